@@ -1,0 +1,50 @@
+#pragma once
+// Module1: the program's entry, its shared values and shared procedures.
+
+#include <QString>
+
+class qboxmain;
+
+namespace Module1 {
+
+// Settings identity and the shared scratch values of every settings access.
+inline QString SettingsApp;
+inline QString SettingsSection;
+inline QString SettingsKey;
+inline QString SettingsValue;
+
+inline QString AppPath;
+inline QString AppVersion;
+inline QString CurrentFile;
+inline qint16 CurrentRecordNo = 0;
+inline bool CardUnsaved = false;
+inline bool EditingTitle = false;
+inline QString TitleBeforeEdit;
+inline QString RecentFile1;
+inline QString RecentFile2;
+inline QString RecentFile3;
+inline bool UseBackgroundBitmap = false;
+inline bool MainReloading = false;
+inline QString ImportFile;
+inline QString DialNumber;
+
+// The main window, once Main has loaded it.
+qboxmain* mainWindow();
+
+// Puts every shared value back as at program start (tests).
+void resetForTesting();
+
+// Reads SettingsKey := key from SettingsApp/SettingsSection into SettingsValue and returns it.
+QString GetSetting(const QString& key);
+// Writes SettingsKey := key, SettingsValue := value.
+void SaveSetting(const QString& key, const QString& value);
+QString GetPasswordStateSetting();
+
+// The running system's version as text, two decimals, the locale's separator ("4.00").
+QString GetWindowsVersion();
+
+// The program's start. Returns false when the program is to end at once (nothing
+// was loaded); otherwise the program lives on in the event loop.
+bool Main();
+
+} // namespace Module1

@@ -1,0 +1,133 @@
+#pragma once
+// Card files: a flat run of 670-byte records, one per card, no header and no trailer.
+// Record n (from 1) lies at byte (n - 1) * 670. Titles are stored as they are, card
+// texts through the text codec; both as single-byte Windows-1252 text, blank-padded.
+//
+// A card file is never held open: every operation opens it, works and closes it.
+// Insertion, removal, emptying and conversion replace the file atomically (a new file
+// written and flushed beside it, renamed over it, the folder flushed), so a failure or
+// a killed process leaves exactly the old or the new file.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+namespace qbox::cardfile {
+
+inline constexpr int TitleLength = 64;
+inline constexpr int ContentsLength = 600;
+inline constexpr int TagLength = 6;
+inline constexpr int RecordLength = TitleLength + ContentsLength + TagLength; // 670
+inline constexpr int OldTitleLength = 32;
+inline constexpr int OldContentsLength = 300;
+inline constexpr int OldRecordLength = OldTitleLength + OldContentsLength; // 332
+inline constexpr qint16 MaxRecords = 32767; // record numbers are 16-bit
+inline constexpr char CurrentVersionTag[] = "ver103";
+
+// Every failure of a card-file operation.
+class CardFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One card as stored: each field holds exactly its width in bytes.
+struct CardRecord {
+    QByteArray Title;      // 64 bytes, plain
+    QByteArray Contents;   // 600 bytes, encoded
+    QByteArray VersionTag; // 6 bytes, "ver103"
+
+    // A record from its stored bytes; bytes missing at the end read as blanks.
+    static CardRecord fromBytes(QByteArrayView raw);
+    QByteArray toBytes() const; // 670 bytes
+
+    // A new record as the main window writes it: the title cut or padded to 64, the
+    // text encoded, then cut or padded to 600, the tag "ver103".
+    static CardRecord fromText(const QString& title, const QString& text);
+
+    QString titleText() const; // all 64 characters, trailing blanks included
+    QString text() const;      // decoded, all 600 characters
+};
+
+// One card of a version 1.02 file: 332 bytes, no tag.
+struct OldCardRecord {
+    QByteArray Title;    // 32 bytes
+    QByteArray Contents; // 300 bytes, stored form
+    static OldCardRecord fromBytes(QByteArrayView raw);
+};
+
+// The text codec. Both keep the length; DecodeText(EncodeText(s)) == s for every s.
+QString EncodeText(const QString& plainText);
+QString DecodeText(const QString& codedText);
+
+// Single-byte text: Windows-1252; a character it lacks becomes "?".
+// Every byte decodes, and fromAnsi/toAnsi round-trip all 256 byte values.
+QByteArray toAnsi(QStringView text);
+QString fromAnsi(QByteArrayView bytes);
+
+// Cuts or blank-pads to exactly width bytes.
+QByteArray fitField(QByteArray bytes, int width);
+
+// The path without its extension: everything up to the last "."; empty without one.
+QString StripFileExt(const QString& text);
+
+// Records in a file of this length: length / recordLength rounded, halves to even.
+qint64 roundedCount(qint64 length, int recordLength);
+
+// The ordering key of a title: each character in upper case, blanks included.
+QString titleKey(const QByteArray& title);
+
+class CardFile {
+public:
+    explicit CardFile(QString path);
+    const QString& path() const { return m_path; }
+
+    // Opens for random access, as every command does first: creates an empty file
+    // where none exists. Throws when it cannot be opened or created.
+    void touch() const;
+
+    // Record count from the file length. Throws when the file cannot be read, or when
+    // it would hold more records than a record number can name.
+    qint16 count() const;
+
+    // Record n, 1 <= n <= count(). Throws otherwise.
+    CardRecord read(qint16 n) const;
+
+    // Every record in file order, from one sequential read; n is the record number.
+    void forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const;
+
+    // Rewrites record n in place. Nothing is written into an empty file (returns false);
+    // throws for n outside 1..count().
+    bool rewrite(qint16 n, const CardRecord& record) const;
+
+    // Writes the record after the last one; returns its number.
+    qint16 append(const CardRecord& record) const;
+
+    // Ordered insertion: before the first record whose key is greater than the new
+    // one's (so after every equal key); appended when it sorts last. Returns the new
+    // record's number. Throws, leaving the file unchanged, when the file is full.
+    qint16 insert(const CardRecord& record) const;
+
+    // Removes record n; later records move down one number. n outside 1..count()
+    // rewrites the same records. afterEachRecord runs after every record copied.
+    void remove(qint16 n, const std::function<void()>& afterEachRecord = {}) const;
+
+    // Makes the file an empty card file (created or emptied).
+    void makeEmpty() const;
+
+    // Copies the file to destination, replacing what is there. Throws when the
+    // destination is this file itself or cannot be written.
+    void copyTo(const QString& destination) const;
+
+    // True when the file is not empty and record 1's tag is not "ver103".
+    bool isOldFormat() const;
+
+    // Converts a version 1.02 file: copies it to backupName (replacing that file),
+    // calls afterBackup, then writes the converted records in its place.
+    void convert(const QString& backupName, const std::function<void()>& afterBackup = {}) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace qbox::cardfile

@@ -1,0 +1,13 @@
+#include "app/module1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillbox"));
+    QApplication::setDesktopFileName(QStringLiteral("quillbox"));
+    if (!Module1::Main())
+        return 0;
+    return QApplication::exec();
+}

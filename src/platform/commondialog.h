@@ -1,0 +1,70 @@
+#pragma once
+// The common dialog object: properties that keep their values between uses, and one
+// call per dialog. The dialogs themselves come from an injectable provider: Qt's own
+// dialogs in the program (the same on every desktop), a scripted provider in tests.
+
+#include <QColor>
+#include <QString>
+#include <stdexcept>
+
+namespace qbox::platform {
+
+// Raised by a cancelled dialog when CancelError is on.
+class DialogCancelled : public std::runtime_error {
+public:
+    static constexpr int Number = 32755;
+    DialogCancelled() : std::runtime_error("Cancel was selected.") {}
+};
+
+namespace cdl {
+inline constexpr int ReadOnly = 0x1;          // open/save: (unused here)
+inline constexpr int OverwritePrompt = 0x2;   // save: ask before replacing a file
+inline constexpr int HideReadOnly = 0x4;      // open/save: no read-only box
+inline constexpr int RGBInit = 0x1;           // colour: start from Color
+inline constexpr int ScreenFonts = 0x1;       // font: screen fonts
+inline constexpr int HelpContents = 3;        // help: contents
+inline constexpr int HelpFinder = 11;         // help: the topics window
+} // namespace cdl
+
+class CommonDialog;
+
+// What a dialog provider is asked to do. Each returns false when the user cancelled.
+class DialogProvider {
+public:
+    virtual ~DialogProvider() = default;
+    virtual bool open(CommonDialog& dialog) = 0;  // sets dialog.FileName
+    virtual bool save(CommonDialog& dialog) = 0;  // sets dialog.FileName
+    virtual bool color(CommonDialog& dialog) = 0; // sets dialog.Color
+    virtual bool font(CommonDialog& dialog) = 0;  // sets the Font* properties
+    virtual void help(CommonDialog& dialog) = 0;
+};
+
+DialogProvider& dialogProvider();
+void setDialogProvider(DialogProvider* replacement); // nullptr restores Qt's dialogs; not owned
+
+class CommonDialog {
+public:
+    QString Filter;      // "Description|pattern|Description|pattern"
+    QString DialogTitle;
+    int Flags = 0;
+    QString FileName;
+    QString InitDir;
+    quint32 Color = 0;   // 32-bit colour value, red in the low byte
+    QString FontName;
+    bool FontBold = false;
+    bool FontItalic = false;
+    double FontSize = 8.25;
+    QString HelpFile;
+    int HelpCommand = 0;
+    bool CancelError = false;
+
+    // Each shows its dialog through the provider. A cancel raises DialogCancelled when
+    // CancelError is on and otherwise leaves the properties as they were.
+    void ShowOpen();
+    void ShowSave();
+    void ShowColor();
+    void ShowFont();
+    void ShowHelp();
+};
+
+} // namespace qbox::platform

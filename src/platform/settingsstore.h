@@ -1,0 +1,18 @@
+#pragma once
+// Per-user settings store: text values addressed by application, section and key.
+// One INI file per application name under the per-user config folder
+// ($XDG_CONFIG_HOME/Quillbox/<app>.ini), a group per section. Every write reaches
+// the disk before it returns; a key that does not exist reads as the empty text.
+
+#include <QString>
+
+namespace qbox::platform {
+
+QString getSetting(const QString& app, const QString& section, const QString& key);
+void saveSetting(const QString& app, const QString& section, const QString& key,
+                 const QString& value);
+
+// The file that holds an application's settings (for tests and diagnostics).
+QString settingsFilePath(const QString& app);
+
+} // namespace qbox::platform

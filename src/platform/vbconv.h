@@ -1,0 +1,33 @@
+#pragma once
+// Conversions with the semantics the program's texts and settings were written for:
+// booleans from text, numeric conversion of text, rounding halves to even, numbers
+// written "with a sign place", single-precision numbers as text, twips.
+
+#include <QString>
+#include <optional>
+
+namespace qbox::platform {
+
+// "True"/"False" in any letter case, or a number (0 false, anything else true).
+// Anything else, the empty text included, does not convert.
+std::optional<bool> boolFromText(const QString& text);
+
+// Numeric conversion of text: optional blanks, sign, digits, decimal point (the
+// locale's or "."), exponent; also "&H" hexadecimal. Empty or malformed text fails.
+std::optional<double> numberFromText(const QString& text);
+
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double roundHalfEven(double value);
+
+// A whole number with its sign place: " 5", " 0", "-5".
+QString withSignPlace(qint64 value);
+
+// The shortest text of a single-precision number, as it is written to settings:
+// 9.75 -> "9.75", 12 -> "12", -3.5 -> "-3.5".
+QString singleText(double value);
+
+inline constexpr int TwipsPerPixel = 15;
+inline int twipsToPixels(double twips) { return int(roundHalfEven(twips / TwipsPerPixel)); }
+inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+} // namespace qbox::platform

@@ -1,0 +1,21 @@
+#include "testmain.h"
+
+#include <cstdlib>
+
+namespace qbox::test {
+
+TemporaryHome::TemporaryHome()
+{
+    if (!m_dir.isValid())
+        qFatal("cannot make a temporary HOME");
+    const QByteArray home = QFile::encodeName(m_dir.path());
+    QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
+    QDir(m_dir.path()).mkpath(QStringLiteral(".local/share"));
+    QDir(m_dir.path()).mkpath(QStringLiteral(".cache"));
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+}
+
+} // namespace qbox::test
