@@ -1,0 +1,85 @@
+#pragma once
+// Small fixtures for the card file tests: files made of records written by hand, so a
+// test states the exact bytes it expects.
+
+#include "cardfile/cardfile.h"
+#include "cardfile/fileops.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QtTest>
+
+namespace qbox::test {
+
+using namespace qbox::cardfile;
+
+// A 670-byte record with these fields (each cut or padded), text stored encoded.
+inline QByteArray recordBytes(const QString& title, const QString& text, const QByteArray& tag = "ver103")
+{
+    CardRecord record = CardRecord::fromText(title, text);
+    record.VersionTag = fitField(tag, TagLength);
+    return record.toBytes();
+}
+
+// One record per title, its text naming it, all with the given tag.
+inline QByteArray cardFileBytes(const QStringList& titles, const QByteArray& tag = "ver103")
+{
+    QByteArray bytes;
+    for (const QString& title : titles)
+        bytes += recordBytes(title, QStringLiteral("Text of %1\r\nsecond line").arg(title), tag);
+    return bytes;
+}
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot open>");
+    return file.readAll();
+}
+
+inline void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The titles of a card file's bytes, trailing blanks removed.
+inline QStringList titlesOf(const QByteArray& bytes)
+{
+    QStringList titles;
+    for (qsizetype at = 0; at + RecordLength <= bytes.size(); at += RecordLength)
+        titles << fromAnsi(bytes.mid(at, TitleLength)).trimmed();
+    return titles;
+}
+
+// Everything in a folder, hidden files included.
+inline QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// Sets the records per buffered call for one scope.
+class BufferRecords {
+public:
+    explicit BufferRecords(int records) : m_saved(ioBufferRecords()) { setIoBufferRecords(records); }
+    ~BufferRecords() { setIoBufferRecords(m_saved); }
+
+private:
+    int m_saved;
+};
+
+// Installs a FileOps for one scope.
+class InstalledOps {
+public:
+    explicit InstalledOps(FileOps* ops) : m_saved(setFileOps(ops)) {}
+    ~InstalledOps() { setFileOps(m_saved); }
+
+private:
+    FileOps* m_saved;
+};
+
+} // namespace qbox::test
