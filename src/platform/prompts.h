@@ -2,6 +2,7 @@
 // Message boxes and input boxes go through one injected interface: Qt dialogs in the
 // program, a scripted double in tests (tests/doubles/scriptedprompts.h).
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -40,6 +41,12 @@ public:
 Prompts& prompts();
 // Replaces the prompts in use (tests); nullptr restores the Qt dialogs. Not owned.
 void setPrompts(Prompts* replacement);
+
+// The buttons of a style in the order they are shown; the first is the default (Enter).
+QList<MsgResult> msgButtons(int style);
+// The answer Escape or the window's close button gives: Cancel where there is one, No
+// for Yes and No, Abort for Abort, Retry and Ignore, OK for OK alone.
+MsgResult msgEscapeAnswer(int style);
 
 // Shorthand: the message box with the program's own title.
 MsgResult MsgBox(const QString& text, int style = OKOnly, const QString& title = QStringLiteral("Quillbox"));

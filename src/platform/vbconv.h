@@ -13,8 +13,14 @@ namespace qbox::platform {
 std::optional<bool> boolFromText(const QString& text);
 
 // Numeric conversion of text: optional blanks, sign, digits, decimal point (the
-// locale's or "."), exponent; also "&H" hexadecimal. Empty or malformed text fails.
+// locale's or "."), exponent; also "&H" hexadecimal and "&O" octal. Empty or malformed
+// text fails.
 std::optional<double> numberFromText(const QString& text);
+
+// The number at the start of a text, as typed into an input box: blanks anywhere are
+// skipped, "." is the decimal point, "&H"/"&O" work as above, and the first character
+// that cannot continue the number ends it ("12 abc" -> 12). No number at all gives 0.
+double leadingNumberFromText(const QString& text);
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);

@@ -1,0 +1,20 @@
+#pragma once
+// Colour values as the settings and the common dialog hold them: 32 bits, red in the
+// low byte, then green, then blue. A value whose high byte is 0x80 refers to a system
+// colour by its index in the low byte; those come from the application's palette.
+
+#include <QColor>
+#include <QtGlobal>
+
+namespace qbox::platform {
+
+inline constexpr quint32 SystemColorFlag = 0x80000000u;
+
+// Any 32-bit value, signed (as settings store it) or not.
+QColor colorFromValue(qint64 value);
+// The plain value of a colour (never a system colour reference).
+quint32 valueFromColor(const QColor& color);
+
+bool isSystemColorValue(qint64 value);
+
+} // namespace qbox::platform

@@ -1,0 +1,179 @@
+#include "prompts.h"
+#include "qtprompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPointer>
+
+namespace qbox::platform {
+
+namespace {
+
+Prompts* g_replacement = nullptr;
+
+QString boxTitle(const QString& title)
+{
+    return title.isEmpty() ? QStringLiteral("Quillbox") : title;
+}
+
+} // namespace
+
+QList<MsgResult> msgButtons(int style)
+{
+    switch (style & ButtonsMask) {
+    case OKCancel:
+        return {OK, Cancel};
+    case AbortRetryIgnore:
+        return {Abort, Retry, Ignore};
+    case YesNoCancel:
+        return {Yes, No, Cancel};
+    case YesNo:
+        return {Yes, No};
+    case RetryCancel:
+        return {Retry, Cancel};
+    default:
+        return {OK};
+    }
+}
+
+MsgResult msgEscapeAnswer(int style)
+{
+    const QList<MsgResult> buttons = msgButtons(style);
+    if (buttons.contains(Cancel))
+        return Cancel;
+    if (buttons.contains(No))
+        return No;
+    return buttons.first(); // OK alone; Abort of Abort, Retry, Ignore
+}
+
+QMessageBox::Icon messageBoxIcon(int style)
+{
+    switch (style & IconMask) {
+    case Critical:
+        return QMessageBox::Critical;
+    case Question:
+        return QMessageBox::Question;
+    case Exclamation:
+        return QMessageBox::Warning;
+    case Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButton standardButtonOf(MsgResult answer)
+{
+    switch (answer) {
+    case OK: return QMessageBox::Ok;
+    case Cancel: return QMessageBox::Cancel;
+    case Abort: return QMessageBox::Abort;
+    case Retry: return QMessageBox::Retry;
+    case Ignore: return QMessageBox::Ignore;
+    case Yes: return QMessageBox::Yes;
+    case No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+MsgResult answerOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return OK;
+    case QMessageBox::Cancel: return Cancel;
+    case QMessageBox::Abort: return Abort;
+    case QMessageBox::Retry: return Retry;
+    case QMessageBox::Ignore: return Ignore;
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    default: return Cancel;
+    }
+}
+
+QString promptDisplayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style,
+                                              const QString& title, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(boxTitle(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(promptDisplayText(text));
+    box->setIcon(messageBoxIcon(style));
+    const QList<MsgResult> buttons = msgButtons(style);
+    QMessageBox::StandardButtons standard;
+    for (MsgResult answer : buttons)
+        standard |= standardButtonOf(answer);
+    box->setStandardButtons(standard);
+    box->setDefaultButton(standardButtonOf(buttons.first()));
+    box->setEscapeButton(standardButtonOf(msgEscapeAnswer(style)));
+    return box;
+}
+
+std::unique_ptr<QInputDialog> createInputBox(const QString& prompt, const QString& title,
+                                             const QString& defaultText, QWidget* parent)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(boxTitle(title));
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setLabelText(promptDisplayText(prompt));
+    if (auto* label = dialog->findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog->setTextValue(defaultText);
+    return dialog;
+}
+
+MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title)
+{
+    auto box = createMessageBox(text, style, title, QApplication::activeWindow());
+    QPointer<QMessageBox> alive(box.get());
+    box->exec();
+    if (!alive) { // its parent window was deleted meanwhile, and the box with it
+        (void)box.release();
+        return msgEscapeAnswer(style);
+    }
+    if (QAbstractButton* clicked = box->clickedButton())
+        return answerOf(box->standardButton(clicked));
+    return msgEscapeAnswer(style);
+}
+
+QString QtPrompts::inputBox(const QString& prompt, const QString& title,
+                            const QString& defaultText)
+{
+    auto dialog = createInputBox(prompt, title, defaultText, QApplication::activeWindow());
+    QPointer<QInputDialog> alive(dialog.get());
+    const int result = dialog->exec();
+    if (!alive) {
+        (void)dialog.release();
+        return {};
+    }
+    if (result != QDialog::Accepted)
+        return {};
+    return dialog->textValue();
+}
+
+Prompts& prompts()
+{
+    static QtPrompts qtPrompts;
+    return g_replacement ? *g_replacement : qtPrompts;
+}
+
+void setPrompts(Prompts* replacement)
+{
+    g_replacement = replacement;
+}
+
+MsgResult MsgBox(const QString& text, int style, const QString& title)
+{
+    return prompts().msgBox(text, style, title);
+}
+
+} // namespace qbox::platform

@@ -1,0 +1,212 @@
+#include "qtdialogs.h"
+#include "colorvalue.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace qbox::platform {
+
+namespace {
+
+QString qtPatterns(const QString& patterns)
+{
+    QStringList out;
+    const QStringList parts = patterns.split(QLatin1Char(';'));
+    for (QString part : parts) {
+        part = part.trimmed();
+        if (part.isEmpty())
+            continue;
+        if (part == QLatin1String("*.*"))
+            part = QStringLiteral("*"); // every file, also those without an extension
+        if (!out.contains(part))
+            out.append(part);
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+QString withoutTrailingPatterns(QString description)
+{
+    description = description.trimmed();
+    if (description.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open >= 0)
+            description = description.left(open).trimmed();
+    }
+    return description;
+}
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+// Runs a dialog that may lose its parent while it is open; false when it was cancelled
+// or destroyed.
+template <typename Dialog>
+bool execDialog(Dialog& dialog)
+{
+    QPointer<Dialog> alive(&dialog);
+    const int result = dialog.exec();
+    return alive && result == QDialog::Accepted;
+}
+
+} // namespace
+
+QStringList qtFilterFromSpec(const QString& filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = qtPatterns(parts.at(i + 1));
+        if (patterns.isEmpty())
+            continue;
+        QString description = withoutTrailingPatterns(parts.at(i));
+        result.append(description.isEmpty()
+                          ? QStringLiteral("(%1)").arg(patterns)
+                          : QStringLiteral("%1 (%2)").arg(description, patterns));
+    }
+    return result;
+}
+
+void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bool save)
+{
+    fileDialog.setOption(QFileDialog::DontUseNativeDialog);
+    fileDialog.setWindowTitle(dialog.DialogTitle.isEmpty()
+                                  ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                                  : dialog.DialogTitle);
+    fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The named file need not exist, in either dialog.
+    fileDialog.setFileMode(QFileDialog::AnyFile);
+    fileDialog.setDefaultSuffix(QString());
+    fileDialog.setOption(QFileDialog::DontConfirmOverwrite,
+                         !(save && (dialog.Flags & cdl::OverwritePrompt)));
+    // Names are matched as on the system the filters were written for: "*.gif"
+    // also lists "PICTURE.GIF".
+    fileDialog.setFilter(fileDialog.filter() & ~QDir::CaseSensitive);
+
+    const QStringList filters = qtFilterFromSpec(dialog.Filter);
+    if (!filters.isEmpty()) {
+        fileDialog.setNameFilters(filters);
+        fileDialog.selectNameFilter(filters.first());
+    }
+
+    const QFileInfo named(dialog.FileName);
+    QString directory = dialog.InitDir;
+    if (directory.isEmpty() && !dialog.FileName.isEmpty() && dialog.FileName.contains(QLatin1Char('/'))
+        && named.absoluteDir().exists())
+        directory = named.absolutePath();
+    if (directory.isEmpty())
+        directory = QDir::currentPath();
+    fileDialog.setDirectory(directory);
+    if (!dialog.FileName.isEmpty())
+        fileDialog.selectFile(named.fileName());
+}
+
+namespace {
+
+bool runFileDialog(CommonDialog& dialog, bool save)
+{
+    QFileDialog fileDialog(dialogParent());
+    configureFileDialog(fileDialog, dialog, save);
+    if (!execDialog(fileDialog))
+        return false;
+    const QStringList chosen = fileDialog.selectedFiles();
+    dialog.FileName = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).absoluteFilePath();
+    return true;
+}
+
+} // namespace
+
+bool QtDialogProvider::open(CommonDialog& dialog)
+{
+    return runFileDialog(dialog, false);
+}
+
+bool QtDialogProvider::save(CommonDialog& dialog)
+{
+    return runFileDialog(dialog, true);
+}
+
+bool QtDialogProvider::color(CommonDialog& dialog)
+{
+    QColorDialog colorDialog(dialogParent());
+    colorDialog.setOption(QColorDialog::DontUseNativeDialog);
+    colorDialog.setWindowTitle(QStringLiteral("Color"));
+    colorDialog.setCurrentColor((dialog.Flags & cdl::RGBInit) ? colorFromValue(dialog.Color)
+                                                             : QColor(Qt::black));
+    if (!execDialog(colorDialog))
+        return false;
+    dialog.Color = valueFromColor(colorDialog.selectedColor());
+    return true;
+}
+
+bool QtDialogProvider::font(CommonDialog& dialog)
+{
+    QFont preset = QApplication::font();
+    if (!dialog.FontName.isEmpty())
+        preset.setFamilies({dialog.FontName});
+    preset.setBold(dialog.FontBold);
+    preset.setItalic(dialog.FontItalic);
+    if (dialog.FontSize > 0)
+        preset.setPointSizeF(dialog.FontSize);
+
+    QFontDialog fontDialog(dialogParent());
+    fontDialog.setOption(QFontDialog::DontUseNativeDialog);
+    fontDialog.setWindowTitle(QStringLiteral("Font"));
+    fontDialog.setCurrentFont(preset);
+    if (!execDialog(fontDialog))
+        return false;
+    const QFont chosen = fontDialog.selectedFont();
+    dialog.FontName = chosen.family();
+    dialog.FontBold = chosen.bold();
+    dialog.FontItalic = chosen.italic();
+    if (chosen.pointSizeF() > 0)
+        dialog.FontSize = chosen.pointSizeF();
+    return true;
+}
+
+QString resolveHelpFile(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (info.isFile())
+        return info.absoluteFilePath();
+    const QDir folder = info.absoluteDir();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries) {
+        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.absoluteFilePath(entry);
+    }
+    return {};
+}
+
+void QtDialogProvider::help(CommonDialog& dialog)
+{
+    const QString file = resolveHelpFile(dialog.HelpFile);
+    if (file.isEmpty())
+        return;
+    // One help window, reused by every request.
+    static QPointer<QTextBrowser> window;
+    if (!window) {
+        window = new QTextBrowser;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setObjectName(QStringLiteral("helpWindow"));
+        window->setWindowTitle(QStringLiteral("Quillbox Help"));
+        window->setOpenExternalLinks(true);
+        window->resize(640, 480);
+    }
+    window->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace qbox::platform

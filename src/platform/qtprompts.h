@@ -1,0 +1,34 @@
+#pragma once
+// The Qt message and input boxes behind Prompts, with their construction exposed so
+// that their buttons, icon and text handling can be checked without showing them.
+
+#include "prompts.h"
+
+#include <QMessageBox>
+#include <memory>
+
+class QInputDialog;
+
+namespace qbox::platform {
+
+QMessageBox::Icon messageBoxIcon(int style);
+QMessageBox::StandardButton standardButtonOf(MsgResult answer);
+MsgResult answerOf(QMessageBox::StandardButton button);
+
+// Texts break lines with CR, CR LF or LF; the boxes show each as one line break.
+QString promptDisplayText(const QString& text);
+
+// A message box of the style, parented to parent, its text shown literally.
+std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style,
+                                              const QString& title, QWidget* parent);
+std::unique_ptr<QInputDialog> createInputBox(const QString& prompt, const QString& title,
+                                             const QString& defaultText, QWidget* parent);
+
+class QtPrompts : public Prompts {
+public:
+    MsgResult msgBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+};
+
+} // namespace qbox::platform

@@ -1,0 +1,456 @@
+// The Qt message boxes, input boxes and common dialogs, built and driven by keyboard.
+
+#include "doubles/testmain.h"
+#include "platform/colorvalue.h"
+#include "platform/commondialog.h"
+#include "platform/qtdialogs.h"
+#include "platform/qtprompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace qbox::platform;
+
+namespace {
+
+// Acts on the dialog of type T once it is up (it is shown from inside a nested event
+// loop, so this polls). Should it never come, whatever modal dialog is up instead is
+// rejected so that the test fails instead of hanging. Destroying the hook stops it.
+template <typename T>
+std::unique_ptr<QTimer> whenShown(std::function<void(T*)> act)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(10);
+    QTimer* t = timer.get();
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, t, [t, act, tries] {
+        T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && ++*tries < 300)
+            return;
+        t->stop();
+        if (dialog) {
+            act(dialog);
+        } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            other->reject();
+            QTest::qFail("the expected dialog did not come up", __FILE__, __LINE__);
+        }
+    });
+    timer->start();
+    return timer;
+}
+
+QStringList listedNames(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (!view || !view->model())
+        return {};
+    QStringList names;
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row)
+        names << view->model()->index(row, 0, root).data().toString();
+    names.sort();
+    return names;
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("x");
+}
+
+} // namespace
+
+class QtDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- message and input boxes ---
+
+    void messageBoxOfStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("escapeButton");
+        QTest::addColumn<int>("icon");
+        using B = QMessageBox;
+        QTest::newRow("OK") << int(OKOnly) << int(B::Ok) << int(B::Ok) << int(B::Ok) << int(B::NoIcon);
+        QTest::newRow("OK/Cancel, information")
+            << int(OKCancel | Information) << int(B::Ok | B::Cancel) << int(B::Ok) << int(B::Cancel)
+            << int(B::Information);
+        QTest::newRow("Abort/Retry/Ignore, critical")
+            << int(AbortRetryIgnore | Critical) << int(B::Abort | B::Retry | B::Ignore) << int(B::Abort)
+            << int(B::Abort) << int(B::Critical);
+        QTest::newRow("Yes/No/Cancel, question")
+            << int(YesNoCancel | Question) << int(B::Yes | B::No | B::Cancel) << int(B::Yes)
+            << int(B::Cancel) << int(B::Question);
+        QTest::newRow("Yes/No, question") << int(YesNo | Question) << int(B::Yes | B::No) << int(B::Yes)
+                                          << int(B::No) << int(B::Question);
+        QTest::newRow("Retry/Cancel, exclamation")
+            << int(RetryCancel | Exclamation) << int(B::Retry | B::Cancel) << int(B::Retry)
+            << int(B::Cancel) << int(B::Warning);
+    }
+    void messageBoxOfStyle()
+    {
+        QFETCH(int, style);
+        QFETCH(int, buttons);
+        QFETCH(int, defaultButton);
+        QFETCH(int, escapeButton);
+        QFETCH(int, icon);
+        auto box = createMessageBox(QStringLiteral("Text"), style, QStringLiteral("Quillbox Export"), nullptr);
+        QCOMPARE(int(box->standardButtons()), buttons);
+        QVERIFY(box->defaultButton());
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::StandardButton(defaultButton)));
+        QVERIFY(box->escapeButton());
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::StandardButton(escapeButton)));
+        QCOMPARE(int(box->icon()), icon);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Quillbox Export"));
+    }
+
+    void messageBoxShowsItsTextLiterally()
+    {
+        const QString text = QStringLiteral("Is the follwing text a valid record\r\rStarting here><b>Joe</b> & Co<Ending here\r\nbye");
+        auto box = createMessageBox(text, YesNoCancel | Question, QString(), nullptr);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QStringLiteral("Is the follwing text a valid record\n\nStarting here><b>Joe</b> & Co<Ending here\nbye"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Quillbox")); // no title given
+    }
+
+    void messageBoxAnswersKeys_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes/No, Enter") << int(YesNo | Question) << int(Qt::Key_Return) << int(Yes);
+        QTest::newRow("Yes/No, Escape") << int(YesNo | Question) << int(Qt::Key_Escape) << int(No);
+        QTest::newRow("Yes/No, N") << int(YesNo) << int(Qt::Key_N) << int(No);
+        QTest::newRow("Retry/Cancel, Enter") << int(RetryCancel | Exclamation) << int(Qt::Key_Return) << int(Retry);
+        QTest::newRow("Retry/Cancel, Escape") << int(RetryCancel | Exclamation) << int(Qt::Key_Escape) << int(Cancel);
+        QTest::newRow("Yes/No/Cancel, Escape") << int(YesNoCancel) << int(Qt::Key_Escape) << int(Cancel);
+        QTest::newRow("OK, Escape") << int(OKOnly | Information) << int(Qt::Key_Escape) << int(OK);
+    }
+    void messageBoxAnswersKeys()
+    {
+        QFETCH(int, style);
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QWidget window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* parent = nullptr;
+        auto hook = whenShown<QMessageBox>([&](QMessageBox* box) {
+            parent = box->parentWidget();
+            QTest::keyClick(box, Qt::Key(key), key == Qt::Key_N ? Qt::AltModifier : Qt::NoModifier);
+        });
+        QtPrompts prompts;
+        QCOMPARE(int(prompts.msgBox(QStringLiteral("Question?"), style, QStringLiteral("Quillbox"))), answer);
+        QCOMPARE(parent, &window);
+    }
+
+    void inputBoxShowsItsPromptLiterally()
+    {
+        auto dialog = createInputBox(QStringLiteral("If the file <b>has</b> more than 255 cards,\rplease enter"),
+                                     QStringLiteral("Total Cards To Import"), QStringLiteral("12"), nullptr);
+        auto* label = dialog->findChild<QLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QStringLiteral("If the file <b>has</b> more than 255 cards,\nplease enter"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Total Cards To Import"));
+        QCOMPARE(dialog->textValue(), QStringLiteral("12"));
+    }
+
+    void inputBoxReturnsWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("typed"); // null: leave the default answer
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("typed, Enter") << QStringLiteral("export") << int(Qt::Key_Return) << QStringLiteral("export");
+        QTest::newRow("default, Enter") << QString() << int(Qt::Key_Return) << QStringLiteral("FileName");
+        QTest::newRow("typed, Escape") << QStringLiteral("export") << int(Qt::Key_Escape) << QString();
+    }
+    void inputBoxReturnsWhatWasTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, result);
+        auto hook = whenShown<QInputDialog>([&](QInputDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            if (!typed.isNull()) {
+                edit->selectAll();
+                QTest::keyClicks(edit, typed);
+            }
+            QTest::keyClick(edit, Qt::Key(key));
+        });
+        QtPrompts prompts;
+        QCOMPARE(prompts.inputBox(QStringLiteral("Enter the file name to export to."),
+                                  QStringLiteral("Quillbox Export"), QStringLiteral("FileName")),
+                 result);
+    }
+
+    // --- file dialogs ---
+
+    void filterSpecToQt_data()
+    {
+        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("card files")
+            << QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*")
+            << QStringList{QStringLiteral("Card Files (*.qbox)"), QStringLiteral("All Files (*)")};
+        QTest::newRow("all files") << QStringLiteral("All files (*.*)|*.*")
+                                   << QStringList{QStringLiteral("All files (*)")};
+        QTest::newRow("pictures")
+            << QStringLiteral("OS/2 or Windows Bitmap files (*.bmp)|*.bmp|CompuServe files (*.GIF)|*.gif")
+            << QStringList{QStringLiteral("OS/2 or Windows Bitmap files (*.bmp)"),
+                           QStringLiteral("CompuServe files (*.gif)")};
+        QTest::newRow("several patterns") << QStringLiteral("Pictures|*.bmp; *.jpg;*.bmp")
+                                          << QStringList{QStringLiteral("Pictures (*.bmp *.jpg)")};
+        QTest::newRow("description disagrees") << QStringLiteral("Text (*.txt)|*.log")
+                                               << QStringList{QStringLiteral("Text (*.log)")};
+        QTest::newRow("no description") << QStringLiteral("|*.crd") << QStringList{QStringLiteral("(*.crd)")};
+        QTest::newRow("empty") << QString() << QStringList{};
+        QTest::newRow("description without pattern") << QStringLiteral("Cards|*.qbox|Odd|")
+                                                     << QStringList{QStringLiteral("Cards (*.qbox)")};
+    }
+    void filterSpecToQt()
+    {
+        QFETCH(QString, spec);
+        QFETCH(QStringList, filters);
+        QCOMPARE(qtFilterFromSpec(spec), filters);
+    }
+
+    void fileDialogIsSetUpFromTheProperties()
+    {
+        QTemporaryDir dir;
+        CommonDialog open;
+        open.Filter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+        open.DialogTitle = QStringLiteral("Select File to Open");
+        open.Flags = cdl::HideReadOnly;
+        open.InitDir = dir.path();
+        QFileDialog openDialog;
+        configureFileDialog(openDialog, open, false);
+        QVERIFY(openDialog.testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(openDialog.acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(openDialog.fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(openDialog.windowTitle(), QStringLiteral("Select File to Open"));
+        QCOMPARE(openDialog.selectedNameFilter(), QStringLiteral("Card Files (*.qbox)"));
+        QCOMPARE(openDialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+
+        CommonDialog save;
+        save.Filter = QStringLiteral("All files (*.*)|*.*");
+        save.DialogTitle = QStringLiteral("Creating New Card File");
+        save.Flags = cdl::HideReadOnly | cdl::OverwritePrompt;
+        save.FileName = QStringLiteral("*.qbox");
+        QFileDialog saveDialog;
+        configureFileDialog(saveDialog, save, true);
+        QCOMPARE(saveDialog.acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!saveDialog.testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(saveDialog.defaultSuffix(), QString());
+        QCOMPARE(saveDialog.directory().absolutePath(), QDir::currentPath());
+        auto* nameEdit = saveDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        QCOMPARE(nameEdit->text(), QStringLiteral("*.qbox"));
+
+        // No title: the dialog's own. No InitDir: the folder of FileName.
+        save.DialogTitle.clear();
+        save.Flags = cdl::HideReadOnly;
+        save.FileName = dir.filePath(QStringLiteral("import.qbox"));
+        QFileDialog importDialog;
+        configureFileDialog(importDialog, save, true);
+        QCOMPARE(importDialog.windowTitle(), QStringLiteral("Save As"));
+        QVERIFY(importDialog.testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(importDialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+        QCOMPARE(importDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                 QStringLiteral("import.qbox"));
+    }
+
+    void fileDialogMatchesNamesInAnyCase()
+    {
+        QTemporaryDir dir;
+        for (const char* name : {"PIC.GIF", "photo.gif", "notes.txt", "README"})
+            touch(dir.filePath(QLatin1String(name)));
+        CommonDialog dialog;
+        dialog.Filter = QStringLiteral("CompuServe files (*.GIF)|*.gif|All Files(*.*)|*.*");
+        dialog.InitDir = dir.path();
+        QFileDialog fileDialog;
+        configureFileDialog(fileDialog, dialog, false);
+        fileDialog.show();
+        const QStringList pictures{QStringLiteral("PIC.GIF"), QStringLiteral("photo.gif")};
+        QTRY_COMPARE(listedNames(fileDialog), pictures);
+        fileDialog.selectNameFilter(fileDialog.nameFilters().at(1));
+        const QStringList all{QStringLiteral("PIC.GIF"), QStringLiteral("README"),
+                              QStringLiteral("notes.txt"), QStringLiteral("photo.gif")};
+        QTRY_COMPARE(listedNames(fileDialog), all);
+    }
+
+    void openReturnsTheTypedNameInFull()
+    {
+        QTemporaryDir dir;
+        CommonDialog dialog;
+        dialog.Filter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+        dialog.DialogTitle = QStringLiteral("Select File to Open");
+        dialog.Flags = cdl::HideReadOnly;
+        dialog.InitDir = dir.path();
+        dialog.CancelError = true;
+        QString title;
+        auto hook = whenShown<QFileDialog>([&](QFileDialog* fileDialog) {
+            title = fileDialog->windowTitle();
+            auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            // Set rather than typed: a completion popup would take the Return key.
+            edit->setText(QStringLiteral("new cards"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        dialog.ShowOpen(); // the named file need not exist
+        QCOMPARE(title, QStringLiteral("Select File to Open"));
+        QCOMPARE(dialog.FileName, QDir(dir.path()).absoluteFilePath(QStringLiteral("new cards")));
+    }
+
+    void escapeCancelsTheFileDialog()
+    {
+        CommonDialog dialog;
+        dialog.FileName = QStringLiteral("*.qbox");
+        dialog.CancelError = true;
+        auto hook = whenShown<QFileDialog>([](QFileDialog* fileDialog) {
+            QTest::keyClick(fileDialog, Qt::Key_Escape);
+        });
+        QVERIFY_THROWS_EXCEPTION(DialogCancelled, dialog.ShowSave());
+        QCOMPARE(dialog.FileName, QStringLiteral("*.qbox"));
+    }
+
+    void saveAsksBeforeReplacingOnlyWhenTold_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("overwrite prompt") << (cdl::HideReadOnly | cdl::OverwritePrompt) << true;
+        QTest::newRow("no overwrite prompt") << cdl::HideReadOnly << false;
+    }
+    void saveAsksBeforeReplacingOnlyWhenTold()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, asks);
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("home.qbox"));
+        touch(existing);
+        CommonDialog dialog;
+        dialog.Filter = QStringLiteral("All files (*.*)|*.*");
+        dialog.Flags = flags;
+        dialog.InitDir = dir.path();
+        dialog.FileName = QStringLiteral("*.qbox");
+        bool asked = false;
+        std::unique_ptr<QTimer> question;
+        auto hook = whenShown<QFileDialog>([&](QFileDialog* fileDialog) {
+            question = whenShown<QMessageBox>([&](QMessageBox* box) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            });
+            auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            edit->setText(QStringLiteral("home.qbox"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        dialog.ShowSave();
+        QCOMPARE(asked, asks);
+        QCOMPARE(dialog.FileName, QFileInfo(existing).absoluteFilePath());
+    }
+
+    // --- colour, font, help ---
+
+    void colorDialogStartsFromColorAndReturnsTheChoice()
+    {
+        CommonDialog dialog;
+        dialog.Flags = cdl::RGBInit;
+        dialog.Color = 0x00336699;
+        dialog.CancelError = true;
+        QColor shownFirst;
+        auto hook = whenShown<QColorDialog>([&](QColorDialog* colorDialog) {
+            shownFirst = colorDialog->currentColor();
+            colorDialog->setCurrentColor(QColor(1, 2, 3));
+            QTest::keyClick(colorDialog, Qt::Key_Return);
+        });
+        dialog.ShowColor();
+        QCOMPARE(shownFirst, QColor(0x99, 0x66, 0x33));
+        QCOMPARE(dialog.Color, 0x00030201u);
+    }
+
+    void fontDialogStartsFromThePresets()
+    {
+        const QString family = QStringLiteral("DejaVu Sans");
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("the font this test presets is not installed");
+        CommonDialog dialog;
+        dialog.FontName = family;
+        dialog.FontBold = true;
+        dialog.FontItalic = true;
+        dialog.FontSize = 14;
+        dialog.Flags = cdl::ScreenFonts;
+        QFont shownFirst;
+        auto hook = whenShown<QFontDialog>([&](QFontDialog* fontDialog) {
+            shownFirst = fontDialog->currentFont();
+            QTest::keyClick(fontDialog, Qt::Key_Return);
+        });
+        dialog.ShowFont();
+        QCOMPARE(shownFirst.family(), family);
+        QVERIFY(shownFirst.bold());
+        QVERIFY(shownFirst.italic());
+        QCOMPARE(shownFirst.pointSizeF(), 14.0);
+        QCOMPARE(dialog.FontName, family);
+        QVERIFY(dialog.FontBold);
+        QVERIFY(dialog.FontItalic);
+        QCOMPARE(dialog.FontSize, 14.0);
+    }
+
+    void helpOpensTheFileWhateverTheLetterCase()
+    {
+        QTemporaryDir dir;
+        {
+            QFile file(dir.filePath(QStringLiteral("Qbox.hlp")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html><body><h1>Quillbox Help</h1><p>Adding a card</p></body></html>");
+        }
+        QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("Qbox.hlp"))), dir.filePath(QStringLiteral("Qbox.hlp")));
+        QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("QBOX.HLP"))), dir.filePath(QStringLiteral("Qbox.hlp")));
+        QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("other.hlp"))), QString());
+
+        const auto helpWindow = [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("helpWindow") && w->isVisible())
+                    return qobject_cast<QTextBrowser*>(w);
+            }
+            return static_cast<QTextBrowser*>(nullptr);
+        };
+        CommonDialog dialog;
+        dialog.HelpFile = dir.filePath(QStringLiteral("missing.hlp"));
+        dialog.ShowHelp();
+        QVERIFY(!helpWindow());
+
+        dialog.HelpFile = dir.filePath(QStringLiteral("QBOX.HLP"));
+        dialog.HelpCommand = cdl::HelpFinder;
+        dialog.ShowHelp();
+        QTextBrowser* window = helpWindow();
+        QVERIFY(window);
+        QVERIFY(window->toPlainText().contains(QLatin1String("Adding a card")));
+        QVERIFY(!window->toPlainText().contains(QLatin1String("<h1>")));
+        dialog.ShowHelp(); // a second request reuses the window
+        QCOMPARE(helpWindow(), window);
+        window->close();
+    }
+};
+
+QBOX_TEST_MAIN(QtDialogsTest)
+#include "tst_qtdialogs.moc"
