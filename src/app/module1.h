@@ -40,6 +40,10 @@ QString GetSetting(const QString& key);
 void SaveSetting(const QString& key, const QString& value);
 QString GetPasswordStateSetting();
 
+// The part of a path after its last "/" (the whole path when the only one is its first
+// character, or when it has none).
+QString FileNameFromPath(const QString& path);
+
 // The running system's version as text, two decimals, the locale's separator ("4.00").
 QString GetWindowsVersion();
 

@@ -1,0 +1,181 @@
+// Which commands are enabled, the toolbar's timers, its visibility and arrangement.
+
+#include "ui/main/qboxmain.h"
+
+#include "app/module1.h"
+#include "platform/events.h"
+#include "platform/settingsstore.h"
+#include "platform/vbconv.h"
+#include "ui/main/titlelist.h"
+#include "ui/main/toolbarcustomize.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace Module1;
+using namespace qbox::platform;
+
+namespace {
+
+// Where the toolbar keeps its arrangement.
+const QString ArrangementApp = QStringLiteral("AppName");
+const QString ArrangementSection = QStringLiteral("User1");
+const QString ArrangementKey = QStringLiteral("Toolbar2");
+
+} // namespace
+
+// Five digits among the first 16 characters look like a telephone number.
+bool qboxmain::looksLikeNumber(const QString& text)
+{
+    const QString head = text.left(16);
+    return std::count_if(head.begin(), head.end(),
+                         [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }) >= 5;
+}
+
+void qboxmain::setCommandEnabled(QAction* menuItem, const char* buttonKey, bool enabled)
+{
+    if (menuItem)
+        menuItem->setEnabled(enabled);
+    if (buttonKey)
+        toolbarButton(QString::fromLatin1(buttonKey))->setEnabled(enabled);
+}
+
+void qboxmain::OpenFileEnables()
+{
+    setCommandEnabled(mnuClose, "Close", true);
+    setCommandEnabled(mnuAddCard, "AddCard", true);
+    setCommandEnabled(mnuDeleteCard, "DeleteCard", true);
+    setCommandEnabled(mnuEditTitle, "EditTitle", true);
+    setCommandEnabled(mnuSaveCard, "SaveCard", true);
+    setCommandEnabled(mnuClipboardContents, "ClipboardContents", true);
+    mnuSaveAs->setEnabled(true);
+    mnuExport->setEnabled(true);
+    mnuPrintAll->setEnabled(true);
+}
+
+void qboxmain::CloseFileDisables()
+{
+    setCommandEnabled(mnuClose, "Close", false);
+    setCommandEnabled(mnuAddCard, "AddCard", false);
+    setCommandEnabled(mnuDeleteCard, "DeleteCard", false);
+    setCommandEnabled(mnuEditTitle, "EditTitle", false);
+    setCommandEnabled(mnuSaveCard, "SaveCard", false);
+    mnuSaveAs->setEnabled(false);
+    mnuExport->setEnabled(false);
+    mnuPrintAll->setEnabled(false);
+    mnuPaste->setEnabled(false);
+}
+
+void qboxmain::ToolBarTimer_Timer()
+{
+    const QTextCursor cursor = txtComments->textCursor();
+    const bool selection = cursor.hasSelection();
+    setCommandEnabled(mnuCut, "Cut", selection);
+    setCommandEnabled(mnuCopy, "Copy", selection);
+
+    QString looked = selection ? cursor.selectedText() : commentsText();
+    looked.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    setCommandEnabled(nullptr, "Modem", looksLikeNumber(looked));
+    DoEvents();
+
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool textOnClipboard = clipboard && !clipboard->text().isEmpty();
+    setCommandEnabled(mnuPaste, "Paste", !txtComments->isHidden() && textOnClipboard);
+    DoEvents();
+
+    const bool cardText = !txtName->text().isEmpty() || !txtComments->toPlainText().isEmpty();
+    setCommandEnabled(mnuPrintCurrentCard, "Print", cardText);
+    const bool titleSelected = List1->currentItem() && !List1->currentItem()->text().isEmpty();
+    setCommandEnabled(mnuDeleteCard, "DeleteCard", titleSelected);
+    DoEvents();
+
+    setCommandEnabled(mnuEditTitle, "EditTitle", !txtName->text().isEmpty());
+}
+
+void qboxmain::mnuFile_Click()
+{
+    mnuPrint->setEnabled(!CurrentFile.isEmpty());
+    mnuPrintCurrentCard->setEnabled(!txtName->text().isEmpty() || !txtComments->toPlainText().isEmpty());
+}
+
+void qboxmain::GetToolBarSetting()
+{
+    if (GetSetting(QStringLiteral("Toolbar")) != QLatin1String("False")) {
+        Toolbar2->show();
+        Toolbar = true;
+        return;
+    }
+    Toolbar2->hide();
+    for (QWidget* control : {static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtComments),
+                             static_cast<QWidget*>(List1)})
+        control->move(control->x(), control->y() - ToolbarBand);
+    txtComments->resize(txtComments->width(), txtComments->height() + ToolbarBand);
+    List1->resize(List1->width(), List1->height() + ToolbarBand);
+    Toolbar = false;
+}
+
+void qboxmain::SetToolBarTimerInterval()
+{
+    const bool noSplash = boolFromText(GetSetting(QStringLiteral("NoSplash"))).value_or(false);
+    ToolBarLoadTimer->setInterval(noSplash ? 1000 : 3000);
+    ToolBarLoadTimer->start();
+}
+
+void qboxmain::ToolBarLoadTimer_Timer()
+{
+    const QString stored = getSetting(ArrangementApp, ArrangementSection, ArrangementKey);
+    if (!stored.isEmpty())
+        setToolbarArrangement(stored.split(QLatin1Char(','), Qt::SkipEmptyParts));
+    DoEvents();
+    DoEvents();
+    ToolBarLoadTimer->stop();
+}
+
+void qboxmain::saveToolbarArrangement()
+{
+    saveSetting(ArrangementApp, ArrangementSection, ArrangementKey, toolbarArrangement().join(QLatin1Char(',')));
+}
+
+void qboxmain::Toolbar2_Change() { saveToolbarArrangement(); }
+
+QStringList qboxmain::toolbarArrangement() const
+{
+    QStringList keys;
+    for (const QAction* action : Toolbar2->actions())
+        keys << action->data().toString();
+    return keys;
+}
+
+void qboxmain::setToolbarArrangement(const QStringList& keys)
+{
+    Toolbar2->clear();
+    QStringList placed;
+    for (const QString& key : keys) {
+        QAction* button = toolbarButton(key);
+        if (!button || placed.contains(key))
+            continue;
+        placed << key;
+        Toolbar2->addAction(button);
+    }
+}
+
+void qboxmain::customizeToolbar()
+{
+    QList<ToolbarCustomizeDialog::Button> all;
+    for (const QString& key : toolbarButtonKeys()) {
+        const QAction* button = toolbarButton(key);
+        all.append({key, button->toolTip(), button->icon()});
+    }
+    ToolbarCustomizeDialog dialog(all, toolbarArrangement(), this);
+    connect(&dialog, &ToolbarCustomizeDialog::arrangementChanged, this, [this](const QStringList& keys) {
+        setToolbarArrangement(keys);
+        Toolbar2_Change();
+    });
+    dialog.exec();
+}

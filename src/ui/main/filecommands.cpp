@@ -1,0 +1,146 @@
+// The File menu's card file commands: New, Open, Close, Save As.
+
+#include "ui/main/qboxmain.h"
+
+#include "app/module1.h"
+#include "cardfile/cardfile.h"
+#include "ui/main/statusbar.h"
+#include "ui/main/titlelist.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+using namespace Module1;
+using namespace qbox::platform;
+using qbox::cardfile::CardFile;
+
+namespace {
+
+const QString SaveFilter = QStringLiteral("All files (*.*)|*.*");
+const QString OpenFilter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+
+bool holdsNonBlank(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c != QLatin1Char(' '); });
+}
+
+// Asks for a card file to write; returns false when the user cancelled.
+bool askForSavePath(CommonDialog& dialog, const QString& title)
+{
+    dialog.CancelError = true;
+    dialog.Filter = SaveFilter;
+    dialog.Flags = cdl::OverwritePrompt | cdl::HideReadOnly;
+    dialog.FileName = QStringLiteral("*.qbox");
+    dialog.DialogTitle = title;
+    try {
+        dialog.ShowSave();
+    } catch (const DialogCancelled&) {
+        return false;
+    }
+    return !dialog.FileName.isEmpty();
+}
+
+} // namespace
+
+void qboxmain::mnuNewFile_Click()
+{
+    if (holdsNonBlank(commentsText()) && holdsNonBlank(txtName->text()))
+        UpdateCurrentRecord();
+    CreateNewFile();
+}
+
+void qboxmain::CreateNewFile()
+{
+    try {
+        if (!askForSavePath(CommonDialog1, QStringLiteral("Creating New Card File")))
+            return;
+        if (!endTitleEditFirst())
+            return;
+        const QString chosen = CommonDialog1.FileName;
+        // The file is made before it becomes the open one, so a file that cannot be
+        // made leaves the open file as it was.
+        CardFile(chosen).makeEmpty();
+        CurrentFile = chosen;
+        CurrentRecordNo = 0;
+        RefreshFileNameBox();
+        OpenFileEnables();
+        RefreshList();
+        txtName->clear();
+        txtComments->clear();
+        StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
+    } catch (...) {
+    }
+}
+
+void qboxmain::mnuOpenFile_Click()
+{
+    try {
+        if (!txtName->text().isEmpty())
+            UpdateCurrentRecord();
+        CommonDialog1.CancelError = true;
+        CommonDialog1.Filter = OpenFilter;
+        CommonDialog1.DialogTitle = QStringLiteral("Select File to Open");
+        CommonDialog1.Flags = cdl::HideReadOnly;
+        CommonDialog1.FileName.clear();
+        CommonDialog1.InitDir = AppPath;
+        try {
+            CommonDialog1.ShowOpen();
+        } catch (const DialogCancelled&) {
+            return;
+        }
+        if (CommonDialog1.FileName.isEmpty())
+            return;
+        if (!endTitleEditFirst())
+            return;
+        CurrentFile = CommonDialog1.FileName;
+        // No card is on show until a title is chosen.
+        CurrentRecordNo = 0;
+        RefreshFileNameBox();
+        RefreshList();
+        txtComments->clear();
+        txtName->clear();
+        StatusBar1->setPanelText(2, QString());
+        UpdateRecentFiles();
+        OpenFileEnables();
+    } catch (...) {
+    }
+}
+
+void qboxmain::mnuClose_Click()
+{
+    try {
+        if (!endTitleEditFirst())
+            return;
+        if (!txtComments->toPlainText().isEmpty())
+            UpdateCurrentRecord();
+        CloseFileDisables();
+        CurrentFile.clear();
+        txtName->clear();
+        txtComments->clear();
+        {
+            const QSignalBlocker quiet(List1);
+            List1->clear();
+        }
+        StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
+        StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
+        CurrentRecordNo = 0;
+        SetHScroll();
+    } catch (...) {
+    }
+}
+
+void qboxmain::mnuSaveAs_Click()
+{
+    try {
+        if (!askForSavePath(CommonDialog1, QStringLiteral("Save File as")))
+            return;
+        if (!endTitleEditFirst())
+            return;
+        CardFile(CurrentFile).copyTo(CommonDialog1.FileName);
+        CurrentFile = CommonDialog1.FileName;
+        RefreshFileNameBox();
+    } catch (...) {
+    }
+}

@@ -1,0 +1,159 @@
+// The window's geometry: restored at start, fitted to the client area on every resize,
+// saved when the program ends.
+
+#include "ui/main/qboxmain.h"
+
+#include "app/module1.h"
+#include "platform/events.h"
+#include "platform/vbconv.h"
+#include "ui/main/statusbar.h"
+#include "ui/main/titlelist.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolBar>
+
+using namespace Module1;
+using namespace qbox::platform;
+
+namespace {
+
+int pixels(double value) { return int(roundHalfEven(value)); }
+
+// A size the control cannot take (below zero) is refused and the control keeps its own.
+void setWidth(QWidget* control, double width)
+{
+    if (width >= 0)
+        control->resize(pixels(width), control->height());
+}
+void setHeight(QWidget* control, double height)
+{
+    if (height >= 0)
+        control->resize(control->width(), pixels(height));
+}
+void setLeft(QWidget* control, double left) { control->move(pixels(left), control->y()); }
+void setTop(QWidget* control, double top) { control->move(control->x(), pixels(top)); }
+
+} // namespace
+
+void qboxmain::SetTopLeft()
+{
+    // Each value is applied as it is read; the first missing one puts every value back
+    // to its default, and the first one that is no number ends the restore where it is.
+    const struct {
+        const char* key;
+        std::function<void(double)> apply;
+    } keys[] = {
+        {"TitleWidth", [this](double v) { setWidth(txtName, v); }},
+        {"ContentsWidth", [this](double v) { setWidth(txtComments, v); }},
+        {"ContentsHeight", [this](double v) { setHeight(txtComments, v); }},
+        {"ListLeft", [this](double v) { setLeft(List1, v); }},
+        {"ListWidth", [this](double v) { setWidth(List1, v); }},
+        {"ListHeight", [this](double v) { setHeight(List1, v); }},
+        {"FormTop", [this](double v) { move(x(), twipsToPixels(v)); }},
+        {"FormLeft", [this](double v) { move(twipsToPixels(v), y()); }},
+        {"FormHeight", [this](double v) { if (v >= 0) resize(width(), twipsToPixels(v)); }},
+        {"FormWidth", [this](double v) { if (v >= 0) resize(twipsToPixels(v), height()); }},
+    };
+    for (const auto& entry : keys) {
+        const QString value = GetSetting(QString::fromLatin1(entry.key));
+        if (value.isEmpty()) {
+            move(0, 0);
+            resize(twipsToPixels(7800), twipsToPixels(5265));
+            setWidth(txtName, 311);
+            setHeight(txtComments, 165);
+            setWidth(txtComments, 311);
+            setLeft(List1, 351);
+            setHeight(List1, 199);
+            setWidth(List1, 145);
+            return;
+        }
+        const auto number = numberFromText(value);
+        if (!number)
+            return;
+        entry.apply(*number);
+    }
+}
+
+void qboxmain::layoutYield()
+{
+    // A yield inside a nested layout pass could start a third one; only the outer
+    // pass lets events run.
+    if (m_layoutDepth == 1)
+        DoEvents();
+}
+
+void qboxmain::ResizeControls()
+{
+    ++m_layoutDepth;
+    const struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{m_layoutDepth};
+
+    const double W = clientArea->width();
+    const double H = clientArea->height();
+    const bool toolbarShown = !Toolbar2->isHidden();
+
+    if (UseBackgroundBitmap)
+        TileBackground();
+    layoutYield();
+    setWidth(txtComments, W / 1.5);
+    setHeight(txtComments, toolbarShown ? H - 125 : H - 95);
+    layoutYield();
+    setLeft(List1, txtComments->width() + 28);
+    setHeight(List1, toolbarShown ? H - 80 : H - 50);
+    setWidth(List1, W / 3.9);
+    layoutYield();
+    setWidth(txtName, W / 1.5);
+    layoutYield();
+    setTop(Picture1, StatusBar1->y());
+    if (!txtWarning->isHidden()) {
+        setTop(txtWarning, StatusBar1->y() - 10);
+        setWidth(txtWarning, txtComments->width() + 20);
+        setHeight(txtComments, H - 120);
+    }
+    layoutYield();
+}
+
+bool qboxmain::isMinimizedForSaving() const
+{
+    // Besides a minimised window, the positions a minimised window reports elsewhere.
+    const int top = pixelsToTwips(y()), left = pixelsToTwips(x());
+    return isMinimized() || top == 45000 || top < 0 || left < 0;
+}
+
+void qboxmain::UnloadingEvents()
+{
+    endTitleEditFirst();
+    if (!txtName->text().isEmpty())
+        UpdateCurrentRecord();
+    if (isMinimizedForSaving())
+        return;
+    QDir::setCurrent(AppPath);
+    saveToolbarArrangement();
+    const std::pair<const char*, double> values[] = {
+        {"TitleWidth", txtName->width()},
+        {"ContentsWidth", txtComments->width()},
+        {"ContentsHeight", txtComments->height()},
+        {"ListLeft", List1->x()},
+        {"ListWidth", List1->width()},
+        {"ListHeight", List1->height()},
+        {"FormHeight", pixelsToTwips(height())},
+        {"FormWidth", pixelsToTwips(width())},
+        {"FormTop", pixelsToTwips(y())},
+        {"FormLeft", pixelsToTwips(x())},
+    };
+    for (const auto& [key, value] : values)
+        SaveSetting(QString::fromLatin1(key), singleText(value));
+}
+
+void qboxmain::mnuExit_Click()
+{
+    UnloadingEvents();
+    m_unloaded = true;
+    close();
+    QCoreApplication::quit();
+}

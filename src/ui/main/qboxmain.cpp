@@ -1,0 +1,345 @@
+#include "ui/main/qboxmain.h"
+
+#include "app/failures.h"
+#include "app/module1.h"
+#include "cardfile/cardfile.h"
+#include "platform/events.h"
+#include "platform/vbconv.h"
+#include "ui/main/statusbar.h"
+#include "ui/main/titlelist.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace Module1;
+using namespace qbox::platform;
+using qbox::skipOnFailure;
+using qbox::cardfile::CardFile;
+
+namespace {
+// The scratch file that lets the load run the same steps when no card file is opened.
+const QString PlaceholderFile = QStringLiteral("okznotufydwo");
+} // namespace
+
+qboxmain::qboxmain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("qboxmain"));
+    setWindowTitle(QStringLiteral("Quillbox"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quillbox.svg")));
+    // Design size of the window: 7680 x 4575 twips.
+    resize(twipsToPixels(7680), twipsToPixels(4575));
+
+    m_designFont = QFont(QStringLiteral("Arial"));
+    m_designFont.setPointSizeF(8.25);
+    m_designFont.setItalic(true);
+
+    createControls();
+    createMenus();
+    createToolbar();
+    Form_Initialize();
+}
+
+qboxmain::~qboxmain() = default;
+
+void qboxmain::createControls()
+{
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(clientArea);
+    clientArea->installEventFilter(this);
+
+    StatusBar1 = new StatusBar(clientArea);
+    StatusBar1->setPanelText(1, QStringLiteral("No Card File Open "));
+    StatusBar1->setPanelToolTip(1, QStringLiteral("Current File Path"));
+    StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
+    StatusBar1->setPanelToolTip(2, QStringLiteral("Card Status"));
+
+    txtName = new QLineEdit(clientArea);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setAccessibleName(QStringLiteral("Card title"));
+    txtName->setGeometry(16, 44, 311, 24);
+    txtName->hide();
+    txtName->installEventFilter(this);
+
+    txtComments = new QPlainTextEdit(clientArea);
+    txtComments->setObjectName(QStringLiteral("txtComments"));
+    txtComments->setAccessibleName(QStringLiteral("Card text"));
+    txtComments->setGeometry(16, 80, 311, 145);
+    txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtComments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtComments->setTabChangesFocus(true);
+    txtComments->installEventFilter(this);
+
+    List1 = new TitleList(clientArea);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Card titles"));
+    List1->setGeometry(351, 44, 145, 199);
+    {
+        QPalette palette = List1->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+        List1->setPalette(palette);
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(8.25);
+        List1->setFont(font);
+    }
+    List1->hide();
+    List1->installEventFilter(this);
+    connect(List1, &QListWidget::currentRowChanged, this, [this] {
+        if (m_selectingTitle)
+            List1_Click();
+        else
+            runCommand(&qboxmain::titleChosen);
+    });
+
+    txtWarning = new QLineEdit(clientArea);
+    txtWarning->setObjectName(QStringLiteral("txtWarning"));
+    txtWarning->setAccessibleName(QStringLiteral("Unsaved card"));
+    txtWarning->setReadOnly(true);
+    txtWarning->setFocusPolicy(Qt::NoFocus);
+    txtWarning->setAlignment(Qt::AlignCenter);
+    txtWarning->setGeometry(0, 264, 162, 19);
+    {
+        QPalette palette = txtWarning->palette();
+        palette.setColor(QPalette::Text, QColor(0x80, 0x40, 0x00));
+        txtWarning->setPalette(palette);
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setStyleHint(QFont::Serif);
+        font.setPointSizeF(9.75);
+        font.setBold(true);
+        txtWarning->setFont(font);
+    }
+    txtWarning->hide();
+
+    Picture1 = new QWidget(clientArea);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(0, 284, 269, 21);
+    ProgressBar1 = new QProgressBar(Picture1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setAccessibleName(QStringLiteral("Loading titles"));
+    ProgressBar1->setGeometry(0, 0, 194, 18);
+    ProgressBar1->setTextVisible(false);
+    Picture1->hide();
+
+    Image1 = new QLabel(clientArea);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(272, 252, 233, 25);
+    Image1->hide();
+
+    lblContentsTip = new QLabel(clientArea);
+    lblContentsTip->setObjectName(QStringLiteral("lblContentsTip"));
+    lblContentsTip->setGeometry(8, 72, 13, 13);
+    lblContentsTip->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    lblContentsTip->setCursor(Qt::IBeamCursor);
+
+    Displayer = new QTimer(this);
+    Displayer->setObjectName(QStringLiteral("Displayer"));
+    Displayer->setInterval(1000);
+    connect(Displayer, &QTimer::timeout, this, &qboxmain::Displayer_Timer);
+    Displayer->start();
+
+    ToolBarTimer = new QTimer(this);
+    ToolBarTimer->setObjectName(QStringLiteral("ToolBarTimer"));
+    ToolBarTimer->setInterval(500);
+    connect(ToolBarTimer, &QTimer::timeout, this, &qboxmain::ToolBarTimer_Timer);
+    ToolBarTimer->start();
+
+    ToolBarLoadTimer = new QTimer(this);
+    ToolBarLoadTimer->setObjectName(QStringLiteral("ToolBarLoadTimer"));
+    connect(ToolBarLoadTimer, &QTimer::timeout, this, &qboxmain::ToolBarLoadTimer_Timer);
+
+    PrintDisplay = new QTimer(this);
+    PrintDisplay->setObjectName(QStringLiteral("PrintDisplay"));
+    PrintDisplay->setInterval(5);
+}
+
+void qboxmain::Form_Initialize()
+{
+    AppPath = QDir::currentPath();
+    SaveSetting(QStringLiteral("AppDir"), AppPath);
+    QDir::setCurrent(AppPath);
+    EditingTitle = false;
+    CardUnsaved = false;
+    MainReloading = false;
+}
+
+void qboxmain::Form_Load()
+{
+    skipOnFailure([&] { DisplayFileList(); });
+    skipOnFailure([&] { SetColor(); });
+    skipOnFailure([&] { SetTopLeft(); });
+    skipOnFailure([&] { SetFonts(); });
+    skipOnFailure([&] { SetBackGround(); });
+    skipOnFailure([&] {
+        GetToolBarSetting();
+        if (Toolbar)
+            SetToolBarTimerInterval();
+        else
+            Toolbar2->hide();
+    });
+    skipOnFailure([&] {
+        if (CurrentFile.isEmpty()) {
+            const auto useDefault = boolFromText(GetSetting(QStringLiteral("UseDefaultFile")));
+            if (useDefault.value_or(false))
+                CurrentFile = GetSetting(QStringLiteral("DefaultFile"));
+        }
+    });
+    skipOnFailure([&] {
+        if (CurrentFile.isEmpty())
+            CurrentFile = PlaceholderFile;
+    });
+    // No card is on show until one is chosen, so the record number names none: text
+    // typed into the empty boxes can never be written over a stored card.
+    skipOnFailure([&] {
+        CurrentRecordNo = 0;
+        CardFile(CurrentFile).touch();
+    });
+    skipOnFailure([&] {
+        RefreshFileNameBox();
+        RefreshList();
+    });
+    skipOnFailure([&] {
+        StatusBar1->setPanelText(2, withSignPlace(recordCountOf(CurrentFile)) + QStringLiteral(" Cards"));
+    });
+    skipOnFailure([&] {
+        QFile::remove(QDir::current().filePath(PlaceholderFile));
+        if (CurrentFile == PlaceholderFile)
+            CurrentFile.clear();
+    });
+    skipOnFailure([&] {
+        if (!CurrentFile.isEmpty())
+            OpenFileEnables();
+        else
+            StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
+    });
+    skipOnFailure([&] { ResizeControls(); });
+    DoEvents();
+}
+
+qint16 qboxmain::recordCountOf(const QString& path) const
+{
+    try {
+        return CardFile(path).count();
+    } catch (...) {
+        return 0;
+    }
+}
+
+QString qboxmain::commentsText() const
+{
+    QString text = txtComments->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void qboxmain::setCommentsText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtComments->setPlainText(shown);
+}
+
+void qboxmain::runCommand(const std::function<void()>& command)
+{
+    if (BusyGuard::isBusy())
+        return;
+    // Menus and toolbar buttons leave the focus where it is, so a changed card text
+    // would otherwise miss the write-back that leaving the box gives it.
+    if (txtComments->hasFocus() && txtComments->document()->isModified())
+        txtComments_LostFocus();
+    BusyGuard busy;
+    command();
+}
+
+void qboxmain::alignBars()
+{
+    const int w = clientArea->width(), h = clientArea->height();
+    Toolbar2->setGeometry(0, 0, w, 28);
+    StatusBar1->setGeometry(0, h - StatusBar::DesignHeight, w, StatusBar::DesignHeight);
+}
+
+void qboxmain::Form_Resize()
+{
+    alignBars();
+    ResizeControls();
+}
+
+bool qboxmain::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == clientArea)
+            Form_Resize();
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int shift = int(key->modifiers() >> 25) & 7; // shift 1, control 2, alt 4
+        if (watched == txtName && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            runCommand([this, shift] { txtName_KeyDown(13, shift); });
+            return true;
+        }
+        if (watched == txtName && key->key() == Qt::Key_Escape) {
+            runCommand([this, shift] { txtName_KeyDown(27, shift); });
+            return true;
+        }
+        if (watched == List1 && key->key() == Qt::Key_Delete) {
+            runCommand([this, shift] { List1_KeyDown(46, shift); });
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (watched == txtName)
+            txtName_GotFocus();
+        break;
+    case QEvent::FocusOut: {
+        // Opening a menu or switching to another window does not leave the box.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            break;
+        if (watched == txtName)
+            txtName_LostFocus();
+        // While a command rewrites the card file the text stays in the box; it is
+        // written back when the box is left again.
+        else if (watched == txtComments && !BusyGuard::isBusy())
+            txtComments_LostFocus();
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void qboxmain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+}
+
+void qboxmain::closeEvent(QCloseEvent* event)
+{
+    // A close while a command rewrites the card file would cut it short.
+    if (BusyGuard::isBusy()) {
+        event->ignore();
+        return;
+    }
+    if (!m_unloaded) {
+        m_unloaded = true;
+        UnloadingEvents();
+        if (!MainReloading)
+            QCoreApplication::quit();
+    }
+    event->accept();
+}

@@ -1,0 +1,214 @@
+#pragma once
+// The main window: the title list beside the card on show, the menus and toolbar,
+// the status bar. One class over several source files, one concern each:
+//   qboxmain.cpp      controls, initialisation, load, close
+//   titles.cpp        the title list, the card on show, the status panels
+//   filecommands.cpp  New, Open, Close, Save As
+//   editing.cpp       adding, saving, title edits, deleting, the text boxes' keys and focus
+//   menus.cpp         menu bar, toolbar and command dispatch
+//   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
+//   layout.cpp        geometry: restore, layout pass, save at exit
+//   recentfiles.cpp   the recent-files entries of the File menu
+
+#include "platform/commondialog.h"
+
+#include <QFont>
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QTimer;
+class QToolBar;
+class StatusBar;
+class TitleList;
+
+class qboxmain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit qboxmain(QWidget* parent = nullptr);
+    ~qboxmain() override;
+
+    // Runs at every load of the window; each step stands alone.
+    void Form_Load();
+
+    // Window members other parts of the program read.
+    bool Toolbar = true;
+    QString BitmapName;
+
+    // --- the title list and the card on show
+    void RefreshList();
+    void SetHScroll();
+    void List1_Click();
+    void OpenCurrentRecord();
+    void OpenEntryJustSaved();
+    void RefreshFileNameBox();
+    void MakeTextControlsVisible();
+    void ErrorMessage(qint16 MsgNumber);
+    void Displayer_Timer();
+
+    // --- file commands
+    void mnuNewFile_Click();
+    void CreateNewFile();
+    void mnuOpenFile_Click();
+    void mnuClose_Click();
+    void mnuSaveAs_Click();
+
+    // --- card editing
+    void UpdateCurrentRecord();
+    bool SaveTheRecord(); // false when the card could not be stored
+    void mnuAddCard_Click();
+    void mnuSaveCard_Click();
+    void mnuEditTitle_Click();
+    void mnuCancel_Click();
+    void mnuDeleteCard_Click();
+    void txtName_KeyDown(int KeyCode, int Shift);
+    void List1_KeyDown(int KeyCode, int Shift);
+    void txtName_GotFocus();
+    void txtName_LostFocus();
+    void txtComments_LostFocus();
+
+    // --- layout and persistence
+    void SetTopLeft();
+    void ResizeControls();
+    void UnloadingEvents();
+    void mnuExit_Click();
+
+    // --- command state and toolbar
+    void OpenFileEnables();
+    void CloseFileDisables();
+    void ToolBarTimer_Timer();
+    void mnuFile_Click();
+    void Toolbar2_ButtonClick(const QString& key);
+    void GetToolBarSetting();
+    void SetToolBarTimerInterval();
+    void ToolBarLoadTimer_Timer();
+    void Toolbar2_Change();
+    void customizeToolbar(); // the toolbar's customize dialog
+    QStringList toolbarArrangement() const;
+    void setToolbarArrangement(const QStringList& keys);
+    static QStringList toolbarButtonKeys(); // the design arrangement
+    static bool looksLikeNumber(const QString& text); // the Modem button's digit test
+    // The controls sit this much lower while the toolbar is shown.
+    static constexpr int ToolbarBand = 30;
+    QAction* toolbarButton(const QString& key) const;
+
+    // --- recent files
+    void DisplayFileList();
+    void UpdateRecentFiles();
+    void mnuPrevFile1_Click();
+    void mnuPrevFile2_Click();
+    void mnuPrevFile3_Click();
+
+    // --- appearance (filled in as those settings arrive)
+    void SetColor() {}
+    void SetFonts() {}
+    void SetBackGround() {}
+
+    // Controls, named as everywhere in the program.
+    QWidget* clientArea = nullptr;
+    QToolBar* Toolbar2 = nullptr;
+    StatusBar* StatusBar1 = nullptr;
+    QLineEdit* txtName = nullptr;
+    QPlainTextEdit* txtComments = nullptr;
+    TitleList* List1 = nullptr;
+    QLineEdit* txtWarning = nullptr;
+    QWidget* Picture1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* lblContentsTip = nullptr;
+    QTimer* Displayer = nullptr;
+    QTimer* ToolBarTimer = nullptr;
+    QTimer* ToolBarLoadTimer = nullptr;
+    QTimer* PrintDisplay = nullptr;
+    qbox::platform::CommonDialog CommonDialog1;
+
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuPrintMenu = nullptr;
+    QAction* mnuNewFile = nullptr;
+    QAction* mnuOpenFile = nullptr;
+    QAction* mnuClose = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuImport = nullptr;
+    QAction* mnuExport = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuPrintAll = nullptr;
+    QAction* mnuPrintCurrentCard = nullptr;
+    QAction* mnuSeperater9 = nullptr;
+    QAction* mnuPrevFile1 = nullptr;
+    QAction* mnuPrevFile2 = nullptr;
+    QAction* mnuPrevFile3 = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuAddCard = nullptr;
+    QAction* mnuSaveCard = nullptr;
+    QAction* mnuDeleteCard = nullptr;
+    QAction* mnuEditTitle = nullptr;
+    QAction* mnuCancel = nullptr;
+    QAction* mnuClipboardContents = nullptr;
+    QAction* mnuTechNotes = nullptr;
+    QAction* mnuSearch = nullptr;
+    QAction* mnuDial = nullptr;
+    QAction* mnuProperties = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // The card text as the program holds it: line breaks as carriage return + line feed.
+    QString commentsText() const;
+    void setCommentsText(const QString& text);
+
+    // Runs a command unless another one that touches the card file is running. A change
+    // to the card text not yet written back is written first, as leaving the box does.
+    void runCommand(const std::function<void()>& command);
+    void runCommand(void (qboxmain::*command)()) { runCommand([this, command] { (this->*command)(); }); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Form_Initialize();
+    void createControls();
+    void createMenus();
+    void createToolbar();
+    void alignBars(); // the toolbar at the top and the status bar at the bottom of the client area
+    void Form_Resize();
+    void showWarningStrip(const QString& text);
+    void setCancelEnabled(bool enabled); // the Cancel menu item and toolbar button
+    void keepUnsavedState();
+    void storeEditedTitle();
+    void dropNewCard();
+    void selectTitle(int row); // a selection made by the program: the click handling runs
+    void titleChosen();        // the user moved the selection in the title list
+    void openRecord(bool sayWhenEmpty);
+    // A card under title edit lives only in the text boxes: before another command it
+    // goes back into the file, as Cancel puts it. False when it could not be stored.
+    bool endTitleEditFirst();
+    void removeCurrentRecord(); // the removal shared by both delete commands
+    qint16 recordCountOf(const QString& path) const;
+
+    QFont m_designFont;
+    QHash<QString, QAction*> m_buttons; // toolbar buttons by key
+    void openRecentFile(int number);
+    void layoutYield();
+    void setCommandEnabled(QAction* menuItem, const char* buttonKey, bool enabled);
+    bool isMinimizedForSaving() const;
+    void saveToolbarArrangement();
+    void TileBackground() {} // the tiled background picture arrives with the appearance settings
+
+    bool m_unloaded = false;
+    int m_layoutDepth = 0;
+    bool m_selectingTitle = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's status bar: two text panels, each with its own tool tip.
+// Panel 1 stretches, panel 2 keeps its width at the right.
+
+#include <QFrame>
+
+class QLabel;
+
+class StatusBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    // Panels are numbered from 1.
+    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString& text);
+    QString panelToolTip(int panel) const;
+    void setPanelToolTip(int panel, const QString& tip);
+    // Panel geometry inside the status bar.
+    QRect panelRect(int panel) const;
+
+    static constexpr int DesignHeight = 24;
+    static constexpr int Panel2Width = 150;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* panel(int n) const;
+    QLabel* m_panels[2];
+};

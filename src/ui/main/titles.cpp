@@ -1,0 +1,221 @@
+// The title list and the card on show.
+
+#include "ui/main/qboxmain.h"
+
+#include "app/module1.h"
+#include "cardfile/cardfile.h"
+#include "platform/events.h"
+#include "platform/prompts.h"
+#include "platform/vbconv.h"
+#include "ui/main/statusbar.h"
+#include "ui/main/titlelist.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+
+using namespace Module1;
+using namespace qbox::platform;
+using qbox::cardfile::CardFile;
+using qbox::cardfile::CardRecord;
+
+namespace {
+QString viewingText(qint16 recordNo, qint16 count)
+{
+    return QStringLiteral("Viewing ") + withSignPlace(recordNo) + QStringLiteral(" of ") +
+           withSignPlace(count);
+}
+QString cardsText(qint64 count) { return withSignPlace(count) + QStringLiteral(" Cards"); }
+} // namespace
+
+void qboxmain::RefreshList()
+{
+    const QRect panel1 = StatusBar1->panelRect(1);
+    Picture1->setGeometry(Picture1->x(), StatusBar1->y() + 3, panel1.width(), Picture1->height());
+    ProgressBar1->resize(panel1.width(), ProgressBar1->height());
+    ProgressBar1->setValue(0);
+    Picture1->show();
+    Picture1->raise();
+    StatusBar1->setPanelText(2, QStringLiteral("Refreshing Titles"));
+    DoEvents();
+
+    QStringList titles;
+    qint16 count = 0;
+    try {
+        {
+            const QSignalBlocker quiet(List1);
+            List1->clear();
+        }
+        CardFile file(CurrentFile);
+        file.touch();
+        if (file.isOldFormat()) {
+            const QString backup = qbox::cardfile::StripFileExt(CurrentFile) + QStringLiteral(".bak");
+            QDir::setCurrent(AppPath);
+            file.convert(backup, [&] {
+                MsgBox(CurrentFile + QStringLiteral("\r in version 1.02 has been saved as\r") + backup,
+                       Information);
+            });
+        }
+        count = file.count();
+        ProgressBar1->setMaximum(qMax<int>(count, 1));
+        titles.reserve(count);
+        file.forEach([&](qint16 n, const CardRecord& record) {
+            titles.append(record.titleText());
+            ProgressBar1->setValue(n);
+        });
+    } catch (...) {
+        const QSignalBlocker quiet(List1);
+        List1->addItems(titles);
+        Picture1->hide();
+        ErrorMessage(0);
+        return;
+    }
+    {
+        const QSignalBlocker quiet(List1);
+        List1->addItems(titles);
+    }
+    Picture1->hide();
+    DoEvents();
+
+    if (txtName->text().isEmpty() || count == 0)
+        StatusBar1->setPanelText(2, cardsText(count));
+    else
+        StatusBar1->setPanelText(2, viewingText(CurrentRecordNo, count));
+
+    MakeTextControlsVisible();
+    SetHScroll();
+}
+
+void qboxmain::SetHScroll()
+{
+    QString widest = QStringLiteral("x");
+    for (int i = 0; i < List1->count(); ++i) {
+        QString title = List1->item(i)->text();
+        while (title.endsWith(QLatin1Char(' ')))
+            title.chop(1);
+        if (title.size() > widest.size())
+            widest = title;
+    }
+    widest += QStringLiteral("xxxxxx");
+    List1->setHorizontalExtent(QFontMetrics(m_designFont).horizontalAdvance(widest));
+}
+
+void qboxmain::MakeTextControlsVisible()
+{
+    txtName->show();
+    txtComments->show();
+    List1->show();
+}
+
+void qboxmain::titleChosen()
+{
+    endTitleEditFirst();
+    List1_Click();
+}
+
+void qboxmain::List1_Click()
+{
+    try {
+        const CardFile file(CurrentFile);
+        const qint16 count = file.count();
+        const int row = List1->currentRow();
+        if (row < 0) {
+            CurrentRecordNo = 0;
+            return;
+        }
+        const qint16 recordNo = qint16(row + 1);
+        const CardRecord record = file.read(recordNo);
+        // The record number changes only with the card on show, so a later write-back
+        // always lands on the card that was shown.
+        CurrentRecordNo = recordNo;
+        StatusBar1->setPanelText(2, viewingText(recordNo, count));
+        txtName->setText(record.titleText());
+        setCommentsText(record.text());
+    } catch (...) {
+        // An unreadable file leaves the card on show as it was.
+    }
+}
+
+void qboxmain::selectTitle(int row)
+{
+    if (List1->currentRow() == row) {
+        List1_Click();
+        return;
+    }
+    m_selectingTitle = true;
+    List1->setCurrentRow(row); // the click handling runs through the selection change
+    m_selectingTitle = false;
+}
+
+void qboxmain::OpenCurrentRecord() { openRecord(true); }
+void qboxmain::OpenEntryJustSaved() { openRecord(false); }
+
+void qboxmain::openRecord(bool sayWhenEmpty)
+{
+    try {
+        const CardFile file(CurrentFile);
+        file.touch();
+        const qint16 count = file.count();
+        if (count == 0) {
+            if (sayWhenEmpty)
+                MsgBox(QStringLiteral("There are no records in this file"), OKOnly);
+            txtName->clear();
+            txtComments->clear();
+            return;
+        }
+        const CardRecord record = file.read(CurrentRecordNo);
+        txtName->setText(record.titleText());
+        setCommentsText(record.text());
+        StatusBar1->setPanelText(2, viewingText(CurrentRecordNo, count));
+    } catch (...) {
+        MsgBox(QStringLiteral("File Error"), Exclamation);
+        return;
+    }
+    const QString title = txtName->text();
+    for (int i = 0; i < List1->count(); ++i) {
+        if (List1->item(i)->text().compare(title, Qt::CaseInsensitive) == 0) {
+            selectTitle(i);
+            break;
+        }
+    }
+}
+
+void qboxmain::RefreshFileNameBox()
+{
+    const QString& path = CurrentFile;
+    QString shown = path;
+    if (path.size() > 64) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0) {
+            shown = QStringLiteral("...") + path.right(60);
+        } else {
+            const QString tail = path.mid(slash);
+            if (tail.size() <= 60)
+                shown = path.left(60 - tail.size()) + QStringLiteral("...") + tail;
+            else
+                shown = tail.mid(1);
+        }
+    }
+    StatusBar1->setPanelText(1, shown);
+    if (txtName->text().isEmpty())
+        StatusBar1->setPanelText(2, QString());
+}
+
+void qboxmain::ErrorMessage(qint16 MsgNumber)
+{
+    Q_UNUSED(MsgNumber);
+    MsgBox(QStringLiteral("No File Specified"), Information);
+}
+
+void qboxmain::Displayer_Timer()
+{
+    if (CurrentFile.isEmpty() || !StatusBar1->panelText(2).isEmpty())
+        return;
+    try {
+        StatusBar1->setPanelText(2, cardsText(CardFile(CurrentFile).count()));
+    } catch (...) {
+    }
+}

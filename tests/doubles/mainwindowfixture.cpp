@@ -1,0 +1,132 @@
+#include "doubles/mainwindowfixture.h"
+
+#include "cardfile/cardfixtures.h"
+
+#include "platform/settingsstore.h"
+#include "ui/main/statusbar.h"
+#include "ui/main/titlelist.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace qbox::test {
+
+MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
+{
+    Module1::resetForTesting();
+    // A settings store of the test's own making, empty at first.
+    for (const char* app : {"Marlow", "AppName"})
+        QFile::remove(platform::settingsFilePath(QString::fromLatin1(app)));
+    qputenv("QBOX_APP_DIR", QFile::encodeName(m_appDir.path()));
+    QDir::setCurrent(m_appDir.path());
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    Module1::resetForTesting();
+    QDir::setCurrent(m_savedCurrent);
+}
+
+qboxmain* MainWindowFixture::startWith(const QString& name, const QStringList& titles)
+{
+    const QString path = cardPath(name);
+    writeFile(path, cardFileBytes(titles));
+    setSetting(QStringLiteral("UseDefaultFile"), QStringLiteral("True"));
+    setSetting(QStringLiteral("DefaultFile"), path);
+    return start();
+}
+
+QStringList MainWindowFixture::fileTitles(const QString& path)
+{
+    return titlesOf(readAll(path));
+}
+
+qboxmain* MainWindowFixture::start()
+{
+    if (!Module1::Main())
+        return nullptr;
+    qboxmain* main = window();
+    if (main) {
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main))
+            qWarning("main window not active");
+    }
+    return main;
+}
+
+void MainWindowFixture::close()
+{
+    if (qboxmain* main = window()) {
+        main->close();
+        delete main;
+    }
+}
+
+qboxmain* MainWindowFixture::restart()
+{
+    close();
+    Module1::resetForTesting();
+    QDir::setCurrent(m_appDir.path());
+    return start();
+}
+
+QString MainWindowFixture::setting(const QString& key)
+{
+    return platform::getSetting(QStringLiteral("Marlow"), QStringLiteral("qboxOptions"), key);
+}
+
+void MainWindowFixture::setSetting(const QString& key, const QString& value)
+{
+    platform::saveSetting(QStringLiteral("Marlow"), QStringLiteral("qboxOptions"), key, value);
+}
+
+QString MainWindowFixture::panel(int n) const { return window()->StatusBar1->panelText(n); }
+
+QStringList MainWindowFixture::listedTitles() const
+{
+    QStringList titles;
+    for (int i = 0; i < window()->List1->count(); ++i)
+        titles << window()->List1->item(i)->text();
+    return titles;
+}
+
+int MainWindowFixture::selectedRow() const { return window()->List1->currentRow(); }
+
+void MainWindowFixture::clickTitle(int row)
+{
+    TitleList* list = window()->List1;
+    list->scrollToItem(list->item(row));
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void MainWindowFixture::trigger(QAction* action)
+{
+    QVERIFY2(action->isEnabled(), qPrintable(action->objectName() + QStringLiteral(" is disabled")));
+    action->trigger();
+}
+
+void MainWindowFixture::typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+
+void MainWindowFixture::pressKey(QWidget* box, Qt::Key key)
+{
+    box->setFocus();
+    QTest::keyClick(box, key);
+}
+
+void MainWindowFixture::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString padded(const QString& title) { return title.leftJustified(64, QLatin1Char(' '), true); }
+
+} // namespace qbox::test

@@ -1,0 +1,64 @@
+#pragma once
+// Starting the program for a test: a program folder and a card folder of its own, an
+// empty settings store, shared values as at program start; the real main window.
+
+#include "app/module1.h"
+#include "doubles/scripteddialogs.h"
+#include "doubles/scriptedprompts.h"
+#include "ui/main/qboxmain.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class QAction;
+
+namespace qbox::test {
+
+class MainWindowFixture {
+public:
+    MainWindowFixture();
+    ~MainWindowFixture();
+
+    // Where the program runs from (its own directory and the working directory).
+    QString appDir() const { return m_appDir.path(); }
+    // A folder for the test's card files.
+    QString cardDir() const { return m_cardDir.path(); }
+    QString cardPath(const QString& name) const { return m_cardDir.filePath(name); }
+
+    // Runs the program's start; the main window is then loaded and shown.
+    qboxmain* start();
+    // Starts with a card file of these titles (in this order) as the default file.
+    qboxmain* startWith(const QString& name, const QStringList& titles);
+    // The titles stored in a card file, trailing blanks removed.
+    static QStringList fileTitles(const QString& path);
+    static void writeFile(const QString& path, const QByteArray& bytes);
+    qboxmain* window() const { return Module1::mainWindow(); }
+    // Ends the program as closing the window does, then starts it again.
+    qboxmain* restart();
+    void close();
+
+    // The settings store of the program.
+    static QString setting(const QString& key);
+    static void setSetting(const QString& key, const QString& value);
+
+    QString panel(int n) const;
+    QStringList listedTitles() const; // as listed, trailing blanks included
+    int selectedRow() const;
+    void clickTitle(int row);         // as a person clicks it
+    void trigger(QAction* action);    // a menu item or toolbar button, as a person chooses it
+    void typeInto(QWidget* box, const QString& text);
+    void pressKey(QWidget* box, Qt::Key key);
+
+    ScriptedPrompts prompts;
+    ScriptedDialogs dialogs;
+
+private:
+    QTemporaryDir m_appDir;
+    QTemporaryDir m_cardDir;
+    QString m_savedCurrent;
+};
+
+// The text of a title as stored: padded with blanks to 64 characters.
+QString padded(const QString& title);
+
+} // namespace qbox::test

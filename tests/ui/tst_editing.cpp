@@ -1,0 +1,485 @@
+// Card editing through the real main window: every move between viewing, adding and
+// title editing, the messages on the way, and the card file after each.
+
+#include "cardfile/cardfixtures.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/testmain.h"
+#include "platform/events.h"
+#include "ui/main/qboxmain.h"
+#include "ui/main/statusbar.h"
+#include "ui/main/titlelist.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace qbox::test;
+using namespace qbox::platform;
+
+namespace {
+
+const QStringList Fruit{"Apple", "Banana", "Cherry"};
+
+QString textOf(const QString& title) { return QStringLiteral("Text of %1\r\nsecond line").arg(title); }
+
+// A card's stored text, as shown: decoded and padded to 600.
+QString shownText(const QString& text) { return text.leftJustified(600, QLatin1Char(' '), true); }
+
+void setTitle(qboxmain* main, const QString& title)
+{
+    main->txtName->setFocus();
+    main->txtName->selectAll();
+    QTest::keyClicks(main->txtName, title);
+}
+
+bool idle() { return !Module1::CardUnsaved && !Module1::EditingTitle; }
+
+} // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addedCardLandsInTitleOrder_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("shown"); // the first card bearing the title, letter case aside
+        QTest::newRow("first") << "Aardvark" << false << 1 << "Aardvark";
+        QTest::newRow("middle") << "Blueberry" << true << 3 << "Blueberry";
+        QTest::newRow("equal key goes after") << "apple" << false << 2 << "Apple";
+        QTest::newRow("last, appended") << "Zebra" << true << 4 << "Zebra";
+    }
+    void addedCardLandsInTitleOrder()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, byEnter);
+        QFETCH(int, position);
+        QFETCH(QString, shown);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(1);
+
+        fx.trigger(main->mnuAddCard);
+        QVERIFY(Module1::CardUnsaved);
+        QVERIFY(!Module1::EditingTitle);
+        QCOMPARE(fx.panel(2), QStringLiteral("Adding Card"));
+        QVERIFY(main->txtWarning->isVisible());
+        QCOMPARE(main->txtWarning->text(), QStringLiteral(" New Card Not Saved"));
+        QVERIFY(main->mnuCancel->isEnabled());
+        QVERIFY(main->toolbarButton("Cancel")->isEnabled());
+        QVERIFY(main->txtName->text().isEmpty());
+        QVERIFY(main->txtComments->toPlainText().isEmpty());
+        QCOMPARE(fx.fileTitles(path), Fruit); // nothing written yet
+
+        fx.typeInto(main->txtName, title);
+        fx.typeInto(main->txtComments, "new");
+        QTest::keyClick(main->txtComments, Qt::Key_Return);
+        QTest::keyClicks(main->txtComments, "lines");
+        if (byEnter)
+            fx.pressKey(main->txtName, Qt::Key_Return);
+        else
+            fx.trigger(main->mnuSaveCard);
+
+        QStringList expected = Fruit;
+        expected.insert(position - 1, title);
+        QCOMPARE(fx.fileTitles(path), expected);
+        QVERIFY(idle());
+        const int shownAt = int(expected.indexOf(shown)) + 1;
+        QCOMPARE(Module1::CurrentRecordNo, qint16(shownAt));
+        QCOMPARE(main->txtName->text(), padded(shown));
+        if (shown == title)
+            QCOMPARE(main->commentsText(), shownText("new\r\nlines"));
+        QCOMPARE(fx.selectedRow(), shownAt - 1);
+        QCOMPARE(fx.panel(2), QStringLiteral("Viewing  %1 of  4").arg(shownAt));
+        QCOMPARE(CardFile(path).read(qint16(position)).text(), shownText("new\r\nlines"));
+        QVERIFY(!main->txtWarning->isVisible());
+        // Save Card switches Cancel off; Enter leaves it as it was.
+        QCOMPARE(main->mnuCancel->isEnabled(), byEnter);
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    void newCardNeedsATitle()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.trigger(main->mnuAddCard);
+        fx.typeInto(main->txtComments, "orphan text");
+        fx.pressKey(main->txtName, Qt::Key_Return); // Enter says nothing
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+        fx.prompts.expect(OK);
+        fx.trigger(main->mnuSaveCard);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("A new card must have a title."));
+        QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
+        QVERIFY(Module1::CardUnsaved);
+        QVERIFY(main->mnuCancel->isEnabled());
+        QCOMPARE(main->txtComments->toPlainText(), QStringLiteral("orphan text"));
+        QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit);
+    }
+
+    void savingAStoredCardAsksForADuplicate()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(1);
+        fx.prompts.expect(No);
+        fx.trigger(main->mnuSaveCard);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("You Are Not Adding A New Card Or Editing A Title,\r"
+                                                        "    Would You Like To Make A Duplicate Card."));
+        QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
+        QCOMPARE(fx.fileTitles(path), Fruit);
+
+        fx.prompts.expect(Yes);
+        fx.pressKey(main->txtName, Qt::Key_Return);
+        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Banana", "Banana", "Cherry"}));
+        // The copy went after the old card; the first of the two is shown.
+        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(main->commentsText(), shownText(textOf("Banana")));
+    }
+
+    void cancelAndEscapeDropANewCard_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void cancelAndEscapeDropANewCard()
+    {
+        QFETCH(bool, byEscape);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QByteArray before = readAll(Module1::CurrentFile);
+        fx.clickTitle(1);
+        fx.trigger(main->mnuAddCard);
+        fx.typeInto(main->txtName, "Draft");
+        if (byEscape)
+            fx.pressKey(main->txtName, Qt::Key_Escape);
+        else
+            fx.trigger(main->mnuCancel);
+        QVERIFY(idle());
+        QCOMPARE(readAll(Module1::CurrentFile), before);
+        QCOMPARE(main->txtName->text(), padded("Banana"));
+        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QVERIFY(!main->txtWarning->isVisible());
+        // Escape only hides the strip; Cancel also switches itself off.
+        QCOMPARE(main->mnuCancel->isEnabled(), byEscape);
+        QVERIFY(main->List1->hasFocus());
+    }
+
+    void titleEditMovesTheCard_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("Save Card stores the new title") << "save" << QStringList{"Apple", "Cherry", "Zucchini"};
+        QTest::newRow("Enter stores the new title") << "enter" << QStringList{"Apple", "Cherry", "Zucchini"};
+        QTest::newRow("Escape stores the title as typed") << "escape" << QStringList{"Apple", "Cherry", "Zucchini"};
+        QTest::newRow("Cancel puts the old title back") << "cancel" << QStringList{"Apple", "Banana", "Cherry"};
+    }
+    void titleEditMovesTheCard()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, after);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(1);
+        fx.trigger(main->mnuEditTitle);
+        QVERIFY(Module1::CardUnsaved && Module1::EditingTitle);
+        QCOMPARE(Module1::TitleBeforeEdit, padded("Banana"));
+        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Cherry"}));
+        QCOMPARE(fx.listedTitles().size(), 3); // the list is not reloaded
+        QCOMPARE(fx.panel(2), QStringLiteral("Editing Title"));
+        QCOMPARE(main->txtWarning->text(), QStringLiteral(" Title Edit Not Saved"));
+        QVERIFY(main->mnuCancel->isEnabled());
+
+        // Editing Title again only puts the focus back in the title.
+        main->List1->setFocus();
+        fx.trigger(main->mnuEditTitle);
+        QVERIFY(main->txtName->hasFocus());
+        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Cherry"}));
+
+        fx.typeInto(main->txtComments, "changed ");
+        setTitle(main, "Zucchini");
+        if (how == "save")
+            fx.trigger(main->mnuSaveCard);
+        else if (how == "enter")
+            fx.pressKey(main->txtName, Qt::Key_Return);
+        else if (how == "escape")
+            fx.pressKey(main->txtName, Qt::Key_Escape);
+        else
+            fx.trigger(main->mnuCancel);
+
+        QCOMPARE(fx.fileTitles(path), after);
+        QVERIFY(idle());
+        const QString title = how == "cancel" ? QStringLiteral("Banana") : QStringLiteral("Zucchini");
+        QCOMPARE(main->txtName->text(), padded(title));
+        QVERIFY(main->commentsText().startsWith(QStringLiteral("changed Text of Banana")));
+        QCOMPARE(fx.listedTitles(), [&] {
+            QStringList listed;
+            for (const QString& t : after)
+                listed << padded(t);
+            return listed;
+        }());
+        QCOMPARE(fx.listedTitles().at(fx.selectedRow()), padded(title));
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    void titleEditOfTheLastCardThenCancel()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.clickTitle(2);
+        fx.trigger(main->mnuEditTitle);
+        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        fx.trigger(main->mnuCancel);
+        QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit);
+        QCOMPARE(main->txtName->text(), padded("Cherry"));
+        QCOMPARE(Module1::CurrentRecordNo, qint16(3));
+        QCOMPARE(main->commentsText(), shownText(textOf("Cherry")));
+    }
+
+    void deleteCard_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("only card") << QStringList{"Apple"} << 0 << QString();
+        QTest::newRow("last card shows the new last") << Fruit << 2 << "Banana";
+        QTest::newRow("middle card shows the next") << Fruit << 1 << "Cherry";
+        QTest::newRow("first card shows the next") << Fruit << 0 << "Banana";
+    }
+    void deleteCard()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(int, row);
+        QFETCH(QString, shownAfter);
+        for (const bool byKey : {false, true}) {
+            MainWindowFixture fx;
+            qboxmain* main = fx.startWith("home.qbox", titles);
+            const QString path = Module1::CurrentFile;
+            fx.clickTitle(row);
+            fx.prompts.expect(No);
+            if (byKey)
+                fx.pressKey(main->List1, Qt::Key_Delete);
+            else
+                fx.trigger(main->mnuDeleteCard);
+            QCOMPARE(fx.fileTitles(path), titles);
+            const QString message = byKey ? QStringLiteral("Are you sure you want to delete\r\n") + padded(titles[row])
+                                          : QStringLiteral("Are you sure you want to delete \r'") + titles[row] + "'";
+            QCOMPARE(fx.prompts.last().text, message);
+            QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
+
+            fx.prompts.expect(Yes);
+            if (byKey)
+                fx.pressKey(main->List1, Qt::Key_Delete);
+            else
+                fx.trigger(main->mnuDeleteCard);
+            QStringList left = titles;
+            left.removeAt(row);
+            QCOMPARE(fx.fileTitles(path), left);
+            QCOMPARE(QFileInfo(path).size(), qint64(left.size()) * RecordLength);
+            QCOMPARE(fx.listedTitles().size(), left.size());
+            if (shownAfter.isEmpty()) {
+                QVERIFY(main->txtName->text().isEmpty());
+                QVERIFY(main->txtComments->toPlainText().isEmpty());
+                QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+            } else {
+                QCOMPARE(main->txtName->text(), padded(shownAfter));
+                QCOMPARE(main->commentsText(), shownText(textOf(shownAfter)));
+            }
+        }
+    }
+
+    void deleteWithNoFileOpen()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        fx.prompts.expect(OK);
+        main->mnuDeleteCard_Click();
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No file open"));
+        QCOMPARE(fx.prompts.last().style, int(OKOnly));
+        QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox"));
+    }
+
+    void addCardWithNoFileOpenOffersANewFile()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        fx.prompts.expect(No);
+        fx.trigger(main->toolbarButton("AddCard"));
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("A card file isn't open\rWould you like to create one?"));
+        QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
+        QCOMPARE(fx.dialogs.shown().size(), 0);
+        QVERIFY(!Module1::CardUnsaved);
+
+        const QString path = fx.cardPath("fresh.qbox");
+        fx.prompts.expect(Yes);
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->toolbarButton("AddCard"));
+        QCOMPARE(fx.dialogs.last().DialogTitle, QStringLiteral("Creating New Card File"));
+        QCOMPARE(Module1::CurrentFile, path);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!Module1::CardUnsaved); // adding does not start
+        QVERIFY(main->mnuAddCard->isEnabled());
+    }
+
+    void changedTextIsWrittenBackInPlace()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(0);
+        main->txtComments->setFocus();
+        main->txtComments->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(main->txtComments, "Edited ");
+        // A title typed over in place goes into the same record, which does not move.
+        setTitle(main, "Zulu");
+        main->txtComments->setFocus();
+        fx.clickTitle(2); // leaving the text box writes the card back
+        QCOMPARE(fx.fileTitles(path), (QStringList{"Zulu", "Banana", "Cherry"}));
+        QCOMPARE(CardFile(path).read(1).text(), shownText("Edited " + textOf("Apple")));
+        QCOMPARE(fx.listedTitles().at(0), padded("Apple")); // until the next reload
+        QCOMPARE(main->txtName->text(), padded("Cherry"));
+    }
+
+    void changedTextReachesTheFileBeforeAMenuCommand()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(1);
+        main->txtComments->setFocus();
+        main->txtComments->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(main->txtComments, "Kept ");
+        // A menu item leaves the focus in the box: the change is written all the same.
+        fx.trigger(main->mnuAddCard);
+        QCOMPARE(CardFile(path).read(2).text(), shownText("Kept " + textOf("Banana")));
+    }
+
+    void textTypedWithNoCardOnShowOverwritesNothing()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        const QByteArray before = readAll(path);
+        fx.typeInto(main->txtName, "Stray");
+        fx.typeInto(main->txtComments, "stray text");
+        main->List1->setFocus(); // leaves the text box
+        main->UnloadingEvents();
+        QCOMPARE(readAll(path), before);
+
+        // The same after Open.
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->mnuOpenFile);
+        fx.typeInto(main->txtName, "Stray");
+        fx.typeInto(main->txtComments, "stray text");
+        main->List1->setFocus();
+        QCOMPARE(readAll(path), before);
+    }
+
+    // A card under title edit has left the file: every way out of the edit must put it back.
+    void titleEditIsNeverLost_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* way : {"add card", "delete card", "delete key", "new", "open", "close", "save as",
+                                "recent file", "click another title", "close window", "exit"})
+            QTest::newRow(way) << way;
+    }
+    void titleEditIsNeverLost()
+    {
+        QFETCH(QString, path);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString file = Module1::CurrentFile;
+        fx.setSetting("PrevFile1", file);
+        main->DisplayFileList();
+        fx.clickTitle(1);
+        fx.trigger(main->mnuEditTitle);
+        QCOMPARE(fx.fileTitles(file), (QStringList{"Apple", "Cherry"}));
+        setTitle(main, "Typed");
+
+        if (path == "add card") {
+            fx.trigger(main->mnuAddCard);
+            QVERIFY(Module1::CardUnsaved && !Module1::EditingTitle);
+        } else if (path == "delete card") {
+            fx.prompts.expect(No);
+            fx.trigger(main->mnuDeleteCard);
+        } else if (path == "delete key") {
+            fx.prompts.expect(No);
+            fx.pressKey(main->List1, Qt::Key_Delete);
+        } else if (path == "new") {
+            fx.dialogs.chooseFile(fx.cardPath("other.qbox"));
+            fx.trigger(main->mnuNewFile);
+        } else if (path == "open") {
+            fx.writeFile(fx.cardPath("other.qbox"), {});
+            fx.dialogs.chooseFile(fx.cardPath("other.qbox"));
+            fx.trigger(main->mnuOpenFile);
+        } else if (path == "close") {
+            fx.trigger(main->mnuClose);
+        } else if (path == "save as") {
+            fx.dialogs.chooseFile(fx.cardPath("copy.qbox"));
+            fx.trigger(main->mnuSaveAs);
+            QCOMPARE(fx.fileTitles(fx.cardPath("copy.qbox")), Fruit);
+        } else if (path == "recent file") {
+            fx.trigger(main->mnuPrevFile1);
+        } else if (path == "click another title") {
+            fx.clickTitle(0);
+        } else if (path == "close window") {
+            main->close();
+        } else {
+            main->mnuExit_Click();
+        }
+        QCOMPARE(fx.fileTitles(file), Fruit);
+        QVERIFY(!Module1::EditingTitle);
+        QCOMPARE(CardFile(file).read(2).text(), shownText(textOf("Banana")));
+    }
+
+    void commandsWaitWhileACardIsRemoved()
+    {
+        MainWindowFixture fx;
+        QStringList titles;
+        for (int i = 0; i < 3000; ++i)
+            titles << QStringLiteral("Card %1").arg(i, 5, 10, QLatin1Char('0'));
+        qboxmain* main = fx.startWith("many.qbox", titles);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(10);
+
+        // While the removal copies the file, a person clicks about the window.
+        int tries = 0;
+        QTimer clicker;
+        clicker.setInterval(0);
+        connect(&clicker, &QTimer::timeout, main, [&] {
+            if (!BusyGuard::isBusy())
+                return;
+            ++tries;
+            main->mnuAddCard->trigger();
+            main->mnuDeleteCard->trigger();
+            main->toolbarButton("EditTitle")->trigger();
+            main->mnuClose->trigger();
+            QTest::keyClick(main->List1, Qt::Key_Delete);
+            main->List1->setCurrentRow(tries % 50);
+            main->close();
+        });
+        clicker.start();
+        fx.prompts.expect(Yes);
+        fx.trigger(main->mnuDeleteCard);
+        clicker.stop();
+
+        QVERIFY2(tries > 0, "the removal never yielded");
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        titles.removeAt(10);
+        QCOMPARE(fx.fileTitles(path), titles);
+        QCOMPARE(QFileInfo(path).size(), qint64(titles.size()) * RecordLength);
+        QVERIFY(main->isVisible());
+        QVERIFY(idle());
+        QCOMPARE(main->txtName->text(), padded(titles[10]));
+        QCOMPARE(Module1::CurrentFile, path);
+    }
+};
+
+QBOX_TEST_MAIN(EditingTest)
+#include "tst_editing.moc"

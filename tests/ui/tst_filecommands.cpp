@@ -1,0 +1,231 @@
+// New, Open, Close and Save As through the real main window and the scripted dialogs.
+
+#include "cardfile/cardfixtures.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/testmain.h"
+#include "ui/main/qboxmain.h"
+#include "ui/main/titlelist.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace qbox::test;
+using namespace qbox::platform;
+
+namespace {
+const QStringList Fruit{"Apple", "Banana", "Cherry"};
+const QString SaveFilter = QStringLiteral("All files (*.*)|*.*");
+const QString OpenFilter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cancelInAnyDialogChangesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << "mnuNewFile";
+        QTest::newRow("Open") << "mnuOpenFile";
+        QTest::newRow("Save As") << "mnuSaveAs";
+    }
+    void cancelInAnyDialogChangesNothing()
+    {
+        QFETCH(QString, command);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        const QStringList before = QDir(fx.cardDir()).entryList(QDir::Files);
+        fx.dialogs.cancel();
+        fx.trigger(main->findChild<QAction*>(command));
+        QCOMPARE(fx.dialogs.shown().size(), 1);
+        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(QDir(fx.cardDir()).entryList(QDir::Files), before);
+        QCOMPARE(fx.listedTitles().size(), 3);
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    void newFile()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        // A typed name without extension is taken as it is.
+        const QString path = fx.cardPath("cards");
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->mnuNewFile);
+        const auto shown = fx.dialogs.last();
+        QCOMPARE(shown.kind, QStringLiteral("save"));
+        QCOMPARE(shown.DialogTitle, QStringLiteral("Creating New Card File"));
+        QCOMPARE(shown.Filter, SaveFilter);
+        QCOMPARE(shown.Flags, 6);
+        QCOMPARE(shown.FileName, QStringLiteral("*.qbox"));
+        QVERIFY(shown.CancelError);
+        QCOMPARE(Module1::CurrentFile, path);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(fx.panel(1), path);
+        QCOMPARE(fx.panel(2), QStringLiteral("0 Cards"));
+        QVERIFY(main->mnuClose->isEnabled());
+        QVERIFY(main->mnuSaveAs->isEnabled());
+        QCOMPARE(fx.listedTitles(), QStringList{});
+        // New, Save As and the default file do not enter the recent files.
+        QVERIFY(fx.setting("PrevFile1").isEmpty());
+    }
+
+    void newOntoAnExistingCardFileEmptiesIt()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(0);
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->mnuNewFile);
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QCOMPARE(fx.listedTitles(), QStringList{});
+        QVERIFY(main->txtName->text().isEmpty());
+        QCOMPARE(fx.panel(2), QStringLiteral("0 Cards"));
+    }
+
+    void newThatCannotBeMadeKeepsTheOpenFile()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.dialogs.chooseFile(fx.cardPath("no/such/folder/x.qbox"));
+        fx.trigger(main->mnuNewFile);
+        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(fx.listedTitles().size(), 3);
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    void openFile()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        const QString path = fx.cardPath("home.qbox");
+        fx.writeFile(path, cardFileBytes(Fruit));
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->toolbarButton("Open"));
+        const auto shown = fx.dialogs.last();
+        QCOMPARE(shown.kind, QStringLiteral("open"));
+        QCOMPARE(shown.DialogTitle, QStringLiteral("Select File to Open"));
+        QCOMPARE(shown.Filter, OpenFilter);
+        QCOMPARE(shown.Flags, 4);
+        QCOMPARE(shown.FileName, QString());
+        QCOMPARE(shown.InitDir, fx.appDir());
+        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(fx.listedTitles(), (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
+        QVERIFY(main->txtName->text().isEmpty());
+        QCOMPARE(fx.panel(2), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(fx.panel(2), QStringLiteral(" 3 Cards"), 2500);
+        QCOMPARE(fx.setting("PrevFile1"), path);
+        QVERIFY(main->mnuClose->isEnabled());
+    }
+
+    void openAMissingFileCreatesIt()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        const QString path = fx.cardPath("fresh.qbox");
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->mnuOpenFile);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(fx.listedTitles(), QStringList{});
+    }
+
+    void openAnOldFileConvertsIt()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        const QString path = fx.cardPath("old.qbox");
+        fx.writeFile(path, fitField("Alpha", OldTitleLength) + fitField("alpha text", OldContentsLength));
+        fx.dialogs.chooseFile(path);
+        fx.prompts.expect(OK);
+        fx.trigger(main->mnuOpenFile);
+        QVERIFY(fx.prompts.last().text.contains(QStringLiteral(" in version 1.02 has been saved as")));
+        QVERIFY(QFile::exists(fx.cardPath("old.bak")));
+        QCOMPARE(fx.listedTitles(), QStringList{padded("Alpha")});
+    }
+
+    void openWritesBackTheCardOnShow()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(0);
+        main->setCommentsText("changed");
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->mnuOpenFile);
+        QVERIFY(CardFile(path).read(1).text().startsWith(QStringLiteral("changed  ")));
+    }
+
+    void closeWritesBackOnlyACardWithText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("empty text") << QString() << false;
+        QTest::newRow("some text") << QStringLiteral("kept") << true;
+    }
+    void closeWritesBackOnlyACardWithText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, written);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(0);
+        main->txtName->setText("Renamed");
+        main->setCommentsText(text);
+        fx.trigger(main->toolbarButton("Close"));
+        QCOMPARE(fx.fileTitles(path).first(), written ? QStringLiteral("Renamed") : QStringLiteral("Apple"));
+        QVERIFY(Module1::CurrentFile.isEmpty());
+        QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+        QCOMPARE(fx.listedTitles(), QStringList{});
+        QVERIFY(main->txtName->text().isEmpty());
+        QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
+        QCOMPARE(fx.panel(2), QStringLiteral("0 Cards"));
+        QVERIFY(!main->mnuClose->isEnabled());
+        QVERIFY(!main->mnuAddCard->isEnabled());
+        QVERIFY(!main->mnuSaveAs->isEnabled());
+    }
+
+    void saveAsCopiesAndLaterWritesGoToTheCopy()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString first = Module1::CurrentFile;
+        const QByteArray original = readAll(first);
+        const QString copy = fx.cardPath("copy.qbox");
+        fx.dialogs.chooseFile(copy);
+        fx.trigger(main->mnuSaveAs);
+        QCOMPARE(fx.dialogs.last().DialogTitle, QStringLiteral("Save File as"));
+        QCOMPARE(fx.dialogs.last().Flags, 6);
+        QCOMPARE(fx.dialogs.last().Filter, SaveFilter);
+        QCOMPARE(Module1::CurrentFile, copy);
+        QCOMPARE(fx.panel(1), copy);
+        QCOMPARE(readAll(copy), original);
+        QVERIFY(fx.setting("PrevFile1").isEmpty());
+
+        fx.clickTitle(1);
+        main->setCommentsText("only in the copy");
+        main->UpdateCurrentRecord();
+        QVERIFY(CardFile(copy).read(2).text().startsWith(QStringLiteral("only in the copy")));
+        QCOMPARE(readAll(first), original);
+    }
+
+    void saveAsOntoTheOpenFileItself()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        const QByteArray original = readAll(path);
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->mnuSaveAs);
+        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(readAll(path), original);
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+};
+
+QBOX_TEST_MAIN(FileCommandsTest)
+#include "tst_filecommands.moc"

@@ -1,0 +1,283 @@
+// Start-up, the title list and the card on show, driven through the real main window.
+
+#include "cardfile/cardfixtures.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/testmain.h"
+#include "platform/osversion.h"
+#include "ui/main/qboxmain.h"
+#include "ui/main/statusbar.h"
+#include "ui/main/titlelist.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace qbox::test;
+using namespace qbox::platform;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstRunWithEmptyStore()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        QVERIFY(main);
+        QCOMPARE(main->windowTitle(), QStringLiteral("Quillbox"));
+        QVERIFY(main->isVisible());
+        QCOMPARE(fx.setting("NoSplash"), QStringLiteral("False"));
+        QCOMPARE(fx.setting("AppDir"), fx.appDir());
+        QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
+        QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
+        QCOMPARE(main->StatusBar1->panelToolTip(1), QStringLiteral("Current File Path"));
+        QCOMPARE(main->StatusBar1->panelToolTip(2), QStringLiteral("Card Status"));
+        QVERIFY(Module1::CurrentFile.isEmpty());
+        QVERIFY(!main->mnuClose->isEnabled());
+        QVERIFY(main->List1->isVisible());
+        QVERIFY(main->txtName->isVisible());
+        QCOMPARE(folderEntries(fx.appDir()), QStringList{});
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+        // The list of an empty file scrolls as wide as seven "x".
+        QFont design(QStringLiteral("Arial"));
+        design.setPointSizeF(8.25);
+        design.setItalic(true);
+        QCOMPARE(main->List1->horizontalExtent(), QFontMetrics(design).horizontalAdvance(QStringLiteral("xxxxxxx")));
+    }
+
+    void versionTest_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("3.10") << 3 << 10 << false;
+        QTest::newRow("3.51") << 3 << 51 << true;
+        QTest::newRow("4.00") << 4 << 0 << true;
+    }
+    void versionTest()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(bool, starts);
+        MainWindowFixture fx;
+        setVersionForTesting(major, minor);
+        if (!starts)
+            fx.prompts.expect(OK);
+        qboxmain* main = fx.start();
+        setVersionForTesting(-1, 0);
+        QCOMPARE(main != nullptr, starts);
+        if (!starts) {
+            QCOMPARE(fx.prompts.last().text, QStringLiteral("Quillbox requires Windows 95"));
+            QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox"));
+            QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
+        }
+    }
+
+    void splashSettingIsReadNotRewritten()
+    {
+        MainWindowFixture fx;
+        fx.setSetting("NoSplash", "TRUE");
+        QVERIFY(fx.start());
+        QCOMPARE(fx.setting("NoSplash"), QStringLiteral("TRUE"));
+    }
+
+    void defaultFileIsOpenedAndListed()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("home.qbox");
+        writeAll(path, cardFileBytes({"Apple", "Banana", "Cherry"}));
+        fx.setSetting("UseDefaultFile", "true");
+        fx.setSetting("DefaultFile", path);
+        qboxmain* main = fx.start();
+        QCOMPARE(fx.listedTitles(), (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
+        QCOMPARE(fx.panel(1), path);
+        QCOMPARE(fx.panel(2), QStringLiteral(" 3 Cards"));
+        QCOMPARE(Module1::CurrentFile, path);
+        QVERIFY(main->mnuClose->isEnabled());
+        QVERIFY(main->mnuAddCard->isEnabled());
+        QVERIFY(!main->mnuCancel->isEnabled());
+        QVERIFY(main->txtName->text().isEmpty());
+    }
+
+    void defaultFileNotUsedUnlessAsked_data()
+    {
+        QTest::addColumn<QString>("useDefault");
+        QTest::newRow("missing") << QString();
+        QTest::newRow("False") << QStringLiteral("False");
+        QTest::newRow("no truth value") << QStringLiteral("yes");
+    }
+    void defaultFileNotUsedUnlessAsked()
+    {
+        QFETCH(QString, useDefault);
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("home.qbox");
+        writeAll(path, cardFileBytes({"Apple"}));
+        if (!useDefault.isNull())
+            fx.setSetting("UseDefaultFile", useDefault);
+        fx.setSetting("DefaultFile", path);
+        fx.start();
+        QVERIFY(Module1::CurrentFile.isEmpty());
+        QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
+        QCOMPARE(fx.listedTitles(), QStringList{});
+    }
+
+    void defaultFileInMissingFolder()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("gone/home.qbox");
+        fx.setSetting("UseDefaultFile", "True");
+        fx.setSetting("DefaultFile", path);
+        fx.prompts.expect(OK);
+        qboxmain* main = fx.start();
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
+        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
+        QVERIFY(main->mnuClose->isEnabled());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(main->Picture1->isHidden());
+    }
+
+    void defaultFileMissingInExistingFolderIsCreated()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("new.qbox");
+        fx.setSetting("UseDefaultFile", "True");
+        fx.setSetting("DefaultFile", path);
+        fx.start();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
+    }
+
+    void oldFormatFileIsConvertedAtStart()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("home.qbox");
+        QByteArray old;
+        for (const char* title : {"Alpha", "Beta", "Gamma"})
+            old += fitField(title, OldTitleLength) + fitField(QByteArray("stored ") + title, OldContentsLength);
+        writeAll(path, old);
+        fx.setSetting("UseDefaultFile", "True");
+        fx.setSetting("DefaultFile", path);
+        fx.prompts.expect(OK);
+        fx.start();
+        const QString backup = fx.cardPath("home.bak");
+        QCOMPARE(fx.prompts.last().text, path + QStringLiteral("\r in version 1.02 has been saved as\r") + backup);
+        QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
+        QCOMPARE(readAll(backup), old);
+        QCOMPARE(QFileInfo(path).size(), 3 * RecordLength);
+        QCOMPARE(fx.listedTitles(), (QStringList{padded("Alpha"), padded("Beta"), padded("Gamma")}));
+        QCOMPARE(fx.panel(2), QStringLiteral(" 3 Cards"));
+    }
+
+    void clickingTitlesShowsCards()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("home.qbox");
+        writeAll(path, cardFileBytes({"Apple", "Banana", "Cherry"}));
+        fx.setSetting("UseDefaultFile", "True");
+        fx.setSetting("DefaultFile", path);
+        qboxmain* main = fx.start();
+        fx.clickTitle(1);
+        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(main->txtName->text(), padded("Banana"));
+        const QString text = QStringLiteral("Text of Banana\r\nsecond line");
+        QCOMPARE(main->commentsText(), text + QString(600 - text.size(), QLatin1Char(' ')));
+        QCOMPARE(fx.panel(2), QStringLiteral("Viewing  2 of  3"));
+        fx.clickTitle(2);
+        QCOMPARE(main->txtName->text(), padded("Cherry"));
+        QCOMPARE(fx.panel(2), QStringLiteral("Viewing  3 of  3"));
+
+        // No entry selected: no card named, the card on show stays.
+        main->List1->setCurrentRow(-1);
+        QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+        QCOMPARE(main->txtName->text(), padded("Cherry"));
+    }
+
+    void duplicateTitlesShowTheFirst()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("home.qbox");
+        writeAll(path, recordBytes("Home", "first") + recordBytes("Home", "second"));
+        fx.setSetting("UseDefaultFile", "True");
+        fx.setSetting("DefaultFile", path);
+        qboxmain* main = fx.start();
+        fx.clickTitle(1);
+        QVERIFY(main->commentsText().startsWith(QStringLiteral("second")));
+        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        main->OpenEntryJustSaved();
+        QCOMPARE(fx.selectedRow(), 0);
+        QCOMPARE(Module1::CurrentRecordNo, qint16(1));
+        QVERIFY(main->commentsText().startsWith(QStringLiteral("first")));
+        QCOMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
+    }
+
+    void emptyFileHasNoRecordToShow()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("empty.qbox");
+        writeAll(path, {});
+        fx.setSetting("UseDefaultFile", "True");
+        fx.setSetting("DefaultFile", path);
+        qboxmain* main = fx.start();
+        main->txtName->setText("left over");
+        main->setCommentsText("left over");
+        fx.prompts.expect(OK);
+        main->OpenCurrentRecord();
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("There are no records in this file"));
+        QCOMPARE(fx.prompts.last().style, int(OKOnly));
+        QVERIFY(main->txtName->text().isEmpty());
+        QVERIFY(main->txtComments->toPlainText().isEmpty());
+        // The quiet variant says nothing.
+        main->OpenEntryJustSaved();
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+    }
+
+    void countComesBackToAnEmptiedPanel()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("home.qbox");
+        writeAll(path, cardFileBytes({"Apple", "Banana"}));
+        fx.setSetting("UseDefaultFile", "True");
+        fx.setSetting("DefaultFile", path);
+        qboxmain* main = fx.start();
+        main->StatusBar1->setPanelText(2, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(fx.panel(2), QStringLiteral(" 2 Cards"), 2500);
+        // Not over a text that is there.
+        main->StatusBar1->setPanelText(2, QStringLiteral("Adding Card"));
+        main->Displayer_Timer();
+        QCOMPARE(fx.panel(2), QStringLiteral("Adding Card"));
+    }
+
+    void pathShortening_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        const QString tail = QStringLiteral("/cards.qbox");
+        const QString exact = QStringLiteral("/") + QString(64 - 1 - tail.size(), QLatin1Char('d')) + tail;
+        QTest::newRow("64 shown whole") << exact << exact;
+        const QString longer = QStringLiteral("/") + QString(65 - 1 - tail.size(), QLatin1Char('d')) + tail;
+        QTest::newRow("65 shortened") << longer << longer.left(49) + QStringLiteral("...") + tail;
+        const QString name = QString(61, QLatin1Char('n'));
+        QTest::newRow("long last part") << QStringLiteral("/home/") + name << name;
+        const QString bare = QString(70, QLatin1Char('b'));
+        QTest::newRow("no folder") << bare << QStringLiteral("...") + bare.right(60);
+    }
+    void pathShortening()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        Module1::CurrentFile = path;
+        main->RefreshFileNameBox();
+        QCOMPARE(fx.panel(1), shown);
+        QVERIFY(shown.size() <= 64);
+        QCOMPARE(fx.panel(2), QString()); // no card on show
+    }
+};
+
+QBOX_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"
