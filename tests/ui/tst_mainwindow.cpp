@@ -1,0 +1,495 @@
+// The main window as a whole: its menus and toolbar, which commands are enabled when,
+// its geometry across runs, the toolbar's arrangement and the recent files.
+
+#include "cardfile/cardfixtures.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/testmain.h"
+#include "platform/settingsstore.h"
+#include "ui/main/qboxmain.h"
+#include "ui/main/statusbar.h"
+#include "ui/main/titlelist.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace qbox::test;
+using namespace qbox::platform;
+
+namespace {
+
+const QStringList Fruit{"Apple", "Banana", "Cherry"};
+
+QString arrangementSetting()
+{
+    return getSetting(QStringLiteral("AppName"), QStringLiteral("User1"), QStringLiteral("Toolbar2"));
+}
+
+// Sets the client area (the window less its menu bar) to this size.
+void resizeClient(qboxmain* main, int width, int height)
+{
+    main->resize(width, height + main->menuBar()->height());
+    QTRY_COMPARE(main->clientArea->size(), QSize(width, height));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void menuBarAndToolbar()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        QStringList captions;
+        for (QAction* top : main->menuBar()->actions()) {
+            captions << top->text();
+            if (QMenu* menu = top->menu())
+                for (QAction* item : menu->actions())
+                    captions << QStringLiteral("  ") + (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        QCOMPARE(captions, (QStringList{
+            "&File", "  &New", "  &Open", "  &Close", "  &Save As", "  -", "  &Import *.crd", "  &Export *.txt",
+            "  -", "  &Print", "  -", "  PrevFile1", "  PrevFile2", "  PrevFile3", "  -", "  E&xit",
+            "&Edit", "  Cu&t", "  &Copy", "  &Paste", "  -", "  &Add Card", "  &Save Card", "  &Delete Card",
+            "  &Edit Title", "  -", "  Ca&ncel Save/Edit",
+            "&View", "  &Clipboard Contents", "  &Technical Notes",
+            "&Search", "&Dial", "&Properties",
+            "&Help", "  &Contents", "  -", "  &About Quillbox"}));
+        QCOMPARE(main->mnuPrintMenu->actions().value(0)->text(), QStringLiteral("All Cards"));
+        QCOMPARE(main->mnuPrintMenu->actions().value(1)->text(), QStringLiteral("Current Card"));
+
+        QStringList tips;
+        for (QAction* button : main->Toolbar2->actions()) {
+            tips << button->data().toString() + QStringLiteral(": ") + button->toolTip();
+            QVERIFY2(!button->icon().pixmap(16, 16).isNull(), qPrintable(button->data().toString()));
+            QVERIFY(!button->icon().pixmap(32, 32).isNull());
+        }
+        QCOMPARE(tips, (QStringList{
+            "Open: Open File", "Close: Close File", "New: New File", "AddCard: Add Card",
+            "DeleteCard: Delete Current Card", "EditTitle: Edit Current Card Title",
+            "Cancel: Cancel Title Edit or Add New Card", "SaveCard: Save Title Edit or New Card",
+            "Cut: Cut Selected Text", "Copy: Copy Selected Text", "Paste: Paste Selected Text",
+            "ClipboardContents: What's on the Clipboard?", "Modem: Dial Selected Phone Number",
+            "Print: Print Current Card"}));
+        QCOMPARE(main->Toolbar2->iconSize(), QSize(16, 16));
+    }
+
+    void buttonsAreDispatchedByTheirExactKey()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        main->Toolbar2_ButtonClick("addcard");
+        QVERIFY(!Module1::CardUnsaved);
+        main->Toolbar2_ButtonClick("AddCard");
+        QVERIFY(Module1::CardUnsaved);
+        main->Toolbar2_ButtonClick("Cancel");
+        QVERIFY(!Module1::CardUnsaved);
+    }
+
+    void enabledStates()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        main->ToolBarTimer->stop(); // the start values, before the first tick
+
+        // Each row: menu item, button key, enabled at start, after opening, after closing;
+        // -1: the menu item or button does not exist.
+        struct Row {
+            QAction* item;
+            const char* button;
+            int itemStart, buttonStart, open, closed;
+        };
+        const Row rows[] = {
+            {main->mnuNewFile, "New", 1, 1, 1, 1},
+            {main->mnuOpenFile, "Open", 1, 1, 1, 1},
+            {main->mnuClose, "Close", 0, 1, 1, 0},
+            {main->mnuSaveAs, nullptr, 0, -1, 1, 0},
+            {main->mnuImport, nullptr, 1, -1, 1, 1},
+            {main->mnuExport, nullptr, 0, -1, 1, 0},
+            {main->mnuPrintAll, nullptr, 0, -1, 1, 0},
+            {main->mnuExit, nullptr, 1, -1, 1, 1},
+            {main->mnuAddCard, "AddCard", 0, 1, 1, 0},
+            {main->mnuSaveCard, "SaveCard", 0, 1, 1, 0},
+            {main->mnuDeleteCard, "DeleteCard", 0, 1, 1, 0},
+            {main->mnuEditTitle, "EditTitle", 0, 1, 1, 0},
+            {main->mnuClipboardContents, "ClipboardContents", 1, 1, 1, 1},
+            {main->mnuTechNotes, nullptr, 1, -1, 1, 1},
+            {main->mnuSearch, nullptr, 1, -1, 1, 1},
+            {main->mnuDial, nullptr, 1, -1, 1, 1},
+            {main->mnuProperties, nullptr, 1, -1, 1, 1},
+            {main->mnuHelpContents, nullptr, 1, -1, 1, 1},
+            {main->mnuAbout, nullptr, 1, -1, 1, 1},
+        };
+        auto check = [&](const char* column, auto expectedItem, auto expectedButton) {
+            for (const Row& row : rows) {
+                const QString name = row.item->objectName() + QStringLiteral(" at ") + QLatin1String(column);
+                QVERIFY2(row.item->isEnabled() == bool(expectedItem(row)), qPrintable(name));
+                if (row.button)
+                    QVERIFY2(main->toolbarButton(row.button)->isEnabled() == bool(expectedButton(row)),
+                             qPrintable(name + QStringLiteral(" (button)")));
+            }
+        };
+        check("start", [](const Row& r) { return r.itemStart; }, [](const Row& r) { return r.buttonStart; });
+        // Start values of the rest: menu items off, their buttons on.
+        for (QAction* item : {main->mnuCut, main->mnuCopy, main->mnuPaste, main->mnuPrintCurrentCard, main->mnuCancel})
+            QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+        for (const char* key : {"Cut", "Copy", "Paste", "Print", "Cancel", "Modem"})
+            QVERIFY2(main->toolbarButton(key)->isEnabled(), key);
+
+        const QString path = fx.cardPath("home.qbox");
+        fx.writeFile(path, cardFileBytes(Fruit));
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->mnuOpenFile);
+        check("open", [](const Row& r) { return r.open; }, [](const Row& r) { return r.open; });
+        QVERIFY(!main->mnuCancel->isEnabled()); // Cancel is the card commands' own
+
+        fx.trigger(main->mnuClose);
+        check("closed", [](const Row& r) { return r.closed; }, [](const Row& r) { return r.closed; });
+        QVERIFY(!main->mnuPaste->isEnabled());
+    }
+
+    void theTimerFollowsTheTextOnShow()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        main->ToolBarTimer->stop();
+        auto on = [&](const char* key) { return main->toolbarButton(key)->isEnabled(); };
+
+        main->ToolBarTimer_Timer();
+        for (const char* key : {"Cut", "Copy", "Paste", "Print", "DeleteCard", "EditTitle", "Modem"})
+            QVERIFY2(!on(key), key);
+        QVERIFY(!main->mnuDeleteCard->isEnabled());
+
+        fx.clickTitle(0);
+        main->ToolBarTimer_Timer();
+        QVERIFY(on("Print") && main->mnuPrintCurrentCard->isEnabled());
+        QVERIFY(on("DeleteCard") && main->mnuDeleteCard->isEnabled());
+        QVERIFY(on("EditTitle") && main->mnuEditTitle->isEnabled());
+        QVERIFY(!on("Cut"));
+
+        main->txtComments->selectAll();
+        main->ToolBarTimer_Timer();
+        QVERIFY(on("Cut") && on("Copy") && main->mnuCut->isEnabled() && main->mnuCopy->isEnabled());
+
+        // Paste: text on the clipboard, and only while the text box is shown.
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        main->ToolBarTimer_Timer();
+        QVERIFY(on("Paste") && main->mnuPaste->isEnabled());
+        main->txtComments->hide();
+        main->ToolBarTimer_Timer();
+        QVERIFY(!on("Paste"));
+        main->txtComments->show();
+
+        // After Close, Paste is off at once and back at the next tick.
+        fx.trigger(main->mnuClose);
+        QVERIFY(!main->mnuPaste->isEnabled());
+        main->ToolBarTimer_Timer();
+        QVERIFY(main->mnuPaste->isEnabled());
+        QVERIFY(!on("EditTitle") && !on("DeleteCard") && !on("Print"));
+    }
+
+    void modemDigitTest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectFrom");
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<bool>("on");
+        const QString number = QStringLiteral("Call 555-1234");
+        QTest::newRow("13 selected, 7 digits") << QStringLiteral("Notes: Call 555-1234 later") << 7 << 13 << true;
+        QTest::newRow("no digit in the first 16") << QStringLiteral("Plumber, call after lunch: 555 123 4567") << 0 << 0 << false;
+        QTest::newRow("3 digits selected") << QStringLiteral("Room 101 and 5552") << 0 << 8 << false;
+        QTest::newRow("5 digits apart") << QStringLiteral("1a2b3c4d5 and so on") << 0 << 9 << true;
+        QTest::newRow("whole text, digits early") << QStringLiteral("555-0199 shop") << 0 << 0 << true;
+        QTest::newRow("fifth digit is the 17th character") << QStringLiteral("abcdefghijk1234x5") << 0 << 0 << false;
+    }
+    void modemDigitTest()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(bool, on);
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        main->ToolBarTimer->stop();
+        main->txtComments->setPlainText(text);
+        QTextCursor cursor = main->txtComments->textCursor();
+        cursor.setPosition(selectFrom);
+        cursor.setPosition(selectFrom + selectLength, QTextCursor::KeepAnchor);
+        main->txtComments->setTextCursor(cursor);
+        main->ToolBarTimer_Timer();
+        QCOMPARE(main->toolbarButton("Modem")->isEnabled(), on);
+        QVERIFY(main->mnuDial->isEnabled()); // never switched
+    }
+
+    void fileMenuRule()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        emit main->mnuFile->aboutToShow();
+        QVERIFY(!main->mnuPrint->isEnabled());
+        QVERIFY(!main->mnuPrintCurrentCard->isEnabled());
+        main->txtComments->setPlainText("x");
+        emit main->mnuFile->aboutToShow();
+        QVERIFY(main->mnuPrintCurrentCard->isEnabled());
+        Module1::CurrentFile = fx.cardPath("some.qbox");
+        emit main->mnuFile->aboutToShow();
+        QVERIFY(main->mnuPrint->isEnabled());
+    }
+
+    void firstRunGeometry()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        QCOMPARE(main->pos(), QPoint(0, 0));
+        QCOMPARE(main->size(), QSize(520, 351)); // 7800 x 5265 twips
+        // The layout pass fits the controls to the client area.
+        const int W = main->clientArea->width(), H = main->clientArea->height();
+        QCOMPARE(main->txtComments->geometry(), QRect(16, 80, qRound(W / 1.5), H - 125));
+        QCOMPARE(main->txtName->geometry(), QRect(16, 44, qRound(W / 1.5), 24));
+        QCOMPARE(main->List1->geometry(), QRect(qRound(W / 1.5) + 28, 44, qRound(W / 3.9), H - 80));
+        QCOMPARE(main->StatusBar1->geometry(), QRect(0, H - 24, W, 24));
+        QCOMPARE(main->Toolbar2->geometry().top(), 0);
+    }
+
+    void geometryIsSavedAndRestored()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        main->move(30, 45);
+        main->resize(640, 420);
+        QTRY_COMPARE(main->clientArea->width(), 640);
+        main = fx.restart();
+        for (const char* key : {"TitleWidth", "ContentsWidth", "ContentsHeight", "ListLeft", "ListWidth",
+                                "ListHeight", "FormHeight", "FormWidth", "FormTop", "FormLeft"})
+            QVERIFY2(!fx.setting(key).isEmpty(), key);
+        QCOMPARE(fx.setting("FormWidth"), QStringLiteral("9600"));
+        QCOMPARE(fx.setting("FormHeight"), QStringLiteral("6300"));
+        QCOMPARE(fx.setting("FormTop"), QStringLiteral("675"));
+        QCOMPARE(fx.setting("FormLeft"), QStringLiteral("450"));
+        QCOMPARE(main->pos(), QPoint(30, 45));
+        QCOMPARE(main->size(), QSize(640, 420));
+        QCOMPARE(main->txtComments->width(), qRound(640 / 1.5));
+    }
+
+    void nineKeysGiveTheDefaults()
+    {
+        MainWindowFixture fx;
+        const char* keys[] = {"TitleWidth", "ContentsWidth", "ContentsHeight", "ListLeft", "ListWidth",
+                              "ListHeight", "FormTop", "FormLeft", "FormHeight"};
+        const char* values[] = {"300", "300", "150", "330", "140", "190", "900", "1200", "7500"};
+        for (int i = 0; i < 9; ++i)
+            fx.setSetting(keys[i], values[i]);
+        qboxmain* main = fx.start();
+        QCOMPARE(main->pos(), QPoint(0, 0));
+        QCOMPARE(main->size(), QSize(520, 351));
+    }
+
+    void aValueThatIsNoNumberStopsTheRestore()
+    {
+        MainWindowFixture fx;
+        for (const auto& [key, value] : {std::pair{"TitleWidth", "300"}, {"ContentsWidth", "300"},
+                                         {"ContentsHeight", "150"}, {"ListLeft", "330"}, {"ListWidth", "140"},
+                                         {"ListHeight", "190"}, {"FormTop", "900"}, {"FormLeft", "wide"},
+                                         {"FormHeight", "7500"}, {"FormWidth", "9000"}})
+            fx.setSetting(key, value);
+        qboxmain* main = fx.start();
+        QCOMPARE(main->y(), 60);                // applied before the bad key
+        QCOMPARE(main->size(), QSize(512, 305)); // not read after it: the design size stays
+    }
+
+    void layoutOfA504PixelClientArea()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        resizeClient(main, 504, 300);
+        QCOMPARE(main->txtComments->width(), 336);
+        QCOMPARE(main->txtName->width(), 336);
+        QCOMPARE(main->List1->x(), 364);
+        QCOMPARE(main->List1->width(), 129);
+        QCOMPARE(main->txtComments->height(), 300 - 125);
+        QCOMPARE(main->List1->height(), 300 - 80);
+
+        // Too small a client area: the sizes it would make negative are refused.
+        resizeClient(main, 90, 60);
+        QCOMPARE(main->txtComments->width(), 60);
+        QCOMPARE(main->txtComments->height(), 300 - 125);
+        QCOMPARE(main->List1->height(), 300 - 80);
+    }
+
+    void warningStripFollowsEveryResize()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.trigger(main->mnuAddCard);
+        resizeClient(main, 600, 400);
+        QCOMPARE(main->txtWarning->y(), main->StatusBar1->y() - 10);
+        QCOMPARE(main->txtWarning->width(), main->txtComments->width() + 20);
+        QCOMPARE(main->txtComments->height(), 400 - 120);
+        fx.trigger(main->mnuCancel);
+        QCOMPARE(main->txtComments->height(), 400 - 125);
+    }
+
+    void toolbarHiddenAtStart()
+    {
+        MainWindowFixture fx;
+        fx.setSetting("Toolbar", "False");
+        qboxmain* main = fx.start();
+        QVERIFY(!main->Toolbar);
+        QVERIFY(main->Toolbar2->isHidden());
+        QVERIFY(!main->ToolBarLoadTimer->isActive());
+        QCOMPARE(main->txtName->y(), 14);
+        QCOMPARE(main->txtComments->y(), 50);
+        QCOMPARE(main->List1->y(), 14);
+        const int H = main->clientArea->height();
+        QCOMPARE(H - main->txtComments->geometry().bottom() - 1, 45);
+        QCOMPARE(H - main->List1->geometry().bottom() - 1, 36);
+
+        // Anything but exactly "False" shows it.
+        fx.setSetting("Toolbar", "false");
+        main = fx.restart();
+        QVERIFY(main->Toolbar && !main->Toolbar2->isHidden());
+        QCOMPARE(main->txtName->y(), 44);
+    }
+
+    void arrangementSurvivesARestart()
+    {
+        MainWindowFixture fx;
+        fx.setSetting("NoSplash", "True");
+        qboxmain* main = fx.start();
+        QCOMPARE(main->ToolBarLoadTimer->interval(), 1000);
+        QVERIFY(main->ToolBarLoadTimer->isActive());
+        const QStringList arranged{"Print", "Open", "AddCard", "Close"};
+        main->setToolbarArrangement(arranged);
+        main->Toolbar2_Change();
+        QCOMPARE(arrangementSetting(), arranged.join(','));
+
+        main = fx.restart();
+        QCOMPARE(main->toolbarArrangement(), main->toolbarButtonKeys()); // until the load timer
+        main->ToolBarLoadTimer_Timer();
+        QCOMPARE(main->toolbarArrangement(), arranged);
+        QVERIFY(!main->ToolBarLoadTimer->isActive());
+
+        fx.setSetting("NoSplash", "False");
+        main = fx.restart();
+        QCOMPARE(main->ToolBarLoadTimer->interval(), 3000);
+    }
+
+    void leavingWhileMinimisedSavesOnlyTheCard()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        main->setToolbarArrangement({"Open", "New"});
+        main->Toolbar2_Change();
+        fx.clickTitle(0);
+        main->setCommentsText("written at exit");
+        main->move(10, 20);
+        main->setToolbarArrangement({"Close"}); // not saved: the window is minimised
+        main->showMinimized();
+        QTRY_VERIFY(main->isMinimized());
+        main->mnuExit_Click();
+        QVERIFY(CardFile(path).read(1).text().startsWith(QStringLiteral("written at exit")));
+        QVERIFY(fx.setting("FormTop").isEmpty());
+        QCOMPARE(arrangementSetting(), QStringLiteral("Open,New"));
+    }
+
+    void customizeDialogRearrangesAndSaves()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        QTimer::singleShot(0, main, [main] {
+            auto* dialog = main->findChild<QDialog*>();
+            QVERIFY(dialog);
+            auto* current = dialog->findChild<QListWidget*>("lstCurrent");
+            current->setCurrentRow(0);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdRemove"), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+        });
+        main->customizeToolbar();
+        QStringList expected = main->toolbarButtonKeys();
+        expected.removeFirst();
+        QCOMPARE(main->toolbarArrangement(), expected);
+        QCOMPARE(arrangementSetting(), expected.join(','));
+    }
+
+    void recentFiles()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        QVERIFY(!main->mnuSeperater9->isVisible() && !main->mnuPrevFile1->isVisible());
+        QVERIFY(!main->mnuPrevFile2->isVisible() && !main->mnuPrevFile3->isVisible());
+
+        auto open = [&](const QString& path) {
+            fx.dialogs.chooseFile(path);
+            fx.trigger(main->mnuOpenFile);
+        };
+        const QString a = fx.cardPath("a.qbox"), b = fx.cardPath("b.qbox"), c = fx.cardPath("c.qbox");
+        open(a);
+        QVERIFY(main->mnuSeperater9->isVisible() && main->mnuPrevFile1->isVisible());
+        QVERIFY(!main->mnuPrevFile2->isVisible());
+        open(b);
+        open(c);
+        open(c);
+        QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"), fx.setting("PrevFile3")}),
+                 (QStringList{c, b, a}));
+        QCOMPARE(main->mnuPrevFile1->text(), QStringLiteral("1. c.qbox"));
+        QCOMPARE(main->mnuPrevFile2->text(), QStringLiteral("2. b.qbox"));
+        QCOMPARE(main->mnuPrevFile3->text(), QStringLiteral("3. a.qbox"));
+
+        // Only the file names are compared.
+        QDir(fx.cardDir()).mkdir("other");
+        open(fx.cardPath("other/C.QBOX"));
+        QCOMPARE(fx.setting("PrevFile1"), c);
+
+        // Entry 2 moves to the head and stays further down too.
+        fx.writeFile(b, cardFileBytes(Fruit));
+        fx.trigger(main->mnuPrevFile2);
+        QCOMPARE(Module1::CurrentFile, b);
+        QCOMPARE(fx.listedTitles().size(), 3);
+        QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"), fx.setting("PrevFile3")}),
+                 (QStringList{b, c, b}));
+        QVERIFY(main->mnuClose->isEnabled());
+
+        // An entry whose file is gone opens as a new empty file; the list survives a restart.
+        QFile::remove(c);
+        main = fx.restart();
+        QCOMPARE(main->mnuPrevFile2->text(), QStringLiteral("2. c.qbox"));
+        fx.trigger(main->mnuPrevFile2);
+        QVERIFY(QFile::exists(c));
+        QCOMPARE(fx.listedTitles(), QStringList{});
+    }
+
+    void recentFileCaptions_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no folder") << "cards.qbox" << "1. cards.qbox";
+        QTest::newRow("ends in a slash") << "/home/user/" << "1. ";
+        QTest::newRow("only slash first") << "/cards.qbox" << "1. /cards.qbox";
+        QTest::newRow("ampersand") << "/home/a&b.qbox" << "1. a&&b.qbox";
+    }
+    void recentFileCaptions()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, caption);
+        MainWindowFixture fx;
+        fx.setSetting("PrevFile1", path);
+        qboxmain* main = fx.start();
+        QCOMPARE(main->mnuPrevFile1->text(), caption);
+        QVERIFY(main->mnuSeperater9->isVisible());
+    }
+};
+
+QBOX_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
