@@ -10,6 +10,13 @@ namespace qbox::bench {
 // The groups main() runs; each works in a folder of its own under workDir. A new group
 // is declared here, defined in its own bench_<name>.cpp and listed in Groups (main.cpp).
 void benchCardFile(const QString& workDir);
+void benchMainWindow(const QString& workDir);
+
+// A card file of this many cards with made-up titles in title order, the same every run.
+QByteArray fullBenchCardFile(int cards);
+// Plain bytes to a file, flushed; one sequential read of a file (the reference of a load).
+void writeBenchFile(const QString& path, const QByteArray& bytes);
+qint64 readBenchFile(const QString& path);
 
 // Median wall time in milliseconds of `repeats` runs of measured, each after an untimed
 // prepare.

@@ -165,6 +165,10 @@ void check(bool ok, const char* what)
 
 } // namespace
 
+void writeBenchFile(const QString& path, const QByteArray& bytes) { putFile(path, bytes); }
+qint64 readBenchFile(const QString& path) { return plainRead(path); }
+QByteArray fullBenchCardFile(int cards) { return cardFileOf(madeUpTitles(cards)); }
+
 void benchCardFile(const QString& workDir)
 {
     const QDir dir(workDir);

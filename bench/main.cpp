@@ -23,6 +23,7 @@ struct Group {
 // Every group, in the order they run. A new group is one more line here.
 const Group Groups[] = {
     {"cardfile", benchCardFile},
+    {"mainwindow", benchMainWindow},
 };
 
 } // namespace

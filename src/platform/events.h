@@ -1,10 +1,25 @@
 #pragma once
 // Yield points and the busy guard.
 
+#include <QtGlobal>
+
 namespace qbox::platform {
 
 // Lets pending window events run (a real processEvents call).
 void DoEvents();
+
+// Lets pending window events run from inside a long loop, step by step: at the first
+// step and then whenever `intervalMs` have passed, so the window stays as responsive as
+// with a yield at every step while the loop itself runs at full speed.
+class PeriodicYield {
+public:
+    explicit PeriodicYield(int intervalMs = 10) : m_intervalMs(intervalMs) {}
+    void operator()();
+
+private:
+    int m_intervalMs;
+    qint64 m_last = -1;
+};
 
 // While a BusyGuard lives, commands that touch the card file must not start:
 // they check isBusy() first and return quietly.

@@ -137,7 +137,7 @@ void qboxmain::mnuEditTitle_Click()
     try {
         const CardFile file(CurrentFile);
         const qint16 count = file.count();
-        file.remove(CurrentRecordNo, [] { DoEvents(); });
+        file.remove(CurrentRecordNo, PeriodicYield());
         if (count == CurrentRecordNo)
             CurrentRecordNo = qint16(count - 1);
     } catch (...) {
@@ -256,7 +256,7 @@ void qboxmain::removeCurrentRecord()
     try {
         const CardFile file(CurrentFile);
         const qint16 count = file.count();
-        file.remove(CurrentRecordNo, [] { DoEvents(); });
+        file.remove(CurrentRecordNo, PeriodicYield());
         RefreshList();
         if (count == CurrentRecordNo)
             CurrentRecordNo = qint16(count - 1);
