@@ -404,6 +404,19 @@ private slots:
         QCOMPARE(arrangementSetting(), QStringLiteral("Open,New"));
     }
 
+    void exitSavesAndEndsTheProgram()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.clickTitle(2);
+        main->setCommentsText("saved by Exit");
+        fx.trigger(main->mnuExit);
+        QVERIFY(!fx.window() || !fx.window()->isVisible());
+        QVERIFY(CardFile(Module1::CurrentFile).read(3).text().startsWith(QStringLiteral("saved by Exit")));
+        QCOMPARE(fx.setting("FormWidth"), QStringLiteral("7800"));
+        QCOMPARE(arrangementSetting(), qboxmain::toolbarButtonKeys().join(QLatin1Char(',')));
+    }
+
     void customizeDialogRearrangesAndSaves()
     {
         MainWindowFixture fx;

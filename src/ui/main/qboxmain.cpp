@@ -330,12 +330,17 @@ void qboxmain::changeEvent(QEvent* event)
 
 void qboxmain::closeEvent(QCloseEvent* event)
 {
+    // Exit has saved everything already and ends the program.
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
     // A close while a command rewrites the card file would cut it short.
     if (BusyGuard::isBusy()) {
         event->ignore();
         return;
     }
-    if (!m_unloaded) {
+    {
         m_unloaded = true;
         UnloadingEvents();
         if (!MainReloading)
