@@ -165,15 +165,23 @@ void qboxmain::mnuSaveCard_Click()
         setCancelEnabled(true);
         return;
     }
+    storeCardOnShow();
+}
+
+// Save Card and Enter: the card on show goes into the file in title order; a stored
+// card only as a duplicate the user asked for.
+bool qboxmain::storeCardOnShow()
+{
     if (!CardUnsaved && !EditingTitle && !askForDuplicate())
-        return;
+        return false;
     if (!SaveTheRecord()) {
         keepUnsavedState();
-        return;
+        return false;
     }
     EditingTitle = false;
     CardUnsaved = false;
     SetHScroll();
+    return true;
 }
 
 // The end of a title edit by Cancel or Escape: the card goes back into the file under
@@ -235,16 +243,8 @@ void qboxmain::txtName_KeyDown(int KeyCode, int Shift)
         DoEvents();
         if (CurrentFile.isEmpty() || txtName->text().isEmpty())
             return;
-        if (!CardUnsaved && !EditingTitle && !askForDuplicate())
-            return;
-        if (!SaveTheRecord()) {
-            keepUnsavedState();
-            return;
-        }
-        EditingTitle = false;
-        CardUnsaved = false;
-        SetHScroll();
-        txtComments->setFocus();
+        if (storeCardOnShow())
+            txtComments->setFocus();
     }
 }
 

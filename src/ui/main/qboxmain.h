@@ -188,6 +188,7 @@ private:
     void showWarningStrip(const QString& text);
     void setCancelEnabled(bool enabled); // the Cancel menu item and toolbar button
     void keepUnsavedState();
+    bool storeCardOnShow();
     void storeEditedTitle();
     void dropNewCard();
     void selectTitle(int row); // a selection made by the program: the click handling runs
