@@ -5,7 +5,8 @@
 #include <QString>
 #include <functional>
 
-namespace qbox::bench {
+namespace qbox::bench
+{
 
 // The groups main() runs; each works in a folder of its own under workDir. A new group
 // is declared here, defined in its own bench_<name>.cpp and listed in Groups (main.cpp).
@@ -20,7 +21,8 @@ qint64 readBenchFile(const QString& path);
 
 // Median wall time in milliseconds of `repeats` runs of measured, each after an untimed
 // prepare.
-double medianMs(int repeats, const std::function<void()>& prepare, const std::function<void()>& measured);
+double medianMs(int repeats, const std::function<void()>& prepare,
+                const std::function<void()>& measured);
 
 // One line: what was measured, its reference, and the ratio of the two.
 void printFigure(const QString& what, double ms, const QString& reference, double referenceMs);

@@ -21,9 +21,11 @@
 
 using namespace qbox::cardfile;
 
-namespace qbox::bench {
+namespace qbox::bench
+{
 
-namespace {
+namespace
+{
 
 constexpr int Repeats = 7;
 constexpr size_t CopyBuffer = 1 << 20;
@@ -112,7 +114,8 @@ QStringList sortedByKey(const QStringList& titles)
     keyed.reserve(size_t(titles.size()));
     for (const QString& title : titles)
         keyed.emplace_back(keyOf(title), title);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList sorted;
     for (const auto& [key, title] : keyed)
         sorted << title;
@@ -122,8 +125,8 @@ QStringList sortedByKey(const QStringList& titles)
 // Titles of one to four made-up words, texts of a few lines; the same every run.
 QStringList madeUpTitles(int count)
 {
-    static const char* const Syllables[] = {"ka", "lo", "men", "ti", "ra", "su", "vel", "do",
-                                            "an", "qui", "bor", "e", "nu", "sta", "pe", "ri"};
+    static const char* const Syllables[] = {"ka", "lo",  "men", "ti", "ra", "su",  "vel", "do",
+                                            "an", "qui", "bor", "e",  "nu", "sta", "pe",  "ri"};
     QRandomGenerator random(20240611);
     QStringList titles;
     titles.reserve(count);
@@ -148,7 +151,9 @@ QByteArray cardFileOf(const QStringList& titles)
     QByteArray bytes;
     bytes.reserve(qsizetype(titles.size()) * RecordLength);
     for (int i = 0; i < titles.size(); ++i) {
-        const QString text = QStringLiteral("Card %1 of the benchmark file.\r\nPhone 555-%2\r\n").arg(i).arg(i % 10000)
+        const QString text = QStringLiteral("Card %1 of the benchmark file.\r\nPhone 555-%2\r\n")
+                                 .arg(i)
+                                 .arg(i % 10000)
                                  .repeated(1 + i % 8);
         bytes += CardRecord::fromText(titles[i], text).toBytes();
     }
@@ -165,9 +170,18 @@ void check(bool ok, const char* what)
 
 } // namespace
 
-void writeBenchFile(const QString& path, const QByteArray& bytes) { putFile(path, bytes); }
-qint64 readBenchFile(const QString& path) { return plainRead(path); }
-QByteArray fullBenchCardFile(int cards) { return cardFileOf(madeUpTitles(cards)); }
+void writeBenchFile(const QString& path, const QByteArray& bytes)
+{
+    putFile(path, bytes);
+}
+qint64 readBenchFile(const QString& path)
+{
+    return plainRead(path);
+}
+QByteArray fullBenchCardFile(int cards)
+{
+    return cardFileOf(madeUpTitles(cards));
+}
 
 void benchCardFile(const QString& workDir)
 {
@@ -182,14 +196,16 @@ void benchCardFile(const QString& workDir)
     QStringList fewer = titles;
     const QString middleTitle = fewer.takeAt(MaxRecords / 2);
     const QByteArray almostFull = cardFileOf(fewer);
-    std::printf("  %d cards, %.1f MB; median of %d runs\n", int(MaxRecords), double(full.size()) / 1e6, Repeats);
+    std::printf("  %d cards, %.1f MB; median of %d runs\n", int(MaxRecords),
+                double(full.size()) / 1e6, Repeats);
 
     const CardFile cards(work);
     const auto restore = [&work](const QByteArray& bytes) {
         return [&work, contents = &bytes] { putFile(work, *contents); };
     };
 
-    const double copyAlmostFull = medianMs(Repeats, restore(almostFull), [&] { plainCopy(work, copy); });
+    const double copyAlmostFull =
+        medianMs(Repeats, restore(almostFull), [&] { plainCopy(work, copy); });
     const double copyFull = medianMs(Repeats, restore(full), [&] { plainCopy(work, copy); });
 
     struct Insertion {
@@ -198,23 +214,28 @@ void benchCardFile(const QString& workDir)
         qint16 position;
     };
     const QString middleKey = keyOf(middleTitle);
-    const auto notAfter = std::count_if(fewer.begin(), fewer.end(), [&](const QString& t) { return keyOf(t) <= middleKey; });
+    const auto notAfter = std::count_if(fewer.begin(), fewer.end(),
+                                        [&](const QString& t) { return keyOf(t) <= middleKey; });
     const Insertion insertions[] = {
         {"insert a card sorting first", QStringLiteral("0 first"), 1},
         {"insert a card in the middle", middleTitle, qint16(notAfter + 1)},
         {"insert a card sorting last", QStringLiteral("~ last"), MaxRecords},
     };
     for (const Insertion& insertion : insertions) {
-        const CardRecord record = CardRecord::fromText(insertion.title, QStringLiteral("A new card."));
+        const CardRecord record =
+            CardRecord::fromText(insertion.title, QStringLiteral("A new card."));
         qint16 position = 0;
-        const double ms = medianMs(Repeats, restore(almostFull), [&] { position = cards.insert(record); });
+        const double ms =
+            medianMs(Repeats, restore(almostFull), [&] { position = cards.insert(record); });
         check(position == insertion.position && cards.count() == MaxRecords, insertion.what);
-        printFigure(QLatin1String(insertion.what), ms, QStringLiteral("copy of the file"), copyAlmostFull);
+        printFigure(QLatin1String(insertion.what), ms, QStringLiteral("copy of the file"),
+                    copyAlmostFull);
     }
 
     const double removal = medianMs(Repeats, restore(full), [&] { cards.remove(1, [] {}); });
     check(cards.count() == MaxRecords - 1, "removal");
-    printFigure(QStringLiteral("remove record 1"), removal, QStringLiteral("copy of the file"), copyFull);
+    printFigure(QStringLiteral("remove record 1"), removal, QStringLiteral("copy of the file"),
+                copyFull);
 
     putFile(work, full);
     qint64 bytesRead = 0;
@@ -223,10 +244,13 @@ void benchCardFile(const QString& workDir)
     int visited = 0;
     const double listing = medianMs(Repeats, {}, [&] {
         visited = 0;
-        cards.forEach([&](qint16, const CardRecord& record) { visited += record.Title.size() == TitleLength; });
+        cards.forEach([&](qint16, const CardRecord& record) {
+            visited += record.Title.size() == TitleLength;
+        });
     });
     check(visited == MaxRecords, "forEach");
-    printFigure(QStringLiteral("read every card (forEach)"), listing, QStringLiteral("read of the file"), read);
+    printFigure(QStringLiteral("read every card (forEach)"), listing,
+                QStringLiteral("read of the file"), read);
 
     QFile::remove(work);
     QFile::remove(copy);

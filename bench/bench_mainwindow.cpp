@@ -12,7 +12,8 @@
 #include <QDir>
 #include <cstdio>
 
-namespace qbox::bench {
+namespace qbox::bench
+{
 
 void benchMainWindow(const QString& workDir)
 {
@@ -31,18 +32,23 @@ void benchMainWindow(const QString& workDir)
         std::fprintf(stderr, "the list holds %d titles\n", window.List1->count());
         std::exit(1);
     }
-    printFigure(QStringLiteral("RefreshList, 32767 titles"), refresh, QStringLiteral("sequential read"), read);
+    printFigure(QStringLiteral("RefreshList, 32767 titles"), refresh,
+                QStringLiteral("sequential read"), read);
 
     int row = 0;
     const double show = medianMs(7, {}, [&] { window.List1->setCurrentRow(row += 4099); });
-    printFigure(QStringLiteral("show a card (list click)"), show, QStringLiteral("sequential read"), read);
+    printFigure(QStringLiteral("show a card (list click)"), show, QStringLiteral("sequential read"),
+                read);
 
     // The removal as the delete commands run it: window events run after every record.
     const QByteArray full = fullBenchCardFile(cardfile::MaxRecords);
-    const double removal = medianMs(5, [&] { writeBenchFile(path, full); },
-                                    [&] { cardfile::CardFile(path).remove(1, platform::PeriodicYield()); });
-    const double copy = medianMs(5, {}, [&] { cardfile::CardFile(path).copyTo(path + QStringLiteral(".copy")); });
-    printFigure(QStringLiteral("remove record 1, yielding"), removal, QStringLiteral("copy of the file"), copy);
+    const double removal = medianMs(
+        5, [&] { writeBenchFile(path, full); },
+        [&] { cardfile::CardFile(path).remove(1, platform::PeriodicYield()); });
+    const double copy =
+        medianMs(5, {}, [&] { cardfile::CardFile(path).copyTo(path + QStringLiteral(".copy")); });
+    printFigure(QStringLiteral("remove record 1, yielding"), removal,
+                QStringLiteral("copy of the file"), copy);
     Module1::CurrentFile.clear();
 }
 

@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <vector>
 
-namespace qbox::bench {
+namespace qbox::bench
+{
 
-namespace {
+namespace
+{
 
 struct Group {
     const char* name;
@@ -28,7 +30,8 @@ const Group Groups[] = {
 
 } // namespace
 
-double medianMs(int repeats, const std::function<void()>& prepare, const std::function<void()>& measured)
+double medianMs(int repeats, const std::function<void()>& prepare,
+                const std::function<void()>& measured)
 {
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) {

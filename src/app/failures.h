@@ -3,7 +3,8 @@
 
 #include <exception>
 
-namespace qbox {
+namespace qbox
+{
 
 // A step that may fail on its own: a failure skips it and the caller goes on.
 template <class Step> void skipOnFailure(Step&& step) noexcept

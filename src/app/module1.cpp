@@ -13,13 +13,18 @@
 
 using namespace qbox::platform;
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 QPointer<qboxmain> g_mainWindow;
 } // namespace
 
-qboxmain* mainWindow() { return g_mainWindow.data(); }
+qboxmain* mainWindow()
+{
+    return g_mainWindow.data();
+}
 
 void resetForTesting()
 {
@@ -103,7 +108,8 @@ bool Main()
 
     const auto version = numberFromText(GetWindowsVersion());
     if (!version || roundHalfEven(*version) < 4) {
-        MsgBox(QStringLiteral("Quillbox requires Windows 95"), Information, QStringLiteral("Quillbox"));
+        MsgBox(QStringLiteral("Quillbox requires Windows 95"), Information,
+               QStringLiteral("Quillbox"));
         return false;
     }
 

@@ -5,7 +5,8 @@
 
 class qboxmain;
 
-namespace Module1 {
+namespace Module1
+{
 
 // Settings identity and the shared scratch values of every settings access.
 inline QString SettingsApp;

@@ -3,7 +3,8 @@
 
 #include <QtGlobal>
 
-namespace qbox::cardfile::detail {
+namespace qbox::cardfile::detail
+{
 
 // For every byte: the upper case of its Windows-1252 character, as one UTF-16 unit.
 const char16_t* upperAnsiTable();

@@ -1,8 +1,8 @@
 // The file operations of a card file. Every disk call goes through fileOps(); whole-file
 // passes move ioBufferRecords() records per call, never one call per record.
 
-#include "cardfile/ansikey.h"
 #include "cardfile/cardfile.h"
+#include "cardfile/ansikey.h"
 #include "cardfile/fileops.h"
 
 #include <QFile>
@@ -17,17 +17,19 @@
 #include <utility>
 #include <vector>
 
-namespace qbox::cardfile {
+namespace qbox::cardfile
+{
 
-namespace {
+namespace
+{
 
 constexpr int TagOffset = TitleLength + ContentsLength;
 
 [[noreturn]] void fail(const QString& what, const QByteArray& path, int error)
 {
-    const QString message = QStringLiteral("%1 %2: %3")
-                                .arg(what, QFile::decodeName(path),
-                                     QString::fromLocal8Bit(std::strerror(error)));
+    const QString message =
+        QStringLiteral("%1 %2: %3")
+            .arg(what, QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(error)));
     throw CardFileError(message.toStdString());
 }
 
@@ -38,7 +40,8 @@ constexpr int TagOffset = TitleLength + ContentsLength;
 
 // An open descriptor, closed on every way out. close() reports a failing close; the
 // destructor closes quietly, on the way out of a failure or where nothing hangs on it.
-class Fd {
+class Fd
+{
 public:
     Fd(int fd, QByteArray path) : m_fd(fd), m_path(std::move(path)) {}
     Fd(const Fd&) = delete;
@@ -76,7 +79,8 @@ Fd openFile(const QByteArray& path, int flags, mode_t mode = 0666)
 
 struct stat statusOf(const Fd& fd)
 {
-    struct stat status {};
+    struct stat status {
+    };
     if (fileOps().fstat(fd.get(), &status) != 0)
         fail(QStringLiteral("Cannot read the size of"), fd.path(), errno);
     if (!S_ISREG(status.st_mode))
@@ -107,7 +111,8 @@ void readAt(const Fd& fd, char* buffer, qint64 size, qint64 offset, qint64 lengt
     qint64 done = 0;
     const qint64 available = std::clamp<qint64>(length - offset, 0, size);
     while (done < available) {
-        const ssize_t got = fileOps().pread(fd.get(), buffer + done, size_t(available - done), off_t(offset + done));
+        const ssize_t got = fileOps().pread(fd.get(), buffer + done, size_t(available - done),
+                                            off_t(offset + done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -124,7 +129,8 @@ void writeAt(const Fd& fd, const char* data, qint64 size, qint64 offset)
 {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t put = fileOps().pwrite(fd.get(), data + done, size_t(size - done), off_t(offset + done));
+        const ssize_t put =
+            fileOps().pwrite(fd.get(), data + done, size_t(size - done), off_t(offset + done));
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
@@ -134,7 +140,8 @@ void writeAt(const Fd& fd, const char* data, qint64 size, qint64 offset)
 }
 
 // Hands out the records of a file one by one, reading many at a time.
-class RecordReader {
+class RecordReader
+{
 public:
     RecordReader(const Fd& fd, qint64 length, int recordLength, qint64 count)
         : m_fd(fd), m_length(length), m_recordLength(recordLength), m_count(count),
@@ -146,7 +153,8 @@ public:
     {
         if (m_next == m_loadedEnd) {
             const qint64 records = std::min<qint64>(m_count - m_next, ioBufferRecords());
-            readAt(m_fd, m_buffer.data(), records * m_recordLength, m_next * m_recordLength, m_length);
+            readAt(m_fd, m_buffer.data(), records * m_recordLength, m_next * m_recordLength,
+                   m_length);
             m_loadedFirst = m_next;
             m_loadedEnd = m_next + records;
         }
@@ -165,10 +173,10 @@ private:
 };
 
 // Collects output and writes it in large pieces from the start of the file.
-class ChunkWriter {
+class ChunkWriter
+{
 public:
-    explicit ChunkWriter(const Fd& fd)
-        : m_fd(fd), m_limit(size_t(ioBufferRecords()) * RecordLength)
+    explicit ChunkWriter(const Fd& fd) : m_fd(fd), m_limit(size_t(ioBufferRecords()) * RecordLength)
     {
         m_buffer.reserve(m_limit);
     }
@@ -199,8 +207,7 @@ private:
 
 // Reads the records of a file in runs of ioBufferRecords(); work gets each run in a
 // buffer it may change in place before it writes it on.
-template <typename Work>
-void forEachRun(const Fd& fd, qint64 length, qint64 count, Work&& work)
+template <typename Work> void forEachRun(const Fd& fd, qint64 length, qint64 count, Work&& work)
 {
     const qint64 perRun = ioBufferRecords();
     std::vector<char> buffer(size_t(std::min(count, perRun)) * RecordLength);
@@ -213,7 +220,8 @@ void forEachRun(const Fd& fd, qint64 length, qint64 count, Work&& work)
 
 // Writes pieces one after another from the start of a file, each straight from where
 // it lies.
-class SequentialWriter {
+class SequentialWriter
+{
 public:
     explicit SequentialWriter(const Fd& fd) : m_fd(fd) {}
 
@@ -249,7 +257,8 @@ QByteArray replacementTarget(const QByteArray& path)
 
 QByteArray randomSuffix()
 {
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char Letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QByteArray suffix(6, Qt::Uninitialized);
     for (char& c : suffix)
         c = Letters[QRandomGenerator::system()->bounded(int(sizeof Letters - 1))];
@@ -259,21 +268,25 @@ QByteArray randomSuffix()
 // The new content of a file, written into a temporary file beside it that takes the
 // file's place in one rename once it is complete and on disk. Until commit() succeeds
 // the file is untouched, and a replacement abandoned on the way removes its temporary.
-class Replacement {
+class Replacement
+{
 public:
-    Replacement(const QByteArray& path, mode_t mode)
-        : m_target(replacementTarget(path))
+    Replacement(const QByteArray& path, mode_t mode) : m_target(replacementTarget(path))
     {
         const qsizetype slash = m_target.lastIndexOf('/');
-        m_folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : m_target.left(slash);
+        m_folder = slash < 0    ? QByteArray(".")
+                   : slash == 0 ? QByteArray("/")
+                                : m_target.left(slash);
         QByteArray name = m_target.mid(slash + 1);
         name.truncate(NAME_MAX - 8); // room for the dot before and the suffix after
-        const QByteArray stem = (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.' + name + '.';
+        const QByteArray stem =
+            (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.' + name + '.';
 
         int fd = -1;
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
             m_temporary = stem + randomSuffix();
-            fd = fileOps().open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
+            fd = fileOps().open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                mode & 0777);
             if (fd < 0 && errno != EEXIST && errno != EINTR)
                 fail(QStringLiteral("Cannot create a new file in"), m_folder, errno);
         }
@@ -359,7 +372,8 @@ void CardFile::touch() const
 qint16 CardFile::count() const
 {
     const QByteArray path = QFile::encodeName(m_path);
-    struct stat status {};
+    struct stat status {
+    };
     if (fileOps().stat(path.constData(), &status) != 0)
         fail(QStringLiteral("Cannot read the size of"), path, errno);
     if (!S_ISREG(status.st_mode))
@@ -512,7 +526,8 @@ void CardFile::copyTo(const QString& destination) const
     const int fd = fileOps().open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd >= 0) {
         Fd existing(fd, target);
-        struct stat other {};
+        struct stat other {
+        };
         if (fileOps().fstat(fd, &other) != 0)
             fail(QStringLiteral("Cannot read the size of"), target, errno);
         if (other.st_dev == status.st_dev && other.st_ino == status.st_ino)

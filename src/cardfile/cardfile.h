@@ -13,7 +13,8 @@
 #include <functional>
 #include <stdexcept>
 
-namespace qbox::cardfile {
+namespace qbox::cardfile
+{
 
 inline constexpr int TitleLength = 64;
 inline constexpr int ContentsLength = 600;
@@ -26,7 +27,8 @@ inline constexpr qint16 MaxRecords = 32767; // record numbers are 16-bit
 inline constexpr char CurrentVersionTag[] = "ver103";
 
 // Every failure of a card-file operation.
-class CardFileError : public std::runtime_error {
+class CardFileError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -77,7 +79,8 @@ qint64 roundedCount(qint64 length, int recordLength);
 // The ordering key of a title: each character in upper case, blanks included.
 QString titleKey(const QByteArray& title);
 
-class CardFile {
+class CardFile
+{
 public:
     explicit CardFile(QString path);
     const QString& path() const { return m_path; }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
-namespace qbox::cardfile {
+namespace qbox::cardfile
+{
 
 FileOps::~FileOps() = default;
 
@@ -70,7 +71,8 @@ int FileOps::realPath(const char* path, QByteArray* resolved)
     return 0;
 }
 
-namespace {
+namespace
+{
 FileOps systemOps;
 FileOps* installedOps = nullptr;
 int bufferRecords = 1024; // about 670 KiB

@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace qbox::cardfile {
+namespace qbox::cardfile
+{
 
-class FileOps {
+class FileOps
+{
 public:
     virtual ~FileOps();
 

@@ -5,17 +5,19 @@
 
 #include <array>
 
-namespace qbox::cardfile {
+namespace qbox::cardfile
+{
 
-namespace {
+namespace
+{
 
 // The codec moves the characters strictly between the two bounds by the shift, rotating
 // within that range so that every moved character stays apart from the unmoved ones.
 constexpr char16_t LowerBound = u' ';
 constexpr char16_t UpperBound = u'~';
 constexpr int Shift = 3;
-constexpr char16_t RangeFirst = LowerBound + 1;             // '!'
-constexpr int RangeSize = UpperBound - LowerBound - 1;      // 93 characters, '!' to '}'
+constexpr char16_t RangeFirst = LowerBound + 1;        // '!'
+constexpr int RangeSize = UpperBound - LowerBound - 1; // 93 characters, '!' to '}'
 
 char16_t rotate(char16_t c, int by)
 {
@@ -37,10 +39,9 @@ QString rotateText(const QString& text, int by)
 // Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves undefined map to
 // the control characters of the same value, so that every byte survives a round trip.
 constexpr std::array<char16_t, 32> HighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char16_t ansiToUnicode(unsigned char byte)
@@ -129,9 +130,10 @@ qint64 roundedCount(qint64 length, int recordLength)
 const char16_t* detail::upperAnsiTable()
 {
     static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> upper {};
+        std::array<char16_t, 256> upper{};
         for (int byte = 0; byte < 256; ++byte)
-            upper[byte] = QChar(ansiToUnicode(static_cast<unsigned char>(byte))).toUpper().unicode();
+            upper[byte] =
+                QChar(ansiToUnicode(static_cast<unsigned char>(byte))).toUpper().unicode();
         return upper;
     }();
     return table.data();
@@ -147,14 +149,16 @@ QString titleKey(const QByteArray& title)
     return key;
 }
 
-namespace {
+namespace
+{
 
 // The field at offset of raw, width bytes, blank-padded where raw ends first.
 QByteArray field(QByteArrayView raw, qsizetype offset, qsizetype width)
 {
     if (raw.size() >= offset + width)
         return QByteArray(raw.data() + offset, width);
-    return fitField(raw.size() > offset ? raw.sliced(offset).toByteArray() : QByteArray(), int(width));
+    return fitField(raw.size() > offset ? raw.sliced(offset).toByteArray() : QByteArray(),
+                    int(width));
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <QPalette>
 #include <iterator>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
-namespace {
+namespace
+{
 
 struct SystemColor {
     QPalette::ColorGroup group;

@@ -6,7 +6,8 @@
 #include <QColor>
 #include <QtGlobal>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 inline constexpr quint32 SystemColorFlag = 0x80000000u;
 

@@ -1,16 +1,17 @@
 #include "commondialog.h"
 #include "qtdialogs.h"
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
-namespace {
+namespace
+{
 
 DialogProvider* g_replacement = nullptr;
 
 // Runs one dialog; a cancel puts every property back as it was before the dialog,
 // whatever the provider did meanwhile, and raises the cancel error when asked to.
-template <typename Show>
-void runDialog(CommonDialog& dialog, Show show)
+template <typename Show> void runDialog(CommonDialog& dialog, Show show)
 {
     const CommonDialog before = dialog;
     if (show(dialogProvider()))

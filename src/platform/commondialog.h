@@ -7,29 +7,33 @@
 #include <QString>
 #include <stdexcept>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 // Raised by a cancelled dialog when CancelError is on.
-class DialogCancelled : public std::runtime_error {
+class DialogCancelled : public std::runtime_error
+{
 public:
     static constexpr int Number = 32755;
     DialogCancelled() : std::runtime_error("Cancel was selected.") {}
 };
 
-namespace cdl {
-inline constexpr int ReadOnly = 0x1;          // open/save: (unused here)
-inline constexpr int OverwritePrompt = 0x2;   // save: ask before replacing a file
-inline constexpr int HideReadOnly = 0x4;      // open/save: no read-only box
-inline constexpr int RGBInit = 0x1;           // colour: start from Color
-inline constexpr int ScreenFonts = 0x1;       // font: screen fonts
-inline constexpr int HelpContents = 3;        // help: contents
-inline constexpr int HelpFinder = 11;         // help: the topics window
+namespace cdl
+{
+inline constexpr int ReadOnly = 0x1;        // open/save: (unused here)
+inline constexpr int OverwritePrompt = 0x2; // save: ask before replacing a file
+inline constexpr int HideReadOnly = 0x4;    // open/save: no read-only box
+inline constexpr int RGBInit = 0x1;         // colour: start from Color
+inline constexpr int ScreenFonts = 0x1;     // font: screen fonts
+inline constexpr int HelpContents = 3;      // help: contents
+inline constexpr int HelpFinder = 11;       // help: the topics window
 } // namespace cdl
 
 class CommonDialog;
 
 // What a dialog provider is asked to do. Each returns false when the user cancelled.
-class DialogProvider {
+class DialogProvider
+{
 public:
     virtual ~DialogProvider() = default;
     virtual bool open(CommonDialog& dialog) = 0;  // sets dialog.FileName
@@ -42,14 +46,15 @@ public:
 DialogProvider& dialogProvider();
 void setDialogProvider(DialogProvider* replacement); // nullptr restores Qt's dialogs; not owned
 
-class CommonDialog {
+class CommonDialog
+{
 public:
-    QString Filter;      // "Description|pattern|Description|pattern"
+    QString Filter; // "Description|pattern|Description|pattern"
     QString DialogTitle;
     int Flags = 0;
     QString FileName;
     QString InitDir;
-    quint32 Color = 0;   // 32-bit colour value, red in the low byte
+    quint32 Color = 0; // 32-bit colour value, red in the low byte
     QString FontName;
     bool FontBold = false;
     bool FontItalic = false;

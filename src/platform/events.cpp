@@ -4,9 +4,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
-namespace {
+namespace
+{
 int g_busyDepth = 0; // guards nest: a command may run another under its own guard
 }
 
@@ -27,8 +29,17 @@ void DoEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-BusyGuard::BusyGuard() { ++g_busyDepth; }
-BusyGuard::~BusyGuard() { --g_busyDepth; }
-bool BusyGuard::isBusy() { return g_busyDepth > 0; }
+BusyGuard::BusyGuard()
+{
+    ++g_busyDepth;
+}
+BusyGuard::~BusyGuard()
+{
+    --g_busyDepth;
+}
+bool BusyGuard::isBusy()
+{
+    return g_busyDepth > 0;
+}
 
 } // namespace qbox::platform

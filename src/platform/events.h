@@ -3,7 +3,8 @@
 
 #include <QtGlobal>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 // Lets pending window events run (a real processEvents call).
 void DoEvents();
@@ -11,7 +12,8 @@ void DoEvents();
 // Lets pending window events run from inside a long loop, step by step: at the first
 // step and then whenever `intervalMs` have passed, so the window stays as responsive as
 // with a yield at every step while the loop itself runs at full speed.
-class PeriodicYield {
+class PeriodicYield
+{
 public:
     explicit PeriodicYield(int intervalMs = 10) : m_intervalMs(intervalMs) {}
     void operator()();
@@ -23,7 +25,8 @@ private:
 
 // While a BusyGuard lives, commands that touch the card file must not start:
 // they check isBusy() first and return quietly.
-class BusyGuard {
+class BusyGuard
+{
 public:
     BusyGuard();
     ~BusyGuard();

@@ -1,8 +1,10 @@
 #include "osversion.h"
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
-namespace {
+namespace
+{
 int g_testMajor = -1;
 int g_testMinor = 0;
 

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 std::uint32_t GetVersion();
 void setVersionForTesting(int major, int minor); // major < 0 restores the real one

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
-namespace {
+namespace
+{
 
 Prompts* g_replacement = nullptr;
 
@@ -67,13 +69,20 @@ QMessageBox::Icon messageBoxIcon(int style)
 QMessageBox::StandardButton standardButtonOf(MsgResult answer)
 {
     switch (answer) {
-    case OK: return QMessageBox::Ok;
-    case Cancel: return QMessageBox::Cancel;
-    case Abort: return QMessageBox::Abort;
-    case Retry: return QMessageBox::Retry;
-    case Ignore: return QMessageBox::Ignore;
-    case Yes: return QMessageBox::Yes;
-    case No: return QMessageBox::No;
+    case OK:
+        return QMessageBox::Ok;
+    case Cancel:
+        return QMessageBox::Cancel;
+    case Abort:
+        return QMessageBox::Abort;
+    case Retry:
+        return QMessageBox::Retry;
+    case Ignore:
+        return QMessageBox::Ignore;
+    case Yes:
+        return QMessageBox::Yes;
+    case No:
+        return QMessageBox::No;
     }
     return QMessageBox::NoButton;
 }
@@ -81,14 +90,22 @@ QMessageBox::StandardButton standardButtonOf(MsgResult answer)
 MsgResult answerOf(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Ok: return OK;
-    case QMessageBox::Cancel: return Cancel;
-    case QMessageBox::Abort: return Abort;
-    case QMessageBox::Retry: return Retry;
-    case QMessageBox::Ignore: return Ignore;
-    case QMessageBox::Yes: return Yes;
-    case QMessageBox::No: return No;
-    default: return Cancel;
+    case QMessageBox::Ok:
+        return OK;
+    case QMessageBox::Cancel:
+        return Cancel;
+    case QMessageBox::Abort:
+        return Abort;
+    case QMessageBox::Retry:
+        return Retry;
+    case QMessageBox::Ignore:
+        return Ignore;
+    case QMessageBox::Yes:
+        return Yes;
+    case QMessageBox::No:
+        return No;
+    default:
+        return Cancel;
     }
 }
 
@@ -100,8 +117,8 @@ QString promptDisplayText(const QString& text)
     return shown;
 }
 
-std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style,
-                                              const QString& title, QWidget* parent)
+std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style, const QString& title,
+                                              QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(boxTitle(title));
@@ -145,8 +162,7 @@ MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title
     return msgEscapeAnswer(style);
 }
 
-QString QtPrompts::inputBox(const QString& prompt, const QString& title,
-                            const QString& defaultText)
+QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     auto dialog = createInputBox(prompt, title, defaultText, QApplication::activeWindow());
     QPointer<QInputDialog> alive(dialog.get());

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 // Buttons and icon of a message box, combined with |, as the messages are written.
 enum MsgStyle : int {
@@ -28,7 +29,8 @@ inline constexpr int IconMask = 0x70;
 // The button a message box was closed with.
 enum MsgResult : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-class Prompts {
+class Prompts
+{
 public:
     virtual ~Prompts() = default;
     virtual MsgResult msgBox(const QString& text, int style, const QString& title) = 0;
@@ -49,6 +51,7 @@ QList<MsgResult> msgButtons(int style);
 MsgResult msgEscapeAnswer(int style);
 
 // Shorthand: the message box with the program's own title.
-MsgResult MsgBox(const QString& text, int style = OKOnly, const QString& title = QStringLiteral("Quillbox"));
+MsgResult MsgBox(const QString& text, int style = OKOnly,
+                 const QString& title = QStringLiteral("Quillbox"));
 
 } // namespace qbox::platform

@@ -11,9 +11,11 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
-namespace {
+namespace
+{
 
 QString qtPatterns(const QString& patterns)
 {
@@ -49,8 +51,7 @@ QWidget* dialogParent()
 
 // Runs a dialog that may lose its parent while it is open; false when it was cancelled
 // or destroyed.
-template <typename Dialog>
-bool execDialog(Dialog& dialog)
+template <typename Dialog> bool execDialog(Dialog& dialog)
 {
     QPointer<Dialog> alive(&dialog);
     const int result = dialog.exec();
@@ -68,9 +69,8 @@ QStringList qtFilterFromSpec(const QString& filter)
         if (patterns.isEmpty())
             continue;
         QString description = withoutTrailingPatterns(parts.at(i));
-        result.append(description.isEmpty()
-                          ? QStringLiteral("(%1)").arg(patterns)
-                          : QStringLiteral("%1 (%2)").arg(description, patterns));
+        result.append(description.isEmpty() ? QStringLiteral("(%1)").arg(patterns)
+                                            : QStringLiteral("%1 (%2)").arg(description, patterns));
     }
     return result;
 }
@@ -99,8 +99,8 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
 
     const QFileInfo named(dialog.FileName);
     QString directory = dialog.InitDir;
-    if (directory.isEmpty() && !dialog.FileName.isEmpty() && dialog.FileName.contains(QLatin1Char('/'))
-        && named.absoluteDir().exists())
+    if (directory.isEmpty() && !dialog.FileName.isEmpty() &&
+        dialog.FileName.contains(QLatin1Char('/')) && named.absoluteDir().exists())
         directory = named.absolutePath();
     if (directory.isEmpty())
         directory = QDir::currentPath();
@@ -109,7 +109,8 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
         fileDialog.selectFile(named.fileName());
 }
 
-namespace {
+namespace
+{
 
 bool runFileDialog(CommonDialog& dialog, bool save)
 {
@@ -140,7 +141,7 @@ bool QtDialogProvider::color(CommonDialog& dialog)
     colorDialog.setOption(QColorDialog::DontUseNativeDialog);
     colorDialog.setWindowTitle(QStringLiteral("Color"));
     colorDialog.setCurrentColor((dialog.Flags & cdl::RGBInit) ? colorFromValue(dialog.Color)
-                                                             : QColor(Qt::black));
+                                                              : QColor(Qt::black));
     if (!execDialog(colorDialog))
         return false;
     dialog.Color = valueFromColor(colorDialog.selectedColor());

@@ -9,7 +9,8 @@
 
 class QFileDialog;
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 // "Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*" -> {"Card Files (*.qbox)", "All Files (*)"}.
 // Patterns are separated by ";" in the filter and by blanks in Qt; "*.*" means every
@@ -24,7 +25,8 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
 // letter case. Empty when there is neither.
 QString resolveHelpFile(const QString& path);
 
-class QtDialogProvider : public DialogProvider {
+class QtDialogProvider : public DialogProvider
+{
 public:
     bool open(CommonDialog& dialog) override;
     bool save(CommonDialog& dialog) override;

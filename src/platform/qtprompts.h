@@ -9,7 +9,8 @@
 
 class QInputDialog;
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 QMessageBox::Icon messageBoxIcon(int style);
 QMessageBox::StandardButton standardButtonOf(MsgResult answer);
@@ -19,12 +20,13 @@ MsgResult answerOf(QMessageBox::StandardButton button);
 QString promptDisplayText(const QString& text);
 
 // A message box of the style, parented to parent, its text shown literally.
-std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style,
-                                              const QString& title, QWidget* parent);
+std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style, const QString& title,
+                                              QWidget* parent);
 std::unique_ptr<QInputDialog> createInputBox(const QString& prompt, const QString& title,
                                              const QString& defaultText, QWidget* parent);
 
-class QtPrompts : public Prompts {
+class QtPrompts : public Prompts
+{
 public:
     MsgResult msgBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title,

@@ -7,12 +7,13 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 QString settingsFilePath(const QString& app)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Quillbox/") + app + QStringLiteral(".ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Quillbox/") + app + QStringLiteral(".ini");
 }
 
 // A QSettings made for each access: its constructor re-reads the file when it changed

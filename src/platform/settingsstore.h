@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 QString getSetting(const QString& app, const QString& section, const QString& key);
 void saveSetting(const QString& app, const QString& section, const QString& key,

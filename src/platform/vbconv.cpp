@@ -5,11 +5,16 @@
 #include <cmath>
 #include <cstdio>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
-namespace {
+namespace
+{
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 QString trimmedBlanks(const QString& text)
 {
@@ -120,8 +125,8 @@ double leadingNumberFromText(const QString& text)
     QString compact;
     compact.reserve(text.size());
     for (QChar c : text) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n')
-            && c != QLatin1Char('\r'))
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
             compact.append(c);
     }
     if (compact.startsWith(QLatin1Char('&'))) {

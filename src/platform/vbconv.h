@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace qbox::platform {
+namespace qbox::platform
+{
 
 // "True"/"False" in any letter case, or a number (0 false, anything else true).
 // Anything else, the empty text included, does not convert.
@@ -33,7 +34,13 @@ QString withSignPlace(qint64 value);
 QString singleText(double value);
 
 inline constexpr int TwipsPerPixel = 15;
-inline int twipsToPixels(double twips) { return int(roundHalfEven(twips / TwipsPerPixel)); }
-inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+inline int twipsToPixels(double twips)
+{
+    return int(roundHalfEven(twips / TwipsPerPixel));
+}
+inline int pixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 } // namespace qbox::platform

@@ -10,12 +10,14 @@
 #include <QStringList>
 #include <QtTest>
 
-namespace qbox::test {
+namespace qbox::test
+{
 
 using namespace qbox::cardfile;
 
 // A 670-byte record with these fields (each cut or padded), text stored encoded.
-inline QByteArray recordBytes(const QString& title, const QString& text, const QByteArray& tag = "ver103")
+inline QByteArray recordBytes(const QString& title, const QString& text,
+                              const QByteArray& tag = "ver103")
 {
     CardRecord record = CardRecord::fromText(title, text);
     record.VersionTag = fitField(tag, TagLength);
@@ -63,9 +65,13 @@ inline QStringList folderEntries(const QString& folder)
 }
 
 // Sets the records per buffered call for one scope.
-class BufferRecords {
+class BufferRecords
+{
 public:
-    explicit BufferRecords(int records) : m_saved(ioBufferRecords()) { setIoBufferRecords(records); }
+    explicit BufferRecords(int records) : m_saved(ioBufferRecords())
+    {
+        setIoBufferRecords(records);
+    }
     ~BufferRecords() { setIoBufferRecords(m_saved); }
 
 private:
@@ -73,7 +79,8 @@ private:
 };
 
 // Installs a FileOps for one scope.
-class InstalledOps {
+class InstalledOps
+{
 public:
     explicit InstalledOps(FileOps* ops) : m_saved(setFileOps(ops)) {}
     ~InstalledOps() { setFileOps(m_saved); }

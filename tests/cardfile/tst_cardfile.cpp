@@ -13,7 +13,8 @@
 using namespace qbox::cardfile;
 using namespace qbox::test;
 
-namespace {
+namespace
+{
 
 QByteArray allBytes()
 {
@@ -37,7 +38,8 @@ QByteArray withTag(QByteArray record, const QByteArray& tag)
 
 } // namespace
 
-class TestCardFile : public QObject {
+class TestCardFile : public QObject
+{
     Q_OBJECT
 
 private:
@@ -81,7 +83,8 @@ private slots:
             if (moves ? (c == i || c <= 0x20 || c >= 0x7E) : c != i)
                 wrong = i;
         }
-        QVERIFY2(wrong < 0, qPrintable(QStringLiteral("code unit %1").arg(wrong, 4, 16, QChar(u'0'))));
+        QVERIFY2(wrong < 0,
+                 qPrintable(QStringLiteral("code unit %1").arg(wrong, 4, 16, QChar(u'0'))));
     }
 
     // The stored form is shared with every other writer of card files.
@@ -89,12 +92,18 @@ private slots:
     {
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("coded");
-        QTest::newRow("letters") << "abc" << "def";
-        QTest::newRow("rotates at the top") << "xyz{|}" << "{|}!\"#";
-        QTest::newRow("punctuation, blank kept") << "Hello, World!" << "Khoor/ Zruog$";
-        QTest::newRow("blanks, line breaks, bounds, tab") << " \r\n~\t " << " \r\n~\t ";
-        QTest::newRow("beyond ASCII") << "é€—" << "é€—";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letters") << "abc"
+                                 << "def";
+        QTest::newRow("rotates at the top") << "xyz{|}"
+                                            << "{|}!\"#";
+        QTest::newRow("punctuation, blank kept") << "Hello, World!"
+                                                 << "Khoor/ Zruog$";
+        QTest::newRow("blanks, line breaks, bounds, tab") << " \r\n~\t "
+                                                          << " \r\n~\t ";
+        QTest::newRow("beyond ASCII") << "é€—"
+                                      << "é€—";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void codecStoredForm()
     {
@@ -120,13 +129,17 @@ private slots:
         QTest::newRow("euro sign") << "€" << QByteArray("\x80") << true;
         QTest::newRow("undefined byte 0x81") << QString(QChar(0x81)) << QByteArray("\x81") << true;
         QTest::newRow("undefined byte 0x9d") << QString(QChar(0x9D)) << QByteArray("\x9d") << true;
-        QTest::newRow("curly quotes") << QString::fromUtf16(u"\u201Cx\u201D") << QByteArray("\x93x\x94") << true;
+        QTest::newRow("curly quotes")
+            << QString::fromUtf16(u"\u201Cx\u201D") << QByteArray("\x93x\x94") << true;
         QTest::newRow("Y diaeresis") << QString(QChar(0x178)) << QByteArray("\x9f") << true;
         QTest::newRow("latin-1") << "é ÿ" << QByteArray("\xe9 \xff") << true;
-        QTest::newRow("C1 control the code page lacks") << QString(QChar(0x80)) << QByteArray("?") << false;
+        QTest::newRow("C1 control the code page lacks")
+            << QString(QChar(0x80)) << QByteArray("?") << false;
         QTest::newRow("CJK") << QString::fromUtf16(u"a\u4E2Db") << QByteArray("a?b") << false;
-        QTest::newRow("pair is one character") << QString::fromUtf16(u"a\U0001F600b") << QByteArray("a?b") << false;
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" << QByteArray("?x") << false;
+        QTest::newRow("pair is one character")
+            << QString::fromUtf16(u"a\U0001F600b") << QByteArray("a?b") << false;
+        QTest::newRow("lone surrogate")
+            << QString(QChar(0xD800)) + "x" << QByteArray("?x") << false;
     }
     void ansiCharacters()
     {
@@ -157,17 +170,22 @@ private slots:
         QTest::addColumn<QByteArray>("storedTitle");
         QTest::addColumn<QByteArray>("storedContents");
 
-        QTest::newRow("short fields padded") << "abc" << "abc" << "abc" + blanks(61) << "def" + blanks(597);
+        QTest::newRow("short fields padded") << "abc"
+                                             << "abc"
+                                             << "abc" + blanks(61) << "def" + blanks(597);
         const QString seventy = QStringLiteral("0123456789").repeated(7);
         const QString sevenHundred = QString(599, u'x') + QString(101, u'a');
         QTest::newRow("long fields cut, text after encoding")
             << seventy << sevenHundred << seventy.left(64).toLatin1() << QByteArray(599, '{') + "d";
-        QTest::newRow("line breaks") << "t" << "a\r\nb" << "t" + blanks(63) << "d\r\ne" + blanks(596);
+        QTest::newRow("line breaks") << "t"
+                                     << "a\r\nb"
+                                     << "t" + blanks(63) << "d\r\ne" + blanks(596);
         QTest::newRow("characters beyond the code page")
             << QString::fromUtf16(u"\U0001F600\u65E5") << QString::fromUtf16(u"\u20AC\U0001F600")
             << "??" + blanks(62) << "\x80?" + blanks(598);
         QTest::newRow("64 pairs are 64 characters")
-            << QString::fromUtf16(u"\U0001F600").repeated(70) << "" << QByteArray(64, '?') << blanks(600);
+            << QString::fromUtf16(u"\U0001F600").repeated(70) << "" << QByteArray(64, '?')
+            << blanks(600);
     }
     void fieldsAreCutAndPadded()
     {
@@ -239,13 +257,20 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("stripped");
-        QTest::newRow("extension") << "/data/home.qbox" << "/data/home";
-        QTest::newRow("no dot") << "cards" << "";
-        QTest::newRow("dot only in a folder") << "/my.dir/cards" << "/my";
-        QTest::newRow("last dot counts") << "archive.tar.gz" << "archive.tar";
-        QTest::newRow("hidden name") << "/home/u/.qbox" << "/home/u/";
-        QTest::newRow("trailing dot") << "name." << "name";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("extension") << "/data/home.qbox"
+                                   << "/data/home";
+        QTest::newRow("no dot") << "cards"
+                                << "";
+        QTest::newRow("dot only in a folder") << "/my.dir/cards"
+                                              << "/my";
+        QTest::newRow("last dot counts") << "archive.tar.gz"
+                                         << "archive.tar";
+        QTest::newRow("hidden name") << "/home/u/.qbox"
+                                     << "/home/u/";
+        QTest::newRow("trailing dot") << "name."
+                                      << "name";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void stripFileExt()
     {
@@ -258,11 +283,15 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("key");
-        QTest::newRow("case folded, blanks kept") << "apple  " << "APPLE  ";
-        QTest::newRow("accents") << "éclair" << "ÉCLAIR";
-        QTest::newRow("one character stays one") << "straße" << "STRAßE";
+        QTest::newRow("case folded, blanks kept") << "apple  "
+                                                  << "APPLE  ";
+        QTest::newRow("accents") << "éclair"
+                                 << "ÉCLAIR";
+        QTest::newRow("one character stays one") << "straße"
+                                                 << "STRAßE";
         QTest::newRow("y diaeresis") << "ÿ" << QString(QChar(0x178));
-        QTest::newRow("euro unchanged") << "€1" << "€1";
+        QTest::newRow("euro unchanged") << "€1"
+                                        << "€1";
     }
     void titleKey()
     {
@@ -334,7 +363,7 @@ private slots:
                 QCOMPARE(n, qint16(seen.size() + 1));
                 seen << record.toBytes();
             });
-            QCOMPARE(seen, (QList<QByteArray> {first, second.first(335) + blanks(335)}));
+            QCOMPARE(seen, (QList<QByteArray>{first, second.first(335) + blanks(335)}));
         }
     }
 
@@ -348,7 +377,8 @@ private slots:
         QStringList seen;
         CardFile(m_path).forEach([&](qint16 n, const CardRecord& record) {
             QCOMPARE(n, qint16(seen.size() + 1));
-            QCOMPARE(record.text().trimmed(), QStringLiteral("Text of %1\r\nsecond line").arg(titles[n - 1]));
+            QCOMPARE(record.text().trimmed(),
+                     QStringLiteral("Text of %1\r\nsecond line").arg(titles[n - 1]));
             seen << record.titleText().trimmed();
         });
         QCOMPARE(seen, titles);
@@ -417,20 +447,21 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("position");
 
-        QTest::newRow("empty file") << QStringList {} << "M" << 1;
-        QTest::newRow("equal key goes after") << QStringList {"Apple", "Banana"} << "apple" << 2;
-        QTest::newRow("sorts last: appended") << QStringList {"Apple", "Banana"} << "zebra" << 3;
-        QTest::newRow("equal to the last: appended") << QStringList {"apple", "BANANA"} << "Banana" << 3;
-        QTest::newRow("sorts first") << QStringList {"Banana", "Cherry", "Date"} << "apple" << 1;
-        QTest::newRow("middle") << QStringList {"Apple", "Cherry", "Date"} << "banana" << 2;
+        QTest::newRow("empty file") << QStringList{} << "M" << 1;
+        QTest::newRow("equal key goes after") << QStringList{"Apple", "Banana"} << "apple" << 2;
+        QTest::newRow("sorts last: appended") << QStringList{"Apple", "Banana"} << "zebra" << 3;
+        QTest::newRow("equal to the last: appended")
+            << QStringList{"apple", "BANANA"} << "Banana" << 3;
+        QTest::newRow("sorts first") << QStringList{"Banana", "Cherry", "Date"} << "apple" << 1;
+        QTest::newRow("middle") << QStringList{"Apple", "Cherry", "Date"} << "banana" << 2;
         QTest::newRow("after a run of equal keys")
-            << QStringList {"Apple", "APPLE", "apple", "Cherry"} << "ApPlE" << 4;
-        QTest::newRow("blank sorts before letters") << QStringList {"AB", "B"} << "A" << 1;
-        QTest::newRow("by code, not by language") << QStringList {"Zebra", "Éclair"} << "Zulu" << 2;
+            << QStringList{"Apple", "APPLE", "apple", "Cherry"} << "ApPlE" << 4;
+        QTest::newRow("blank sorts before letters") << QStringList{"AB", "B"} << "A" << 1;
+        QTest::newRow("by code, not by language") << QStringList{"Zebra", "Éclair"} << "Zulu" << 2;
         QTest::newRow("unordered file: the last decides an append")
-            << QStringList {"Cherry", "Apple"} << "Banana" << 3;
+            << QStringList{"Cherry", "Apple"} << "Banana" << 3;
         QTest::newRow("unordered file: before the first greater")
-            << QStringList {"Cherry", "Apple", "Date"} << "Banana" << 1;
+            << QStringList{"Cherry", "Apple", "Date"} << "Banana" << 1;
     }
     void insertion()
     {
@@ -458,7 +489,7 @@ private slots:
             writeAll(m_path, old);
             QCOMPARE(int(CardFile(m_path).insert(record)), position);
             QCOMPARE(readAll(m_path), expected);
-            QCOMPARE(folderEntries(m_dir->path()), QStringList {"cards.qbox"});
+            QCOMPARE(folderEntries(m_dir->path()), QStringList{"cards.qbox"});
         }
     }
 
@@ -476,10 +507,11 @@ private slots:
 
         const QByteArray full = readAll(m_path);
         for (const char* title : {"0", "M", "Z"})
-            QVERIFY_THROWS_EXCEPTION(CardFileError, cards.insert(CardRecord::fromText(title, QString())));
+            QVERIFY_THROWS_EXCEPTION(CardFileError,
+                                     cards.insert(CardRecord::fromText(title, QString())));
         QVERIFY_THROWS_EXCEPTION(CardFileError, cards.append(CardRecord::fromText("Z", QString())));
         QVERIFY(readAll(m_path) == full);
-        QCOMPARE(folderEntries(m_dir->path()), QStringList {"cards.qbox"});
+        QCOMPARE(folderEntries(m_dir->path()), QStringList{"cards.qbox"});
 
         cards.remove(1);
         QCOMPARE(cards.count(), qint16(MaxRecords - 1));
@@ -492,15 +524,15 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<int>("n");
         QTest::addColumn<QStringList>("left");
-        const QStringList abc {"A", "B", "C"};
-        QTest::newRow("middle") << abc << 2 << QStringList {"A", "C"};
-        QTest::newRow("first") << abc << 1 << QStringList {"B", "C"};
-        QTest::newRow("last") << abc << 3 << QStringList {"A", "B"};
-        QTest::newRow("only record") << QStringList {"A"} << 1 << QStringList {};
+        const QStringList abc{"A", "B", "C"};
+        QTest::newRow("middle") << abc << 2 << QStringList{"A", "C"};
+        QTest::newRow("first") << abc << 1 << QStringList{"B", "C"};
+        QTest::newRow("last") << abc << 3 << QStringList{"A", "B"};
+        QTest::newRow("only record") << QStringList{"A"} << 1 << QStringList{};
         QTest::newRow("record 0 rewrites all") << abc << 0 << abc;
         QTest::newRow("past the end rewrites all") << abc << 4 << abc;
         QTest::newRow("negative rewrites all") << abc << -1 << abc;
-        QTest::newRow("empty file") << QStringList {} << 1 << QStringList {};
+        QTest::newRow("empty file") << QStringList{} << 1 << QStringList{};
     }
     void removal()
     {
@@ -516,7 +548,7 @@ private slots:
             // Every record copied gets the current tag; the one removed is skipped.
             QCOMPARE(readAll(m_path), cardFileBytes(left, "ver103"));
             QCOMPARE(calls, titles.size());
-            QCOMPARE(folderEntries(m_dir->path()), QStringList {"cards.qbox"});
+            QCOMPARE(folderEntries(m_dir->path()), QStringList{"cards.qbox"});
         }
     }
 
@@ -564,11 +596,12 @@ private slots:
             const QByteArray record = converted.mid(i * RecordLength, RecordLength);
             const QByteArray oldRecord = source.mid(i * OldRecordLength, OldRecordLength);
             QCOMPARE(record.first(TitleLength), oldRecord.first(OldTitleLength) + blanks(32));
-            QCOMPARE(record.sliced(TitleLength, ContentsLength), oldRecord.sliced(OldTitleLength) + blanks(300));
+            QCOMPARE(record.sliced(TitleLength, ContentsLength),
+                     oldRecord.sliced(OldTitleLength) + blanks(300));
             QCOMPARE(record.last(TagLength), QByteArray("ver103"));
         }
         QCOMPARE(CardFile(m_path).isOldFormat(), false);
-        QCOMPARE(folderEntries(m_dir->path()), (QStringList {"cards.bak", "cards.qbox"}));
+        QCOMPARE(folderEntries(m_dir->path()), (QStringList{"cards.bak", "cards.qbox"}));
     }
 
     void conversionBackupWithoutFolder()
@@ -599,9 +632,10 @@ private slots:
         CardFile(m_path).copyTo(copy);
         QCOMPARE(readAll(copy), bytes);
         QCOMPARE(readAll(m_path), bytes);
-        QCOMPARE(folderEntries(m_dir->path()), (QStringList {"cards.qbox", "copy.qbox"}));
+        QCOMPARE(folderEntries(m_dir->path()), (QStringList{"cards.qbox", "copy.qbox"}));
 
-        QVERIFY_THROWS_EXCEPTION(CardFileError, CardFile(m_path).copyTo(pathIn("no/such/folder/x.qbox")));
+        QVERIFY_THROWS_EXCEPTION(CardFileError,
+                                 CardFile(m_path).copyTo(pathIn("no/such/folder/x.qbox")));
         QVERIFY_THROWS_EXCEPTION(CardFileError, CardFile(pathIn("missing.qbox")).copyTo(copy));
         QCOMPARE(readAll(copy), bytes);
     }
@@ -628,7 +662,9 @@ private slots:
             QVERIFY(QFile::link(m_path, destination));
         } else if (how == "hardlink") {
             destination = pathIn("hard.qbox");
-            QCOMPARE(::link(QFile::encodeName(m_path).constData(), QFile::encodeName(destination).constData()), 0);
+            QCOMPARE(::link(QFile::encodeName(m_path).constData(),
+                            QFile::encodeName(destination).constData()),
+                     0);
         }
         const QStringList before = folderEntries(m_dir->path());
         QVERIFY_THROWS_EXCEPTION(CardFileError, CardFile(m_path).copyTo(destination));
@@ -655,7 +691,7 @@ private slots:
         fresh.makeEmpty();
         QVERIFY(QFile::exists(fresh.path()));
         QCOMPARE(fresh.count(), qint16(0));
-        QCOMPARE(folderEntries(m_dir->path()), (QStringList {"cards.qbox", "fresh.qbox"}));
+        QCOMPARE(folderEntries(m_dir->path()), (QStringList{"cards.qbox", "fresh.qbox"}));
     }
 
     void replacementKeepsLinkAndPermissions()
@@ -671,14 +707,15 @@ private slots:
         const CardFile cards(m_path);
         QCOMPARE(cards.insert(CardRecord::fromText("A", "")), qint16(1));
         cards.remove(3);
-        struct stat status {};
+        struct stat status {
+        };
         QCOMPARE(::stat(QFile::encodeName(real).constData(), &status), 0);
         ::umask(savedMask);
 
         QVERIFY(QFileInfo(m_path).isSymLink());
-        QCOMPARE(titlesOf(readAll(real)), (QStringList {"A", "B"}));
+        QCOMPARE(titlesOf(readAll(real)), (QStringList{"A", "B"}));
         QCOMPARE(int(status.st_mode & 0777), 0664);
-        QCOMPARE(folderEntries(m_dir->path()), (QStringList {"cards.qbox", "real.qbox"}));
+        QCOMPARE(folderEntries(m_dir->path()), (QStringList{"cards.qbox", "real.qbox"}));
     }
 };
 

@@ -18,11 +18,13 @@
 using namespace qbox::cardfile;
 using namespace qbox::test;
 
-namespace {
+namespace
+{
 
 // Counts the disk calls and, at call number `at`, either fails it (EIO) or kills the
 // process before it happens.
-class ScriptedOps : public FileOps {
+class ScriptedOps : public FileOps
+{
 public:
     enum class Action { Fail, Kill };
     ScriptedOps(int at, Action action) : m_at(at), m_action(action) {}
@@ -50,10 +52,7 @@ public:
     {
         return step("pwrite") ? -1 : FileOps::pwrite(fd, buffer, count, offset);
     }
-    int fsync(int fd) override
-    {
-        return step("fsync", fd) ? -1 : FileOps::fsync(fd);
-    }
+    int fsync(int fd) override { return step("fsync", fd) ? -1 : FileOps::fsync(fd); }
     int fchmod(int fd, mode_t mode) override
     {
         return step("fchmod") ? -1 : FileOps::fchmod(fd, mode);
@@ -85,10 +84,7 @@ public:
         m_renamed = m_renamed || result == 0;
         return result;
     }
-    int unlink(const char* path) override
-    {
-        return step("unlink") ? -1 : FileOps::unlink(path);
-    }
+    int unlink(const char* path) override { return step("unlink") ? -1 : FileOps::unlink(path); }
     int realPath(const char* path, QByteArray* resolved) override
     {
         return step("realpath") ? -1 : FileOps::realPath(path, resolved);
@@ -118,7 +114,8 @@ private:
 
 // Checks the flushing order: every file written is flushed before it is closed, and
 // every rename is followed by a flush of a folder.
-class FlushChecker : public FileOps {
+class FlushChecker : public FileOps
+{
 public:
     QStringList faults;
 
@@ -171,7 +168,9 @@ private:
 
 int openDescriptors()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                   .size());
 }
 
 // One operation with the file before and after it.
@@ -184,7 +183,8 @@ struct Scenario {
 
 } // namespace
 
-class TestDurability : public QObject {
+class TestDurability : public QObject
+{
     Q_OBJECT
 
 private:
@@ -207,11 +207,13 @@ private:
         QList<Scenario> list;
         const CardFile file(m_path);
         const QString backup = m_backup;
-        list << Scenario {QStringLiteral("insertion"), cards, {}, [file] {
-                              file.insert(CardRecord::fromText(QStringLiteral("Card 14a"), QStringLiteral("new")));
-                          }};
-        list << Scenario {QStringLiteral("removal"), cards, {}, [file] { file.remove(7, [] {}); }};
-        list << Scenario {QStringLiteral("conversion"), old, {}, [file, backup] { file.convert(backup, [] {}); }};
+        list << Scenario{QStringLiteral("insertion"), cards, {}, [file] {
+                             file.insert(CardRecord::fromText(QStringLiteral("Card 14a"),
+                                                              QStringLiteral("new")));
+                         }};
+        list << Scenario{QStringLiteral("removal"), cards, {}, [file] { file.remove(7, [] {}); }};
+        list << Scenario{
+            QStringLiteral("conversion"), old, {}, [file, backup] { file.convert(backup, [] {}); }};
         for (Scenario& scenario : list) {
             reset(scenario);
             scenario.run();
@@ -260,11 +262,14 @@ private slots:
         const QByteArray some = cardFileBytes({"A", "B"});
         const CardRecord record = CardRecord::fromText(QStringLiteral("C"), QStringLiteral("c"));
         const QString copy = m_dir->filePath(QStringLiteral("copy.qbox"));
-        all << Scenario {QStringLiteral("append"), some, {}, [=] { file.append(record); }}
-            << Scenario {QStringLiteral("rewrite"), some, {}, [=] { file.rewrite(2, record); }}
-            << Scenario {QStringLiteral("insertion at the end"), some, {}, [=] { file.insert(record); }}
-            << Scenario {QStringLiteral("copy"), some, {}, [=] { file.copyTo(copy); }}
-            << Scenario {QStringLiteral("emptying"), some, {}, [=] { file.makeEmpty(); }};
+        all << Scenario{QStringLiteral("append"), some, {}, [=] { file.append(record); }}
+            << Scenario{QStringLiteral("rewrite"), some, {}, [=] { file.rewrite(2, record); }}
+            << Scenario{QStringLiteral("insertion at the end"),
+                        some,
+                        {},
+                        [=] { file.insert(record); }}
+            << Scenario{QStringLiteral("copy"), some, {}, [=] { file.copyTo(copy); }}
+            << Scenario{QStringLiteral("emptying"), some, {}, [=] { file.makeEmpty(); }};
         for (const Scenario& scenario : all) {
             reset(scenario);
             FlushChecker checker;
@@ -273,7 +278,8 @@ private slots:
                 scenario.run();
             }
             checker.finish();
-            QVERIFY2(checker.faults.isEmpty(), qPrintable(scenario.name + ": " + checker.faults.join("; ")));
+            QVERIFY2(checker.faults.isEmpty(),
+                     qPrintable(scenario.name + ": " + checker.faults.join("; ")));
         }
     }
 
@@ -282,7 +288,8 @@ private slots:
         for (const Scenario& scenario : scenarios()) {
             bool completed = false;
             for (int at = 1; !completed; ++at) {
-                const QByteArray where = scenario.name.toUtf8() + " failing at call " + QByteArray::number(at);
+                const QByteArray where =
+                    scenario.name.toUtf8() + " failing at call " + QByteArray::number(at);
                 reset(scenario);
                 const int descriptors = openDescriptors();
                 ScriptedOps ops(at, ScriptedOps::Action::Fail);
@@ -299,16 +306,19 @@ private slots:
                 QVERIFY2(openDescriptors() == descriptors, where.constData());
                 QVERIFY2(backupIsSound(scenario), where.constData());
                 if (threw) {
-                    QVERIFY2(ops.hit() && !ops.hitIsTolerable(), (where + " " + ops.hitName()).constData());
+                    QVERIFY2(ops.hit() && !ops.hitIsTolerable(),
+                             (where + " " + ops.hitName()).constData());
                     QVERIFY2(now == scenario.before, where.constData());
-                    QStringList expected {"cards.qbox"};
+                    QStringList expected{"cards.qbox"};
                     if (QFile::exists(m_backup))
                         expected.prepend("cards.bak");
                     QVERIFY2(folderEntries(m_dir->path()) == expected,
-                             (where + ": " + folderEntries(m_dir->path()).join(' ').toUtf8()).constData());
+                             (where + ": " + folderEntries(m_dir->path()).join(' ').toUtf8())
+                                 .constData());
                 } else {
                     // Either the fault came after the file was in place, or there was none.
-                    QVERIFY2(!ops.hit() || ops.hitIsTolerable(), (where + " " + ops.hitName()).constData());
+                    QVERIFY2(!ops.hit() || ops.hitIsTolerable(),
+                             (where + " " + ops.hitName()).constData());
                     QVERIFY2(now == scenario.after, where.constData());
                     completed = !ops.hit();
                 }
@@ -322,7 +332,8 @@ private slots:
         for (const Scenario& scenario : scenarios()) {
             bool completed = false;
             for (int at = 1; !completed; ++at) {
-                const QByteArray where = scenario.name.toUtf8() + " killed at call " + QByteArray::number(at);
+                const QByteArray where =
+                    scenario.name.toUtf8() + " killed at call " + QByteArray::number(at);
                 reset(scenario);
                 std::fflush(nullptr);
                 const pid_t child = ::fork();

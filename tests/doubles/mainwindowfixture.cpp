@@ -11,7 +11,8 @@
 #include <QFile>
 #include <QtTest>
 
-namespace qbox::test {
+namespace qbox::test
+{
 
 MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 {
@@ -82,7 +83,10 @@ void MainWindowFixture::setSetting(const QString& key, const QString& value)
     platform::saveSetting(QStringLiteral("Marlow"), QStringLiteral("qboxOptions"), key, value);
 }
 
-QString MainWindowFixture::panel(int n) const { return window()->StatusBar1->panelText(n); }
+QString MainWindowFixture::panel(int n) const
+{
+    return window()->StatusBar1->panelText(n);
+}
 
 QStringList MainWindowFixture::listedTitles() const
 {
@@ -92,7 +96,10 @@ QStringList MainWindowFixture::listedTitles() const
     return titles;
 }
 
-int MainWindowFixture::selectedRow() const { return window()->List1->currentRow(); }
+int MainWindowFixture::selectedRow() const
+{
+    return window()->List1->currentRow();
+}
 
 void MainWindowFixture::clickTitle(int row)
 {
@@ -104,7 +111,8 @@ void MainWindowFixture::clickTitle(int row)
 
 void MainWindowFixture::trigger(QAction* action)
 {
-    QVERIFY2(action->isEnabled(), qPrintable(action->objectName() + QStringLiteral(" is disabled")));
+    QVERIFY2(action->isEnabled(),
+             qPrintable(action->objectName() + QStringLiteral(" is disabled")));
     action->trigger();
 }
 
@@ -127,6 +135,9 @@ void MainWindowFixture::writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString padded(const QString& title) { return title.leftJustified(64, QLatin1Char(' '), true); }
+QString padded(const QString& title)
+{
+    return title.leftJustified(64, QLatin1Char(' '), true);
+}
 
 } // namespace qbox::test

@@ -12,9 +12,11 @@
 
 class QAction;
 
-namespace qbox::test {
+namespace qbox::test
+{
 
-class MainWindowFixture {
+class MainWindowFixture
+{
 public:
     MainWindowFixture();
     ~MainWindowFixture();
@@ -44,8 +46,8 @@ public:
     QString panel(int n) const;
     QStringList listedTitles() const; // as listed, trailing blanks included
     int selectedRow() const;
-    void clickTitle(int row);         // as a person clicks it
-    void trigger(QAction* action);    // a menu item or toolbar button, as a person chooses it
+    void clickTitle(int row);      // as a person clicks it
+    void trigger(QAction* action); // a menu item or toolbar button, as a person chooses it
     void typeInto(QWidget* box, const QString& text);
     void pressKey(QWidget* box, Qt::Key key);
 

@@ -4,7 +4,8 @@
 
 using qbox::platform::CommonDialog;
 
-namespace qbox::test {
+namespace qbox::test
+{
 
 ScriptedDialogs::ScriptedDialogs() : m_previous(&qbox::platform::dialogProvider())
 {

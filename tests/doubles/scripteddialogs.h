@@ -8,9 +8,11 @@
 #include <QQueue>
 #include <QString>
 
-namespace qbox::test {
+namespace qbox::test
+{
 
-class ScriptedDialogs : public qbox::platform::DialogProvider {
+class ScriptedDialogs : public qbox::platform::DialogProvider
+{
 public:
     // The dialog's properties at the moment it was shown.
     struct Shown {
@@ -30,7 +32,7 @@ public:
         int HelpCommand = 0;
     };
 
-    ScriptedDialogs();  // installs itself
+    ScriptedDialogs();           // installs itself
     ~ScriptedDialogs() override; // puts back what was in use before
 
     ScriptedDialogs(const ScriptedDialogs&) = delete;

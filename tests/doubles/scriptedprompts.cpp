@@ -4,20 +4,29 @@
 
 using qbox::platform::MsgResult;
 
-namespace qbox::test {
+namespace qbox::test
+{
 
-namespace {
+namespace
+{
 
 const char* answerName(MsgResult answer)
 {
     switch (answer) {
-    case qbox::platform::OK: return "OK";
-    case qbox::platform::Cancel: return "Cancel";
-    case qbox::platform::Abort: return "Abort";
-    case qbox::platform::Retry: return "Retry";
-    case qbox::platform::Ignore: return "Ignore";
-    case qbox::platform::Yes: return "Yes";
-    case qbox::platform::No: return "No";
+    case qbox::platform::OK:
+        return "OK";
+    case qbox::platform::Cancel:
+        return "Cancel";
+    case qbox::platform::Abort:
+        return "Abort";
+    case qbox::platform::Retry:
+        return "Retry";
+    case qbox::platform::Ignore:
+        return "Ignore";
+    case qbox::platform::Yes:
+        return "Yes";
+    case qbox::platform::No:
+        return "No";
     }
     return "?";
 }

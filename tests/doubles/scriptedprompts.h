@@ -8,19 +8,21 @@
 #include <QQueue>
 #include <QString>
 
-namespace qbox::test {
+namespace qbox::test
+{
 
-class ScriptedPrompts : public qbox::platform::Prompts {
+class ScriptedPrompts : public qbox::platform::Prompts
+{
 public:
     struct Prompt {
         QString text;
         QString title;
-        int style = 0;     // buttons | icon; 0 for an input box
+        int style = 0; // buttons | icon; 0 for an input box
         bool input = false;
         QString defaultText;
     };
 
-    ScriptedPrompts();  // installs itself
+    ScriptedPrompts();           // installs itself
     ~ScriptedPrompts() override; // puts back what was in use before
 
     ScriptedPrompts(const ScriptedPrompts&) = delete;
@@ -36,8 +38,7 @@ public:
     void clear(); // forgets the recorded prompts and any answers not used
     int pending() const { return int(m_answers.size() + m_inputs.size()); }
 
-    qbox::platform::MsgResult msgBox(const QString& text, int style,
-                                     const QString& title) override;
+    qbox::platform::MsgResult msgBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
 

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-namespace qbox::test {
+namespace qbox::test
+{
 
 TemporaryHome::TemporaryHome()
 {

@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace qbox::test {
+namespace qbox::test
+{
 
 // Sets HOME and the XDG folders to a fresh temporary directory for the process.
-class TemporaryHome {
+class TemporaryHome
+{
 public:
     TemporaryHome();
     QString path() const { return m_dir.path(); }
@@ -22,15 +24,15 @@ private:
 
 } // namespace qbox::test
 
-#define QBOX_TEST_MAIN(TestObject)                                                       \
-    int main(int argc, char* argv[])                                                     \
-    {                                                                                    \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                              \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                     \
-        qbox::test::TemporaryHome home;                                                  \
-        QApplication app(argc, argv);                                                    \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                         \
-        TestObject tc;                                                                   \
-        QTEST_SET_MAIN_SOURCE_PATH                                                       \
-        return QTest::qExec(&tc, argc, argv);                                            \
+#define QBOX_TEST_MAIN(TestObject)                                                                 \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        qbox::test::TemporaryHome home;                                                            \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }

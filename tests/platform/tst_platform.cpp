@@ -27,7 +27,8 @@ using qbox::test::ScriptedPrompts;
 Q_DECLARE_METATYPE(std::optional<bool>)
 Q_DECLARE_METATYPE(std::optional<double>)
 
-namespace {
+namespace
+{
 
 const QString App = QStringLiteral("Marlow");
 const QString Section = QStringLiteral("qboxOptions");
@@ -42,7 +43,8 @@ QString fileText(const QString& path)
 
 } // namespace
 
-class PlatformTest : public QObject {
+class PlatformTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -87,7 +89,8 @@ private slots:
         QVERIFY(!QFile::exists(settingsFilePath(App)));
         saveSetting(App, Section, QStringLiteral("NoSplash"), QStringLiteral("False"));
         QCOMPARE(getSetting(App, Section, QStringLiteral("DefaultFile")), QString());
-        QCOMPARE(getSetting(App, QStringLiteral("elsewhere"), QStringLiteral("NoSplash")), QString());
+        QCOMPARE(getSetting(App, QStringLiteral("elsewhere"), QStringLiteral("NoSplash")),
+                 QString());
     }
 
     void settingsOneFilePerApplication()
@@ -97,7 +100,8 @@ private slots:
         QCOMPARE(settingsFilePath(App), configHome + QStringLiteral("/Quillbox/Marlow.ini"));
 
         saveSetting(App, Section, QStringLiteral("Toolbar"), QStringLiteral("True"));
-        saveSetting(QStringLiteral("Other"), Section, QStringLiteral("Toolbar"), QStringLiteral("False"));
+        saveSetting(QStringLiteral("Other"), Section, QStringLiteral("Toolbar"),
+                    QStringLiteral("False"));
         QVERIFY(QFile::exists(settingsFilePath(App)));
         QVERIFY(QFile::exists(settingsFilePath(QStringLiteral("Other"))));
         QCOMPARE(getSetting(App, Section, QStringLiteral("Toolbar")), QStringLiteral("True"));
@@ -123,10 +127,12 @@ private slots:
     void settingsSectionsAndKeyCaseAreDistinct()
     {
         saveSetting(App, Section, QStringLiteral("Toolbar2"), QStringLiteral("options"));
-        saveSetting(App, QStringLiteral("User1"), QStringLiteral("Toolbar2"), QStringLiteral("user"));
+        saveSetting(App, QStringLiteral("User1"), QStringLiteral("Toolbar2"),
+                    QStringLiteral("user"));
         saveSetting(App, Section, QStringLiteral("toolbar2"), QStringLiteral("lower"));
         QCOMPARE(getSetting(App, Section, QStringLiteral("Toolbar2")), QStringLiteral("options"));
-        QCOMPARE(getSetting(App, QStringLiteral("User1"), QStringLiteral("Toolbar2")), QStringLiteral("user"));
+        QCOMPARE(getSetting(App, QStringLiteral("User1"), QStringLiteral("Toolbar2")),
+                 QStringLiteral("user"));
         QCOMPARE(getSetting(App, Section, QStringLiteral("toolbar2")), QStringLiteral("lower"));
         QCOMPARE(getSetting(App, Section, QStringLiteral("TOOLBAR2")), QString());
     }
@@ -134,7 +140,8 @@ private slots:
     void settingsSeeTheFileChangedOutside()
     {
         saveSetting(App, Section, QStringLiteral("DefaultFile"), QStringLiteral("/old.qbox"));
-        QCOMPARE(getSetting(App, Section, QStringLiteral("DefaultFile")), QStringLiteral("/old.qbox"));
+        QCOMPARE(getSetting(App, Section, QStringLiteral("DefaultFile")),
+                 QStringLiteral("/old.qbox"));
         // Another instance of the program, or the user with an editor, rewrites the file.
         QFile file(settingsFilePath(App));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -188,13 +195,15 @@ private slots:
         QTest::newRow("no trailing digit") << QStringLiteral("5.") << std::optional(5.0);
         QTest::newRow("exponent") << QStringLiteral("1.5E-2") << std::optional(0.015);
         QTest::newRow("exponent D") << QStringLiteral("2d3") << std::optional(2000.0);
-        QTest::newRow("signed colour") << QStringLiteral("-2147483643") << std::optional(-2147483643.0);
+        QTest::newRow("signed colour")
+            << QStringLiteral("-2147483643") << std::optional(-2147483643.0);
         QTest::newRow("hex") << QStringLiteral("&HFF") << std::optional(255.0);
         QTest::newRow("hex lower case") << QStringLiteral("&hff") << std::optional(255.0);
         QTest::newRow("hex 16-bit wraps") << QStringLiteral("&HFFFF") << std::optional(-1.0);
         QTest::newRow("hex long suffix") << QStringLiteral("&HFFFF&") << std::optional(65535.0);
         QTest::newRow("hex 32-bit") << QStringLiteral("&H00800000") << std::optional(8388608.0);
-        QTest::newRow("hex system colour") << QStringLiteral("&H80000005") << std::optional(-2147483643.0);
+        QTest::newRow("hex system colour")
+            << QStringLiteral("&H80000005") << std::optional(-2147483643.0);
         QTest::newRow("octal") << QStringLiteral("&O17") << std::optional(15.0);
         QTest::newRow("bare octal") << QStringLiteral("&17") << std::optional(15.0);
         QTest::newRow("empty") << QString() << none;
@@ -283,7 +292,7 @@ private slots:
     void twipsAndPixels()
     {
         QCOMPARE(twipsToPixels(1440), 96);
-        QCOMPARE(twipsToPixels(7.5), 0);  // half a pixel, to the even neighbour
+        QCOMPARE(twipsToPixels(7.5), 0); // half a pixel, to the even neighbour
         QCOMPARE(twipsToPixels(22.5), 2);
         QCOMPARE(pixelsToTwips(28), 420);
     }
@@ -381,7 +390,8 @@ private slots:
     {
         bool ran = false;
         QTimer::singleShot(0, this, [&ran] { ran = true; });
-        QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [] {}, Qt::QueuedConnection);
         DoEvents();
         QVERIFY(ran);
     }
@@ -529,16 +539,17 @@ private slots:
         QCOMPARE(MsgBox(QStringLiteral("A card file isn't open\rWould you like to create one?"),
                         YesNo | Question),
                  Yes);
-        QCOMPARE(qbox::platform::prompts().inputBox(QStringLiteral("Enter the file name to export to."),
-                                                    QStringLiteral("Quillbox Export"),
-                                                    QStringLiteral("FileName")),
+        QCOMPARE(qbox::platform::prompts().inputBox(
+                     QStringLiteral("Enter the file name to export to."),
+                     QStringLiteral("Quillbox Export"), QStringLiteral("FileName")),
                  QStringLiteral("export"));
         QCOMPARE(MsgBox(QStringLiteral("Delete?"), YesNo | Question, QStringLiteral("Other")), No);
 
         QCOMPARE(prompts.pending(), 0);
         QCOMPARE(prompts.prompts().size(), 3);
         const auto first = prompts.prompts().at(0);
-        QCOMPARE(first.text, QStringLiteral("A card file isn't open\rWould you like to create one?"));
+        QCOMPARE(first.text,
+                 QStringLiteral("A card file isn't open\rWould you like to create one?"));
         QCOMPARE(first.title, QStringLiteral("Quillbox"));
         QCOMPARE(first.style, YesNo | Question);
         QVERIFY(!first.input);

@@ -22,13 +22,13 @@
 
 using namespace qbox::platform;
 
-namespace {
+namespace
+{
 
 // Acts on the dialog of type T once it is up (it is shown from inside a nested event
 // loop, so this polls). Should it never come, whatever modal dialog is up instead is
 // rejected so that the test fails instead of hanging. Destroying the hook stops it.
-template <typename T>
-std::unique_ptr<QTimer> whenShown(std::function<void(T*)> act)
+template <typename T> std::unique_ptr<QTimer> whenShown(std::function<void(T*)> act)
 {
     auto timer = std::make_unique<QTimer>();
     timer->setInterval(10);
@@ -72,7 +72,8 @@ void touch(const QString& path)
 
 } // namespace
 
-class QtDialogsTest : public QObject {
+class QtDialogsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -86,18 +87,19 @@ private slots:
         QTest::addColumn<int>("escapeButton");
         QTest::addColumn<int>("icon");
         using B = QMessageBox;
-        QTest::newRow("OK") << int(OKOnly) << int(B::Ok) << int(B::Ok) << int(B::Ok) << int(B::NoIcon);
+        QTest::newRow("OK") << int(OKOnly) << int(B::Ok) << int(B::Ok) << int(B::Ok)
+                            << int(B::NoIcon);
         QTest::newRow("OK/Cancel, information")
             << int(OKCancel | Information) << int(B::Ok | B::Cancel) << int(B::Ok) << int(B::Cancel)
             << int(B::Information);
         QTest::newRow("Abort/Retry/Ignore, critical")
-            << int(AbortRetryIgnore | Critical) << int(B::Abort | B::Retry | B::Ignore) << int(B::Abort)
-            << int(B::Abort) << int(B::Critical);
+            << int(AbortRetryIgnore | Critical) << int(B::Abort | B::Retry | B::Ignore)
+            << int(B::Abort) << int(B::Abort) << int(B::Critical);
         QTest::newRow("Yes/No/Cancel, question")
             << int(YesNoCancel | Question) << int(B::Yes | B::No | B::Cancel) << int(B::Yes)
             << int(B::Cancel) << int(B::Question);
-        QTest::newRow("Yes/No, question") << int(YesNo | Question) << int(B::Yes | B::No) << int(B::Yes)
-                                          << int(B::No) << int(B::Question);
+        QTest::newRow("Yes/No, question") << int(YesNo | Question) << int(B::Yes | B::No)
+                                          << int(B::Yes) << int(B::No) << int(B::Question);
         QTest::newRow("Retry/Cancel, exclamation")
             << int(RetryCancel | Exclamation) << int(B::Retry | B::Cancel) << int(B::Retry)
             << int(B::Cancel) << int(B::Warning);
@@ -109,7 +111,8 @@ private slots:
         QFETCH(int, defaultButton);
         QFETCH(int, escapeButton);
         QFETCH(int, icon);
-        auto box = createMessageBox(QStringLiteral("Text"), style, QStringLiteral("Quillbox Export"), nullptr);
+        auto box = createMessageBox(QStringLiteral("Text"), style,
+                                    QStringLiteral("Quillbox Export"), nullptr);
         QCOMPARE(int(box->standardButtons()), buttons);
         QVERIFY(box->defaultButton());
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::StandardButton(defaultButton)));
@@ -121,13 +124,15 @@ private slots:
 
     void messageBoxShowsItsTextLiterally()
     {
-        const QString text = QStringLiteral("Is the follwing text a valid record\r\rStarting here><b>Joe</b> & Co<Ending here\r\nbye");
+        const QString text = QStringLiteral("Is the follwing text a valid record\r\rStarting "
+                                            "here><b>Joe</b> & Co<Ending here\r\nbye");
         auto box = createMessageBox(text, YesNoCancel | Question, QString(), nullptr);
         QCOMPARE(box->textFormat(), Qt::PlainText);
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(label->text(), QStringLiteral("Is the follwing text a valid record\n\nStarting here><b>Joe</b> & Co<Ending here\nbye"));
+        QCOMPARE(label->text(), QStringLiteral("Is the follwing text a valid record\n\nStarting "
+                                               "here><b>Joe</b> & Co<Ending here\nbye"));
         QCOMPARE(box->windowTitle(), QStringLiteral("Quillbox")); // no title given
     }
 
@@ -139,9 +144,12 @@ private slots:
         QTest::newRow("Yes/No, Enter") << int(YesNo | Question) << int(Qt::Key_Return) << int(Yes);
         QTest::newRow("Yes/No, Escape") << int(YesNo | Question) << int(Qt::Key_Escape) << int(No);
         QTest::newRow("Yes/No, N") << int(YesNo) << int(Qt::Key_N) << int(No);
-        QTest::newRow("Retry/Cancel, Enter") << int(RetryCancel | Exclamation) << int(Qt::Key_Return) << int(Retry);
-        QTest::newRow("Retry/Cancel, Escape") << int(RetryCancel | Exclamation) << int(Qt::Key_Escape) << int(Cancel);
-        QTest::newRow("Yes/No/Cancel, Escape") << int(YesNoCancel) << int(Qt::Key_Escape) << int(Cancel);
+        QTest::newRow("Retry/Cancel, Enter")
+            << int(RetryCancel | Exclamation) << int(Qt::Key_Return) << int(Retry);
+        QTest::newRow("Retry/Cancel, Escape")
+            << int(RetryCancel | Exclamation) << int(Qt::Key_Escape) << int(Cancel);
+        QTest::newRow("Yes/No/Cancel, Escape")
+            << int(YesNoCancel) << int(Qt::Key_Escape) << int(Cancel);
         QTest::newRow("OK, Escape") << int(OKOnly | Information) << int(Qt::Key_Escape) << int(OK);
     }
     void messageBoxAnswersKeys()
@@ -159,18 +167,22 @@ private slots:
             QTest::keyClick(box, Qt::Key(key), key == Qt::Key_N ? Qt::AltModifier : Qt::NoModifier);
         });
         QtPrompts prompts;
-        QCOMPARE(int(prompts.msgBox(QStringLiteral("Question?"), style, QStringLiteral("Quillbox"))), answer);
+        QCOMPARE(
+            int(prompts.msgBox(QStringLiteral("Question?"), style, QStringLiteral("Quillbox"))),
+            answer);
         QCOMPARE(parent, &window);
     }
 
     void inputBoxShowsItsPromptLiterally()
     {
-        auto dialog = createInputBox(QStringLiteral("If the file <b>has</b> more than 255 cards,\rplease enter"),
-                                     QStringLiteral("Total Cards To Import"), QStringLiteral("12"), nullptr);
+        auto dialog = createInputBox(
+            QStringLiteral("If the file <b>has</b> more than 255 cards,\rplease enter"),
+            QStringLiteral("Total Cards To Import"), QStringLiteral("12"), nullptr);
         auto* label = dialog->findChild<QLabel*>();
         QVERIFY(label);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(label->text(), QStringLiteral("If the file <b>has</b> more than 255 cards,\nplease enter"));
+        QCOMPARE(label->text(),
+                 QStringLiteral("If the file <b>has</b> more than 255 cards,\nplease enter"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Total Cards To Import"));
         QCOMPARE(dialog->textValue(), QStringLiteral("12"));
     }
@@ -180,9 +192,12 @@ private slots:
         QTest::addColumn<QString>("typed"); // null: leave the default answer
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("result");
-        QTest::newRow("typed, Enter") << QStringLiteral("export") << int(Qt::Key_Return) << QStringLiteral("export");
-        QTest::newRow("default, Enter") << QString() << int(Qt::Key_Return) << QStringLiteral("FileName");
-        QTest::newRow("typed, Escape") << QStringLiteral("export") << int(Qt::Key_Escape) << QString();
+        QTest::newRow("typed, Enter")
+            << QStringLiteral("export") << int(Qt::Key_Return) << QStringLiteral("export");
+        QTest::newRow("default, Enter")
+            << QString() << int(Qt::Key_Return) << QStringLiteral("FileName");
+        QTest::newRow("typed, Escape")
+            << QStringLiteral("export") << int(Qt::Key_Escape) << QString();
     }
     void inputBoxReturnsWhatWasTyped()
     {
@@ -216,17 +231,19 @@ private slots:
         QTest::newRow("all files") << QStringLiteral("All files (*.*)|*.*")
                                    << QStringList{QStringLiteral("All files (*)")};
         QTest::newRow("pictures")
-            << QStringLiteral("OS/2 or Windows Bitmap files (*.bmp)|*.bmp|CompuServe files (*.GIF)|*.gif")
+            << QStringLiteral(
+                   "OS/2 or Windows Bitmap files (*.bmp)|*.bmp|CompuServe files (*.GIF)|*.gif")
             << QStringList{QStringLiteral("OS/2 or Windows Bitmap files (*.bmp)"),
                            QStringLiteral("CompuServe files (*.gif)")};
         QTest::newRow("several patterns") << QStringLiteral("Pictures|*.bmp; *.jpg;*.bmp")
                                           << QStringList{QStringLiteral("Pictures (*.bmp *.jpg)")};
-        QTest::newRow("description disagrees") << QStringLiteral("Text (*.txt)|*.log")
-                                               << QStringList{QStringLiteral("Text (*.log)")};
-        QTest::newRow("no description") << QStringLiteral("|*.crd") << QStringList{QStringLiteral("(*.crd)")};
+        QTest::newRow("description disagrees")
+            << QStringLiteral("Text (*.txt)|*.log") << QStringList{QStringLiteral("Text (*.log)")};
+        QTest::newRow("no description")
+            << QStringLiteral("|*.crd") << QStringList{QStringLiteral("(*.crd)")};
         QTest::newRow("empty") << QString() << QStringList{};
-        QTest::newRow("description without pattern") << QStringLiteral("Cards|*.qbox|Odd|")
-                                                     << QStringList{QStringLiteral("Cards (*.qbox)")};
+        QTest::newRow("description without pattern")
+            << QStringLiteral("Cards|*.qbox|Odd|") << QStringList{QStringLiteral("Cards (*.qbox)")};
     }
     void filterSpecToQt()
     {
@@ -327,9 +344,8 @@ private slots:
         CommonDialog dialog;
         dialog.FileName = QStringLiteral("*.qbox");
         dialog.CancelError = true;
-        auto hook = whenShown<QFileDialog>([](QFileDialog* fileDialog) {
-            QTest::keyClick(fileDialog, Qt::Key_Escape);
-        });
+        auto hook = whenShown<QFileDialog>(
+            [](QFileDialog* fileDialog) { QTest::keyClick(fileDialog, Qt::Key_Escape); });
         QVERIFY_THROWS_EXCEPTION(DialogCancelled, dialog.ShowSave());
         QCOMPARE(dialog.FileName, QStringLiteral("*.qbox"));
     }
@@ -423,8 +439,10 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<html><body><h1>Quillbox Help</h1><p>Adding a card</p></body></html>");
         }
-        QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("Qbox.hlp"))), dir.filePath(QStringLiteral("Qbox.hlp")));
-        QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("QBOX.HLP"))), dir.filePath(QStringLiteral("Qbox.hlp")));
+        QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("Qbox.hlp"))),
+                 dir.filePath(QStringLiteral("Qbox.hlp")));
+        QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("QBOX.HLP"))),
+                 dir.filePath(QStringLiteral("Qbox.hlp")));
         QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("other.hlp"))), QString());
 
         const auto helpWindow = [] {

@@ -17,14 +17,21 @@
 using namespace qbox::test;
 using namespace qbox::platform;
 
-namespace {
+namespace
+{
 
 const QStringList Fruit{"Apple", "Banana", "Cherry"};
 
-QString textOf(const QString& title) { return QStringLiteral("Text of %1\r\nsecond line").arg(title); }
+QString textOf(const QString& title)
+{
+    return QStringLiteral("Text of %1\r\nsecond line").arg(title);
+}
 
 // A card's stored text, as shown: decoded and padded to 600.
-QString shownText(const QString& text) { return text.leftJustified(600, QLatin1Char(' '), true); }
+QString shownText(const QString& text)
+{
+    return text.leftJustified(600, QLatin1Char(' '), true);
+}
 
 void setTitle(qboxmain* main, const QString& title)
 {
@@ -33,11 +40,15 @@ void setTitle(qboxmain* main, const QString& title)
     QTest::keyClicks(main->txtName, title);
 }
 
-bool idle() { return !Module1::CardUnsaved && !Module1::EditingTitle; }
+bool idle()
+{
+    return !Module1::CardUnsaved && !Module1::EditingTitle;
+}
 
 } // namespace
 
-class EditingTest : public QObject {
+class EditingTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -128,8 +139,9 @@ private slots:
         fx.clickTitle(1);
         fx.prompts.expect(No);
         fx.trigger(main->mnuSaveCard);
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("You Are Not Adding A New Card Or Editing A Title,\r"
-                                                        "    Would You Like To Make A Duplicate Card."));
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("You Are Not Adding A New Card Or Editing A Title,\r"
+                                "    Would You Like To Make A Duplicate Card."));
         QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
         QCOMPARE(fx.fileTitles(path), Fruit);
 
@@ -174,10 +186,14 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("Save Card stores the new title") << "save" << QStringList{"Apple", "Cherry", "Zucchini"};
-        QTest::newRow("Enter stores the new title") << "enter" << QStringList{"Apple", "Cherry", "Zucchini"};
-        QTest::newRow("Escape stores the title as typed") << "escape" << QStringList{"Apple", "Cherry", "Zucchini"};
-        QTest::newRow("Cancel puts the old title back") << "cancel" << QStringList{"Apple", "Banana", "Cherry"};
+        QTest::newRow("Save Card stores the new title")
+            << "save" << QStringList{"Apple", "Cherry", "Zucchini"};
+        QTest::newRow("Enter stores the new title")
+            << "enter" << QStringList{"Apple", "Cherry", "Zucchini"};
+        QTest::newRow("Escape stores the title as typed")
+            << "escape" << QStringList{"Apple", "Cherry", "Zucchini"};
+        QTest::newRow("Cancel puts the old title back")
+            << "cancel" << QStringList{"Apple", "Banana", "Cherry"};
     }
     void titleEditMovesTheCard()
     {
@@ -215,7 +231,8 @@ private slots:
 
         QCOMPARE(fx.fileTitles(path), after);
         QVERIFY(idle());
-        const QString title = how == "cancel" ? QStringLiteral("Banana") : QStringLiteral("Zucchini");
+        const QString title =
+            how == "cancel" ? QStringLiteral("Banana") : QStringLiteral("Zucchini");
         QCOMPARE(main->txtName->text(), padded(title));
         QVERIFY(main->commentsText().startsWith(QStringLiteral("changed Text of Banana")));
         QCOMPARE(fx.listedTitles(), [&] {
@@ -268,8 +285,9 @@ private slots:
             else
                 fx.trigger(main->mnuDeleteCard);
             QCOMPARE(fx.fileTitles(path), titles);
-            const QString message = byKey ? QStringLiteral("Are you sure you want to delete\r\n") + padded(titles[row])
-                                          : QStringLiteral("Are you sure you want to delete \r'") + titles[row] + "'";
+            const QString message =
+                byKey ? QStringLiteral("Are you sure you want to delete\r\n") + padded(titles[row])
+                      : QStringLiteral("Are you sure you want to delete \r'") + titles[row] + "'";
             QCOMPARE(fx.prompts.last().text, message);
             QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
 
@@ -311,7 +329,8 @@ private slots:
         qboxmain* main = fx.start();
         fx.prompts.expect(No);
         fx.trigger(main->toolbarButton("AddCard"));
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("A card file isn't open\rWould you like to create one?"));
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("A card file isn't open\rWould you like to create one?"));
         QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
         QCOMPARE(fx.dialogs.shown().size(), 0);
         QVERIFY(!Module1::CardUnsaved);
@@ -385,8 +404,9 @@ private slots:
     void titleEditIsNeverLost_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char* way : {"add card", "delete card", "delete key", "new", "open", "close", "save as",
-                                "recent file", "click another title", "close window", "exit"})
+        for (const char* way :
+             {"add card", "delete card", "delete key", "new", "open", "close", "save as",
+              "recent file", "click another title", "close window", "exit"})
             QTest::newRow(way) << way;
     }
     void titleEditIsNeverLost()

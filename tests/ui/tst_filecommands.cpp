@@ -13,13 +13,15 @@
 using namespace qbox::test;
 using namespace qbox::platform;
 
-namespace {
+namespace
+{
 const QStringList Fruit{"Apple", "Banana", "Cherry"};
 const QString SaveFilter = QStringLiteral("All files (*.*)|*.*");
 const QString OpenFilter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
 } // namespace
 
-class FileCommandsTest : public QObject {
+class FileCommandsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -114,7 +116,8 @@ private slots:
         QCOMPARE(shown.FileName, QString());
         QCOMPARE(shown.InitDir, fx.appDir());
         QCOMPARE(Module1::CurrentFile, path);
-        QCOMPARE(fx.listedTitles(), (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
+        QCOMPARE(fx.listedTitles(),
+                 (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
         QVERIFY(main->txtName->text().isEmpty());
         QCOMPARE(fx.panel(2), QString());
         QTRY_COMPARE_WITH_TIMEOUT(fx.panel(2), QStringLiteral(" 3 Cards"), 2500);
@@ -138,11 +141,13 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.start();
         const QString path = fx.cardPath("old.qbox");
-        fx.writeFile(path, fitField("Alpha", OldTitleLength) + fitField("alpha text", OldContentsLength));
+        fx.writeFile(path,
+                     fitField("Alpha", OldTitleLength) + fitField("alpha text", OldContentsLength));
         fx.dialogs.chooseFile(path);
         fx.prompts.expect(OK);
         fx.trigger(main->mnuOpenFile);
-        QVERIFY(fx.prompts.last().text.contains(QStringLiteral(" in version 1.02 has been saved as")));
+        QVERIFY(
+            fx.prompts.last().text.contains(QStringLiteral(" in version 1.02 has been saved as")));
         QVERIFY(QFile::exists(fx.cardPath("old.bak")));
         QCOMPARE(fx.listedTitles(), QStringList{padded("Alpha")});
     }
@@ -177,7 +182,8 @@ private slots:
         main->txtName->setText("Renamed");
         main->setCommentsText(text);
         fx.trigger(main->toolbarButton("Close"));
-        QCOMPARE(fx.fileTitles(path).first(), written ? QStringLiteral("Renamed") : QStringLiteral("Apple"));
+        QCOMPARE(fx.fileTitles(path).first(),
+                 written ? QStringLiteral("Renamed") : QStringLiteral("Apple"));
         QVERIFY(Module1::CurrentFile.isEmpty());
         QCOMPARE(Module1::CurrentRecordNo, qint16(0));
         QCOMPARE(fx.listedTitles(), QStringList{});

@@ -12,24 +12,26 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 
 using namespace qbox::test;
 using namespace qbox::platform;
 
-namespace {
+namespace
+{
 
 const QStringList Fruit{"Apple", "Banana", "Cherry"};
 
 QString arrangementSetting()
 {
-    return getSetting(QStringLiteral("AppName"), QStringLiteral("User1"), QStringLiteral("Toolbar2"));
+    return getSetting(QStringLiteral("AppName"), QStringLiteral("User1"),
+                      QStringLiteral("Toolbar2"));
 }
 
 // Sets the client area (the window less its menu bar) to this size.
@@ -41,7 +43,8 @@ void resizeClient(qboxmain* main, int width, int height)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -56,32 +59,65 @@ private slots:
             captions << top->text();
             if (QMenu* menu = top->menu())
                 for (QAction* item : menu->actions())
-                    captions << QStringLiteral("  ") + (item->isSeparator() ? QStringLiteral("-") : item->text());
+                    captions << QStringLiteral("  ") +
+                                    (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
-        QCOMPARE(captions, (QStringList{
-            "&File", "  &New", "  &Open", "  &Close", "  &Save As", "  -", "  &Import *.crd", "  &Export *.txt",
-            "  -", "  &Print", "  -", "  PrevFile1", "  PrevFile2", "  PrevFile3", "  -", "  E&xit",
-            "&Edit", "  Cu&t", "  &Copy", "  &Paste", "  -", "  &Add Card", "  &Save Card", "  &Delete Card",
-            "  &Edit Title", "  -", "  Ca&ncel Save/Edit",
-            "&View", "  &Clipboard Contents", "  &Technical Notes",
-            "&Search", "&Dial", "&Properties",
-            "&Help", "  &Contents", "  -", "  &About Quillbox"}));
+        QCOMPARE(captions, (QStringList{"&File",
+                                        "  &New",
+                                        "  &Open",
+                                        "  &Close",
+                                        "  &Save As",
+                                        "  -",
+                                        "  &Import *.crd",
+                                        "  &Export *.txt",
+                                        "  -",
+                                        "  &Print",
+                                        "  -",
+                                        "  PrevFile1",
+                                        "  PrevFile2",
+                                        "  PrevFile3",
+                                        "  -",
+                                        "  E&xit",
+                                        "&Edit",
+                                        "  Cu&t",
+                                        "  &Copy",
+                                        "  &Paste",
+                                        "  -",
+                                        "  &Add Card",
+                                        "  &Save Card",
+                                        "  &Delete Card",
+                                        "  &Edit Title",
+                                        "  -",
+                                        "  Ca&ncel Save/Edit",
+                                        "&View",
+                                        "  &Clipboard Contents",
+                                        "  &Technical Notes",
+                                        "&Search",
+                                        "&Dial",
+                                        "&Properties",
+                                        "&Help",
+                                        "  &Contents",
+                                        "  -",
+                                        "  &About Quillbox"}));
         QCOMPARE(main->mnuPrintMenu->actions().value(0)->text(), QStringLiteral("All Cards"));
         QCOMPARE(main->mnuPrintMenu->actions().value(1)->text(), QStringLiteral("Current Card"));
 
         QStringList tips;
         for (QAction* button : main->Toolbar2->actions()) {
             tips << button->data().toString() + QStringLiteral(": ") + button->toolTip();
-            QVERIFY2(!button->icon().pixmap(16, 16).isNull(), qPrintable(button->data().toString()));
+            QVERIFY2(!button->icon().pixmap(16, 16).isNull(),
+                     qPrintable(button->data().toString()));
             QVERIFY(!button->icon().pixmap(32, 32).isNull());
         }
-        QCOMPARE(tips, (QStringList{
-            "Open: Open File", "Close: Close File", "New: New File", "AddCard: Add Card",
-            "DeleteCard: Delete Current Card", "EditTitle: Edit Current Card Title",
-            "Cancel: Cancel Title Edit or Add New Card", "SaveCard: Save Title Edit or New Card",
-            "Cut: Cut Selected Text", "Copy: Copy Selected Text", "Paste: Paste Selected Text",
-            "ClipboardContents: What's on the Clipboard?", "Modem: Dial Selected Phone Number",
-            "Print: Print Current Card"}));
+        QCOMPARE(tips,
+                 (QStringList{"Open: Open File", "Close: Close File", "New: New File",
+                              "AddCard: Add Card", "DeleteCard: Delete Current Card",
+                              "EditTitle: Edit Current Card Title",
+                              "Cancel: Cancel Title Edit or Add New Card",
+                              "SaveCard: Save Title Edit or New Card", "Cut: Cut Selected Text",
+                              "Copy: Copy Selected Text", "Paste: Paste Selected Text",
+                              "ClipboardContents: What's on the Clipboard?",
+                              "Modem: Dial Selected Phone Number", "Print: Print Current Card"}));
         QCOMPARE(main->Toolbar2->iconSize(), QSize(16, 16));
     }
 
@@ -133,16 +169,21 @@ private slots:
         };
         auto check = [&](const char* column, auto expectedItem, auto expectedButton) {
             for (const Row& row : rows) {
-                const QString name = row.item->objectName() + QStringLiteral(" at ") + QLatin1String(column);
+                const QString name =
+                    row.item->objectName() + QStringLiteral(" at ") + QLatin1String(column);
                 QVERIFY2(row.item->isEnabled() == bool(expectedItem(row)), qPrintable(name));
                 if (row.button)
-                    QVERIFY2(main->toolbarButton(row.button)->isEnabled() == bool(expectedButton(row)),
+                    QVERIFY2(main->toolbarButton(row.button)->isEnabled() ==
+                                 bool(expectedButton(row)),
                              qPrintable(name + QStringLiteral(" (button)")));
             }
         };
-        check("start", [](const Row& r) { return r.itemStart; }, [](const Row& r) { return r.buttonStart; });
+        check(
+            "start", [](const Row& r) { return r.itemStart; },
+            [](const Row& r) { return r.buttonStart; });
         // Start values of the rest: menu items off, their buttons on.
-        for (QAction* item : {main->mnuCut, main->mnuCopy, main->mnuPaste, main->mnuPrintCurrentCard, main->mnuCancel})
+        for (QAction* item : {main->mnuCut, main->mnuCopy, main->mnuPaste,
+                              main->mnuPrintCurrentCard, main->mnuCancel})
             QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
         for (const char* key : {"Cut", "Copy", "Paste", "Print", "Cancel", "Modem"})
             QVERIFY2(main->toolbarButton(key)->isEnabled(), key);
@@ -151,11 +192,13 @@ private slots:
         fx.writeFile(path, cardFileBytes(Fruit));
         fx.dialogs.chooseFile(path);
         fx.trigger(main->mnuOpenFile);
-        check("open", [](const Row& r) { return r.open; }, [](const Row& r) { return r.open; });
+        check(
+            "open", [](const Row& r) { return r.open; }, [](const Row& r) { return r.open; });
         QVERIFY(!main->mnuCancel->isEnabled()); // Cancel is the card commands' own
 
         fx.trigger(main->mnuClose);
-        check("closed", [](const Row& r) { return r.closed; }, [](const Row& r) { return r.closed; });
+        check(
+            "closed", [](const Row& r) { return r.closed; }, [](const Row& r) { return r.closed; });
         QVERIFY(!main->mnuPaste->isEnabled());
     }
 
@@ -167,7 +210,8 @@ private slots:
         auto on = [&](const char* key) { return main->toolbarButton(key)->isEnabled(); };
 
         main->ToolBarTimer_Timer();
-        for (const char* key : {"Cut", "Copy", "Paste", "Print", "DeleteCard", "EditTitle", "Modem"})
+        for (const char* key :
+             {"Cut", "Copy", "Paste", "Print", "DeleteCard", "EditTitle", "Modem"})
             QVERIFY2(!on(key), key);
         QVERIFY(!main->mnuDeleteCard->isEnabled());
 
@@ -206,12 +250,17 @@ private slots:
         QTest::addColumn<int>("selectLength");
         QTest::addColumn<bool>("on");
         const QString number = QStringLiteral("Call 555-1234");
-        QTest::newRow("13 selected, 7 digits") << QStringLiteral("Notes: Call 555-1234 later") << 7 << 13 << true;
-        QTest::newRow("no digit in the first 16") << QStringLiteral("Plumber, call after lunch: 555 123 4567") << 0 << 0 << false;
-        QTest::newRow("3 digits selected") << QStringLiteral("Room 101 and 5552") << 0 << 8 << false;
+        QTest::newRow("13 selected, 7 digits")
+            << QStringLiteral("Notes: Call 555-1234 later") << 7 << 13 << true;
+        QTest::newRow("no digit in the first 16")
+            << QStringLiteral("Plumber, call after lunch: 555 123 4567") << 0 << 0 << false;
+        QTest::newRow("3 digits selected")
+            << QStringLiteral("Room 101 and 5552") << 0 << 8 << false;
         QTest::newRow("5 digits apart") << QStringLiteral("1a2b3c4d5 and so on") << 0 << 9 << true;
-        QTest::newRow("whole text, digits early") << QStringLiteral("555-0199 shop") << 0 << 0 << true;
-        QTest::newRow("fifth digit is the 17th character") << QStringLiteral("abcdefghijk1234x5") << 0 << 0 << false;
+        QTest::newRow("whole text, digits early")
+            << QStringLiteral("555-0199 shop") << 0 << 0 << true;
+        QTest::newRow("fifth digit is the 17th character")
+            << QStringLiteral("abcdefghijk1234x5") << 0 << 0 << false;
     }
     void modemDigitTest()
     {
@@ -270,8 +319,9 @@ private slots:
         main->resize(640, 420);
         QTRY_COMPARE(main->clientArea->width(), 640);
         main = fx.restart();
-        for (const char* key : {"TitleWidth", "ContentsWidth", "ContentsHeight", "ListLeft", "ListWidth",
-                                "ListHeight", "FormHeight", "FormWidth", "FormTop", "FormLeft"})
+        for (const char* key :
+             {"TitleWidth", "ContentsWidth", "ContentsHeight", "ListLeft", "ListWidth",
+              "ListHeight", "FormHeight", "FormWidth", "FormTop", "FormLeft"})
             QVERIFY2(!fx.setting(key).isEmpty(), key);
         QCOMPARE(fx.setting("FormWidth"), QStringLiteral("9600"));
         QCOMPARE(fx.setting("FormHeight"), QStringLiteral("6300"));
@@ -285,8 +335,9 @@ private slots:
     void nineKeysGiveTheDefaults()
     {
         MainWindowFixture fx;
-        const char* keys[] = {"TitleWidth", "ContentsWidth", "ContentsHeight", "ListLeft", "ListWidth",
-                              "ListHeight", "FormTop", "FormLeft", "FormHeight"};
+        const char* keys[] = {"TitleWidth", "ContentsWidth", "ContentsHeight",
+                              "ListLeft",   "ListWidth",     "ListHeight",
+                              "FormTop",    "FormLeft",      "FormHeight"};
         const char* values[] = {"300", "300", "150", "330", "140", "190", "900", "1200", "7500"};
         for (int i = 0; i < 9; ++i)
             fx.setSetting(keys[i], values[i]);
@@ -298,13 +349,19 @@ private slots:
     void aValueThatIsNoNumberStopsTheRestore()
     {
         MainWindowFixture fx;
-        for (const auto& [key, value] : {std::pair{"TitleWidth", "300"}, {"ContentsWidth", "300"},
-                                         {"ContentsHeight", "150"}, {"ListLeft", "330"}, {"ListWidth", "140"},
-                                         {"ListHeight", "190"}, {"FormTop", "900"}, {"FormLeft", "wide"},
-                                         {"FormHeight", "7500"}, {"FormWidth", "9000"}})
+        for (const auto& [key, value] : {std::pair{"TitleWidth", "300"},
+                                         {"ContentsWidth", "300"},
+                                         {"ContentsHeight", "150"},
+                                         {"ListLeft", "330"},
+                                         {"ListWidth", "140"},
+                                         {"ListHeight", "190"},
+                                         {"FormTop", "900"},
+                                         {"FormLeft", "wide"},
+                                         {"FormHeight", "7500"},
+                                         {"FormWidth", "9000"}})
             fx.setSetting(key, value);
         qboxmain* main = fx.start();
-        QCOMPARE(main->y(), 60);                // applied before the bad key
+        QCOMPARE(main->y(), 60);                 // applied before the bad key
         QCOMPARE(main->size(), QSize(512, 305)); // not read after it: the design size stays
     }
 
@@ -412,7 +469,10 @@ private slots:
         main->setCommentsText("saved by Exit");
         fx.trigger(main->mnuExit);
         QVERIFY(!fx.window() || !fx.window()->isVisible());
-        QVERIFY(CardFile(Module1::CurrentFile).read(3).text().startsWith(QStringLiteral("saved by Exit")));
+        QVERIFY(CardFile(Module1::CurrentFile)
+                    .read(3)
+                    .text()
+                    .startsWith(QStringLiteral("saved by Exit")));
         QCOMPARE(fx.setting("FormWidth"), QStringLiteral("7800"));
         QCOMPARE(arrangementSetting(), qboxmain::toolbarButtonKeys().join(QLatin1Char(',')));
     }
@@ -447,14 +507,16 @@ private slots:
             fx.dialogs.chooseFile(path);
             fx.trigger(main->mnuOpenFile);
         };
-        const QString a = fx.cardPath("a.qbox"), b = fx.cardPath("b.qbox"), c = fx.cardPath("c.qbox");
+        const QString a = fx.cardPath("a.qbox"), b = fx.cardPath("b.qbox"),
+                      c = fx.cardPath("c.qbox");
         open(a);
         QVERIFY(main->mnuSeperater9->isVisible() && main->mnuPrevFile1->isVisible());
         QVERIFY(!main->mnuPrevFile2->isVisible());
         open(b);
         open(c);
         open(c);
-        QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"), fx.setting("PrevFile3")}),
+        QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"),
+                              fx.setting("PrevFile3")}),
                  (QStringList{c, b, a}));
         QCOMPARE(main->mnuPrevFile1->text(), QStringLiteral("1. c.qbox"));
         QCOMPARE(main->mnuPrevFile2->text(), QStringLiteral("2. b.qbox"));
@@ -470,7 +532,8 @@ private slots:
         fx.trigger(main->mnuPrevFile2);
         QCOMPARE(Module1::CurrentFile, b);
         QCOMPARE(fx.listedTitles().size(), 3);
-        QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"), fx.setting("PrevFile3")}),
+        QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"),
+                              fx.setting("PrevFile3")}),
                  (QStringList{b, c, b}));
         QVERIFY(main->mnuClose->isEnabled());
 
@@ -487,10 +550,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("no folder") << "cards.qbox" << "1. cards.qbox";
-        QTest::newRow("ends in a slash") << "/home/user/" << "1. ";
-        QTest::newRow("only slash first") << "/cards.qbox" << "1. /cards.qbox";
-        QTest::newRow("ampersand") << "/home/a&b.qbox" << "1. a&&b.qbox";
+        QTest::newRow("no folder") << "cards.qbox"
+                                   << "1. cards.qbox";
+        QTest::newRow("ends in a slash") << "/home/user/"
+                                         << "1. ";
+        QTest::newRow("only slash first") << "/cards.qbox"
+                                          << "1. /cards.qbox";
+        QTest::newRow("ampersand") << "/home/a&b.qbox"
+                                   << "1. a&&b.qbox";
     }
     void recentFileCaptions()
     {

@@ -15,7 +15,8 @@
 using namespace qbox::test;
 using namespace qbox::platform;
 
-class StartupTest : public QObject {
+class StartupTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -42,7 +43,8 @@ private slots:
         QFont design(QStringLiteral("Arial"));
         design.setPointSizeF(8.25);
         design.setItalic(true);
-        QCOMPARE(main->List1->horizontalExtent(), QFontMetrics(design).horizontalAdvance(QStringLiteral("xxxxxxx")));
+        QCOMPARE(main->List1->horizontalExtent(),
+                 QFontMetrics(design).horizontalAdvance(QStringLiteral("xxxxxxx")));
     }
 
     void versionTest_data()
@@ -89,7 +91,8 @@ private slots:
         fx.setSetting("UseDefaultFile", "true");
         fx.setSetting("DefaultFile", path);
         qboxmain* main = fx.start();
-        QCOMPARE(fx.listedTitles(), (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
+        QCOMPARE(fx.listedTitles(),
+                 (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
         QCOMPARE(fx.panel(1), path);
         QCOMPARE(fx.panel(2), QStringLiteral(" 3 Cards"));
         QCOMPARE(Module1::CurrentFile, path);
@@ -157,18 +160,21 @@ private slots:
         const QString path = fx.cardPath("home.qbox");
         QByteArray old;
         for (const char* title : {"Alpha", "Beta", "Gamma"})
-            old += fitField(title, OldTitleLength) + fitField(QByteArray("stored ") + title, OldContentsLength);
+            old += fitField(title, OldTitleLength) +
+                   fitField(QByteArray("stored ") + title, OldContentsLength);
         writeAll(path, old);
         fx.setSetting("UseDefaultFile", "True");
         fx.setSetting("DefaultFile", path);
         fx.prompts.expect(OK);
         fx.start();
         const QString backup = fx.cardPath("home.bak");
-        QCOMPARE(fx.prompts.last().text, path + QStringLiteral("\r in version 1.02 has been saved as\r") + backup);
+        QCOMPARE(fx.prompts.last().text,
+                 path + QStringLiteral("\r in version 1.02 has been saved as\r") + backup);
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
         QCOMPARE(readAll(backup), old);
         QCOMPARE(QFileInfo(path).size(), 3 * RecordLength);
-        QCOMPARE(fx.listedTitles(), (QStringList{padded("Alpha"), padded("Beta"), padded("Gamma")}));
+        QCOMPARE(fx.listedTitles(),
+                 (QStringList{padded("Alpha"), padded("Beta"), padded("Gamma")}));
         QCOMPARE(fx.panel(2), QStringLiteral(" 3 Cards"));
     }
 
@@ -256,9 +262,11 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("shown");
         const QString tail = QStringLiteral("/cards.qbox");
-        const QString exact = QStringLiteral("/") + QString(64 - 1 - tail.size(), QLatin1Char('d')) + tail;
+        const QString exact =
+            QStringLiteral("/") + QString(64 - 1 - tail.size(), QLatin1Char('d')) + tail;
         QTest::newRow("64 shown whole") << exact << exact;
-        const QString longer = QStringLiteral("/") + QString(65 - 1 - tail.size(), QLatin1Char('d')) + tail;
+        const QString longer =
+            QStringLiteral("/") + QString(65 - 1 - tail.size(), QLatin1Char('d')) + tail;
         QTest::newRow("65 shortened") << longer << longer.left(49) + QStringLiteral("...") + tail;
         const QString name = QString(61, QLatin1Char('n'));
         QTest::newRow("long last part") << QStringLiteral("/home/") + name << name;

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-namespace {
+namespace
+{
 
 QIcon swatch(Qt::GlobalColor color)
 {
@@ -133,7 +134,8 @@ struct Harness {
 
 } // namespace
 
-class TestToolbarCustomize : public QObject {
+class TestToolbarCustomize : public QObject
+{
     Q_OBJECT
 private slots:
     void listsStartFromTheGivenArrangement_data();

@@ -21,7 +21,8 @@
 using namespace Module1;
 using namespace qbox::platform;
 
-namespace {
+namespace
+{
 
 // Where the toolbar keeps its arrangement.
 const QString ArrangementApp = QStringLiteral("AppName");
@@ -34,8 +35,9 @@ const QString ArrangementKey = QStringLiteral("Toolbar2");
 bool qboxmain::looksLikeNumber(const QString& text)
 {
     const QString head = text.left(16);
-    return std::count_if(head.begin(), head.end(),
-                         [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }) >= 5;
+    return std::count_if(head.begin(), head.end(), [](QChar c) {
+               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+           }) >= 5;
 }
 
 void qboxmain::setCommandEnabled(QAction* menuItem, const char* buttonKey, bool enabled)
@@ -101,7 +103,8 @@ void qboxmain::ToolBarTimer_Timer()
 void qboxmain::mnuFile_Click()
 {
     mnuPrint->setEnabled(!CurrentFile.isEmpty());
-    mnuPrintCurrentCard->setEnabled(!txtName->text().isEmpty() || !txtComments->toPlainText().isEmpty());
+    mnuPrintCurrentCard->setEnabled(!txtName->text().isEmpty() ||
+                                    !txtComments->toPlainText().isEmpty());
 }
 
 void qboxmain::GetToolBarSetting()
@@ -139,10 +142,14 @@ void qboxmain::ToolBarLoadTimer_Timer()
 
 void qboxmain::saveToolbarArrangement()
 {
-    saveSetting(ArrangementApp, ArrangementSection, ArrangementKey, toolbarArrangement().join(QLatin1Char(',')));
+    saveSetting(ArrangementApp, ArrangementSection, ArrangementKey,
+                toolbarArrangement().join(QLatin1Char(',')));
 }
 
-void qboxmain::Toolbar2_Change() { saveToolbarArrangement(); }
+void qboxmain::Toolbar2_Change()
+{
+    saveToolbarArrangement();
+}
 
 QStringList qboxmain::toolbarArrangement() const
 {
@@ -173,9 +180,10 @@ void qboxmain::customizeToolbar()
         all.append({key, button->toolTip(), button->icon()});
     }
     ToolbarCustomizeDialog dialog(all, toolbarArrangement(), this);
-    connect(&dialog, &ToolbarCustomizeDialog::arrangementChanged, this, [this](const QStringList& keys) {
-        setToolbarArrangement(keys);
-        Toolbar2_Change();
-    });
+    connect(&dialog, &ToolbarCustomizeDialog::arrangementChanged, this,
+            [this](const QStringList& keys) {
+                setToolbarArrangement(keys);
+                Toolbar2_Change();
+            });
     dialog.exec();
 }

@@ -19,7 +19,8 @@ using namespace qbox::platform;
 using qbox::cardfile::CardFile;
 using qbox::cardfile::CardRecord;
 
-namespace {
+namespace
+{
 
 const QString NewCardWarning = QStringLiteral(" New Card Not Saved");
 const QString TitleEditWarning = QStringLiteral(" Title Edit Not Saved");
@@ -49,7 +50,8 @@ void qboxmain::UpdateCurrentRecord()
     if (CardUnsaved)
         return;
     try {
-        CardFile(CurrentFile).rewrite(CurrentRecordNo, CardRecord::fromText(txtName->text(), commentsText()));
+        CardFile(CurrentFile)
+            .rewrite(CurrentRecordNo, CardRecord::fromText(txtName->text(), commentsText()));
     } catch (...) {
     }
 }

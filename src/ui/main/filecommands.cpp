@@ -16,7 +16,8 @@ using namespace Module1;
 using namespace qbox::platform;
 using qbox::cardfile::CardFile;
 
-namespace {
+namespace
+{
 
 const QString SaveFilter = QStringLiteral("All files (*.*)|*.*");
 const QString OpenFilter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");

@@ -18,9 +18,13 @@
 using namespace Module1;
 using namespace qbox::platform;
 
-namespace {
+namespace
+{
 
-int pixels(double value) { return int(roundHalfEven(value)); }
+int pixels(double value)
+{
+    return int(roundHalfEven(value));
+}
 
 // A size the control cannot take (below zero) is refused and the control keeps its own.
 void setWidth(QWidget* control, double width)
@@ -33,8 +37,14 @@ void setHeight(QWidget* control, double height)
     if (height >= 0)
         control->resize(control->width(), pixels(height));
 }
-void setLeft(QWidget* control, double left) { control->move(pixels(left), control->y()); }
-void setTop(QWidget* control, double top) { control->move(control->x(), pixels(top)); }
+void setLeft(QWidget* control, double left)
+{
+    control->move(pixels(left), control->y());
+}
+void setTop(QWidget* control, double top)
+{
+    control->move(control->x(), pixels(top));
+}
 
 } // namespace
 
@@ -54,8 +64,16 @@ void qboxmain::SetTopLeft()
         {"ListHeight", [this](double v) { setHeight(List1, v); }},
         {"FormTop", [this](double v) { move(x(), twipsToPixels(v)); }},
         {"FormLeft", [this](double v) { move(twipsToPixels(v), y()); }},
-        {"FormHeight", [this](double v) { if (v >= 0) resize(width(), twipsToPixels(v)); }},
-        {"FormWidth", [this](double v) { if (v >= 0) resize(twipsToPixels(v), height()); }},
+        {"FormHeight",
+         [this](double v) {
+             if (v >= 0)
+                 resize(width(), twipsToPixels(v));
+         }},
+        {"FormWidth",
+         [this](double v) {
+             if (v >= 0)
+                 resize(twipsToPixels(v), height());
+         }},
     };
     for (const auto& entry : keys) {
         const QString value = GetSetting(QString::fromLatin1(entry.key));

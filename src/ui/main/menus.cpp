@@ -8,7 +8,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-namespace {
+namespace
+{
 
 struct ButtonSpec {
     const char* key;
@@ -43,7 +44,10 @@ QStringList qboxmain::toolbarButtonKeys()
     return keys;
 }
 
-QAction* qboxmain::toolbarButton(const QString& key) const { return m_buttons.value(key); }
+QAction* qboxmain::toolbarButton(const QString& key) const
+{
+    return m_buttons.value(key);
+}
 
 void qboxmain::createMenus()
 {
@@ -69,9 +73,11 @@ void qboxmain::createMenus()
 
     mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
     mnuNewFile = add(mnuFile, "mnuNewFile", QStringLiteral("&New"), &qboxmain::mnuNewFile_Click);
-    mnuOpenFile = add(mnuFile, "mnuOpenFile", QStringLiteral("&Open"), &qboxmain::mnuOpenFile_Click);
+    mnuOpenFile =
+        add(mnuFile, "mnuOpenFile", QStringLiteral("&Open"), &qboxmain::mnuOpenFile_Click);
     mnuClose = add(mnuFile, "mnuClose", QStringLiteral("&Close"), &qboxmain::mnuClose_Click, false);
-    mnuSaveAs = add(mnuFile, "mnuSaveAs", QStringLiteral("&Save As"), &qboxmain::mnuSaveAs_Click, false);
+    mnuSaveAs =
+        add(mnuFile, "mnuSaveAs", QStringLiteral("&Save As"), &qboxmain::mnuSaveAs_Click, false);
     mnuFile->addSeparator();
     mnuImport = add(mnuFile, "mnuImport", QStringLiteral("&Import *.crd"), nullptr);
     mnuExport = add(mnuFile, "mnuExport", QStringLiteral("&Export *.txt"), nullptr, false);
@@ -81,13 +87,16 @@ void qboxmain::createMenus()
     mnuPrint = mnuPrintMenu->menuAction();
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     mnuPrintAll = add(mnuPrintMenu, "mnuPrintAll", QStringLiteral("All Cards"), nullptr, false);
-    mnuPrintCurrentCard = add(mnuPrintMenu, "mnuPrintCurrentCard", QStringLiteral("Current Card"),
-                              nullptr, false);
+    mnuPrintCurrentCard =
+        add(mnuPrintMenu, "mnuPrintCurrentCard", QStringLiteral("Current Card"), nullptr, false);
     mnuSeperater9 = mnuFile->addSeparator();
     mnuSeperater9->setObjectName(QStringLiteral("mnuSeperater9"));
-    mnuPrevFile1 = add(mnuFile, "mnuPrevFile1", QStringLiteral("PrevFile1"), &qboxmain::mnuPrevFile1_Click);
-    mnuPrevFile2 = add(mnuFile, "mnuPrevFile2", QStringLiteral("PrevFile2"), &qboxmain::mnuPrevFile2_Click);
-    mnuPrevFile3 = add(mnuFile, "mnuPrevFile3", QStringLiteral("PrevFile3"), &qboxmain::mnuPrevFile3_Click);
+    mnuPrevFile1 =
+        add(mnuFile, "mnuPrevFile1", QStringLiteral("PrevFile1"), &qboxmain::mnuPrevFile1_Click);
+    mnuPrevFile2 =
+        add(mnuFile, "mnuPrevFile2", QStringLiteral("PrevFile2"), &qboxmain::mnuPrevFile2_Click);
+    mnuPrevFile3 =
+        add(mnuFile, "mnuPrevFile3", QStringLiteral("PrevFile3"), &qboxmain::mnuPrevFile3_Click);
     mnuFile->addSeparator();
     mnuExit = add(mnuFile, "mnuExit", QStringLiteral("E&xit"), &qboxmain::mnuExit_Click);
     connect(mnuFile, &QMenu::aboutToShow, this, &qboxmain::mnuFile_Click);
@@ -97,17 +106,21 @@ void qboxmain::createMenus()
     mnuCopy = add(mnuEdit, "mnuCopy", QStringLiteral("&Copy"), nullptr, false);
     mnuPaste = add(mnuEdit, "mnuPaste", QStringLiteral("&Paste"), nullptr, false);
     mnuEdit->addSeparator();
-    mnuAddCard = add(mnuEdit, "mnuAddCard", QStringLiteral("&Add Card"), &qboxmain::mnuAddCard_Click, false);
-    mnuSaveCard = add(mnuEdit, "mnuSaveCard", QStringLiteral("&Save Card"), &qboxmain::mnuSaveCard_Click, false);
+    mnuAddCard =
+        add(mnuEdit, "mnuAddCard", QStringLiteral("&Add Card"), &qboxmain::mnuAddCard_Click, false);
+    mnuSaveCard = add(mnuEdit, "mnuSaveCard", QStringLiteral("&Save Card"),
+                      &qboxmain::mnuSaveCard_Click, false);
     mnuDeleteCard = add(mnuEdit, "mnuDeleteCard", QStringLiteral("&Delete Card"),
                         &qboxmain::mnuDeleteCard_Click, false);
     mnuEditTitle = add(mnuEdit, "mnuEditTitle", QStringLiteral("&Edit Title"),
                        &qboxmain::mnuEditTitle_Click, false);
     mnuEdit->addSeparator();
-    mnuCancel = add(mnuEdit, "mnuCancel", QStringLiteral("Ca&ncel Save/Edit"), &qboxmain::mnuCancel_Click, false);
+    mnuCancel = add(mnuEdit, "mnuCancel", QStringLiteral("Ca&ncel Save/Edit"),
+                    &qboxmain::mnuCancel_Click, false);
 
     mnuView = addMenu("mnuView", QStringLiteral("&View"));
-    mnuClipboardContents = add(mnuView, "mnuClipboardContents", QStringLiteral("&Clipboard Contents"), nullptr);
+    mnuClipboardContents =
+        add(mnuView, "mnuClipboardContents", QStringLiteral("&Clipboard Contents"), nullptr);
     mnuTechNotes = add(mnuView, "mnuTechNotes", QStringLiteral("&Technical Notes"), nullptr);
 
     // Commands on the menu bar itself.

@@ -26,7 +26,8 @@ using namespace qbox::platform;
 using qbox::skipOnFailure;
 using qbox::cardfile::CardFile;
 
-namespace {
+namespace
+{
 // The scratch file that lets the load run the same steps when no card file is opened.
 const QString PlaceholderFile = QStringLiteral("okznotufydwo");
 } // namespace
@@ -210,7 +211,8 @@ void qboxmain::Form_Load()
         RefreshList();
     });
     skipOnFailure([&] {
-        StatusBar1->setPanelText(2, withSignPlace(recordCountOf(CurrentFile)) + QStringLiteral(" Cards"));
+        StatusBar1->setPanelText(2, withSignPlace(recordCountOf(CurrentFile)) +
+                                        QStringLiteral(" Cards"));
     });
     skipOnFailure([&] {
         QFile::remove(QDir::current().filePath(PlaceholderFile));

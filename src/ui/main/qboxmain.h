@@ -29,7 +29,8 @@ class QToolBar;
 class StatusBar;
 class TitleList;
 
-class qboxmain : public QMainWindow {
+class qboxmain : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit qboxmain(QWidget* parent = nullptr);
@@ -93,7 +94,7 @@ public:
     void customizeToolbar(); // the toolbar's customize dialog
     QStringList toolbarArrangement() const;
     void setToolbarArrangement(const QStringList& keys);
-    static QStringList toolbarButtonKeys(); // the design arrangement
+    static QStringList toolbarButtonKeys();           // the design arrangement
     static bool looksLikeNumber(const QString& text); // the Modem button's digit test
     // The controls sit this much lower while the toolbar is shown.
     static constexpr int ToolbarBand = 30;
@@ -171,7 +172,10 @@ public:
     // Runs a command unless another one that touches the card file is running. A change
     // to the card text not yet written back is written first, as leaving the box does.
     void runCommand(const std::function<void()>& command);
-    void runCommand(void (qboxmain::*command)()) { runCommand([this, command] { (this->*command)(); }); }
+    void runCommand(void (qboxmain::*command)())
+    {
+        runCommand([this, command] { (this->*command)(); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

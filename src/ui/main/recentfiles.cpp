@@ -76,6 +76,15 @@ void qboxmain::openRecentFile(int number)
         OpenFileEnables();
 }
 
-void qboxmain::mnuPrevFile1_Click() { openRecentFile(1); }
-void qboxmain::mnuPrevFile2_Click() { openRecentFile(2); }
-void qboxmain::mnuPrevFile3_Click() { openRecentFile(3); }
+void qboxmain::mnuPrevFile1_Click()
+{
+    openRecentFile(1);
+}
+void qboxmain::mnuPrevFile2_Click()
+{
+    openRecentFile(2);
+}
+void qboxmain::mnuPrevFile3_Click()
+{
+    openRecentFile(3);
+}

@@ -26,11 +26,26 @@ QLabel* StatusBar::panel(int n) const
     return m_panels[n - 1];
 }
 
-QString StatusBar::panelText(int n) const { return panel(n)->text(); }
-void StatusBar::setPanelText(int n, const QString& text) { panel(n)->setText(text); }
-QString StatusBar::panelToolTip(int n) const { return panel(n)->toolTip(); }
-void StatusBar::setPanelToolTip(int n, const QString& tip) { panel(n)->setToolTip(tip); }
-QRect StatusBar::panelRect(int n) const { return panel(n)->geometry(); }
+QString StatusBar::panelText(int n) const
+{
+    return panel(n)->text();
+}
+void StatusBar::setPanelText(int n, const QString& text)
+{
+    panel(n)->setText(text);
+}
+QString StatusBar::panelToolTip(int n) const
+{
+    return panel(n)->toolTip();
+}
+void StatusBar::setPanelToolTip(int n, const QString& tip)
+{
+    panel(n)->setToolTip(tip);
+}
+QRect StatusBar::panelRect(int n) const
+{
+    return panel(n)->geometry();
+}
 
 void StatusBar::resizeEvent(QResizeEvent* event)
 {

@@ -6,7 +6,8 @@
 
 class QLabel;
 
-class StatusBar : public QFrame {
+class StatusBar : public QFrame
+{
     Q_OBJECT
 public:
     explicit StatusBar(QWidget* parent = nullptr);

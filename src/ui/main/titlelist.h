@@ -4,7 +4,8 @@
 
 #include <QListWidget>
 
-class TitleList : public QListWidget {
+class TitleList : public QListWidget
+{
     Q_OBJECT
 public:
     explicit TitleList(QWidget* parent = nullptr);

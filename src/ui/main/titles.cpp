@@ -22,13 +22,17 @@ using namespace qbox::platform;
 using qbox::cardfile::CardFile;
 using qbox::cardfile::CardRecord;
 
-namespace {
+namespace
+{
 QString viewingText(qint16 recordNo, qint16 count)
 {
     return QStringLiteral("Viewing ") + withSignPlace(recordNo) + QStringLiteral(" of ") +
            withSignPlace(count);
 }
-QString cardsText(qint64 count) { return withSignPlace(count) + QStringLiteral(" Cards"); }
+QString cardsText(qint64 count)
+{
+    return withSignPlace(count) + QStringLiteral(" Cards");
+}
 } // namespace
 
 void qboxmain::RefreshList()
@@ -52,10 +56,12 @@ void qboxmain::RefreshList()
         CardFile file(CurrentFile);
         file.touch();
         if (file.isOldFormat()) {
-            const QString backup = qbox::cardfile::StripFileExt(CurrentFile) + QStringLiteral(".bak");
+            const QString backup =
+                qbox::cardfile::StripFileExt(CurrentFile) + QStringLiteral(".bak");
             QDir::setCurrent(AppPath);
             file.convert(backup, [&] {
-                MsgBox(CurrentFile + QStringLiteral("\r in version 1.02 has been saved as\r") + backup,
+                MsgBox(CurrentFile + QStringLiteral("\r in version 1.02 has been saved as\r") +
+                           backup,
                        Information);
             });
         }
@@ -150,8 +156,14 @@ void qboxmain::selectTitle(int row)
     m_selectingTitle = false;
 }
 
-void qboxmain::OpenCurrentRecord() { openRecord(true); }
-void qboxmain::OpenEntryJustSaved() { openRecord(false); }
+void qboxmain::OpenCurrentRecord()
+{
+    openRecord(true);
+}
+void qboxmain::OpenEntryJustSaved()
+{
+    openRecord(false);
+}
 
 void qboxmain::openRecord(bool sayWhenEmpty)
 {

@@ -8,7 +8,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // Each list item carries the index of its button in design order.
 constexpr int DesignIndexRole = Qt::UserRole;

@@ -12,7 +12,8 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-class ToolbarCustomizeDialog : public QDialog {
+class ToolbarCustomizeDialog : public QDialog
+{
     Q_OBJECT
 public:
     struct Button {
