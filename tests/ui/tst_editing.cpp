@@ -182,6 +182,24 @@ private slots:
         QVERIFY(main->List1->hasFocus());
     }
 
+    void clickingATitleWhileAddingKeepsTheAdd()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.trigger(main->mnuAddCard);
+        fx.clickTitle(2);
+        QCOMPARE(main->txtName->text(), padded("Cherry"));
+        QVERIFY(Module1::CardUnsaved);
+        main->txtComments->setFocus();
+        fx.clickTitle(0); // leaving the text box writes nothing while a card is unsaved
+        QCOMPARE(fx.fileTitles(path), Fruit);
+        fx.trigger(main->mnuSaveCard); // stored as a new card, without the duplicate question
+        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Apple", "Banana", "Cherry"}));
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+        QVERIFY(idle());
+    }
+
     void titleEditMovesTheCard_data()
     {
         QTest::addColumn<QString>("how");
@@ -243,6 +261,61 @@ private slots:
         }());
         QCOMPARE(fx.listedTitles().at(fx.selectedRow()), padded(title));
         QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    // The disk refuses to take the card back: it stays on show, still under edit.
+    void aCardThatCannotBeStoredStaysOnShow_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"cancel", "escape", "save", "enter", "open"})
+            QTest::newRow(how) << how;
+    }
+    void aCardThatCannotBeStoredStaysOnShow()
+    {
+        QFETCH(QString, how);
+        struct NoRenames : FileOps {
+            int rename(const char*, const char*) override
+            {
+                errno = EIO;
+                return -1;
+            }
+        } failing;
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(1);
+        fx.trigger(main->mnuEditTitle);
+        setTitle(main, "Aardvark"); // sorts first: storing it means rebuilding the file
+        {
+            InstalledOps refuse(&failing);
+            fx.prompts.expect(OK);
+            if (how == "cancel") {
+                fx.trigger(main->mnuCancel);
+            } else if (how == "escape") {
+                fx.pressKey(main->txtName, Qt::Key_Escape);
+            } else if (how == "save") {
+                fx.trigger(main->mnuSaveCard);
+            } else if (how == "enter") {
+                fx.pressKey(main->txtName, Qt::Key_Return);
+            } else {
+                fx.dialogs.chooseFile(path);
+                fx.trigger(main->mnuOpenFile);
+            }
+            QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        }
+        QVERIFY(Module1::CardUnsaved && Module1::EditingTitle);
+        QVERIFY(main->commentsText().startsWith(QStringLiteral("Text of Banana")));
+        QVERIFY(main->txtWarning->isVisible());
+        QVERIFY(main->mnuCancel->isEnabled());
+        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Cherry"}));
+        fx.dialogs.clear();
+
+        // Once the disk takes it again, Save Card stores it.
+        fx.trigger(main->mnuSaveCard);
+        const bool oldTitle = how == "cancel" || how == "open"; // both end the edit as Cancel does
+        const QStringList stored = oldTitle ? Fruit : QStringList{"Aardvark", "Apple", "Cherry"};
+        QCOMPARE(fx.fileTitles(path), stored);
+        QVERIFY(idle());
     }
 
     void titleEditOfTheLastCardThenCancel()
