@@ -60,7 +60,7 @@ template <typename Dialog> bool execDialog(Dialog& dialog)
 
 } // namespace
 
-QStringList qtFilterFromSpec(const QString& filter)
+QStringList qtNameFilters(const QString& filter)
 {
     QStringList result;
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -91,7 +91,7 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
     // also lists "PICTURE.GIF".
     fileDialog.setFilter(fileDialog.filter() & ~QDir::CaseSensitive);
 
-    const QStringList filters = qtFilterFromSpec(dialog.Filter);
+    const QStringList filters = qtNameFilters(dialog.Filter);
     if (!filters.isEmpty()) {
         fileDialog.setNameFilters(filters);
         fileDialog.selectNameFilter(filters.first());

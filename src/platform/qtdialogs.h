@@ -16,7 +16,7 @@ namespace qbox::platform
 // Patterns are separated by ";" in the filter and by blanks in Qt; "*.*" means every
 // file, with or without an extension. A trailing "(...)" in a description is replaced
 // by the patterns that really apply.
-QStringList qtFilterFromSpec(const QString& filter);
+QStringList qtNameFilters(const QString& filter);
 
 // Sets up an open (save == false) or save dialog from the dialog's properties.
 void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bool save);

@@ -221,9 +221,9 @@ private slots:
 
     // --- file dialogs ---
 
-    void filterSpecToQt_data()
+    void filterToQtNameFilters_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("filters");
         QTest::newRow("card files")
             << QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*")
@@ -245,11 +245,11 @@ private slots:
         QTest::newRow("description without pattern")
             << QStringLiteral("Cards|*.qbox|Odd|") << QStringList{QStringLiteral("Cards (*.qbox)")};
     }
-    void filterSpecToQt()
+    void filterToQtNameFilters()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, filter);
         QFETCH(QStringList, filters);
-        QCOMPARE(qtFilterFromSpec(spec), filters);
+        QCOMPARE(qtNameFilters(filter), filters);
     }
 
     void fileDialogIsSetUpFromTheProperties()

@@ -96,17 +96,22 @@ void qboxmain::mnuOpenFile_Click()
         if (!endTitleEditFirst())
             return;
         CurrentFile = CommonDialog1.FileName;
-        // No card is on show until a title is chosen.
-        CurrentRecordNo = 0;
-        RefreshFileNameBox();
-        RefreshList();
-        txtComments->clear();
-        txtName->clear();
-        StatusBar1->setPanelText(2, QString());
-        UpdateRecentFiles();
+        listOpenedFile();
         OpenFileEnables();
     } catch (...) {
     }
+}
+
+void qboxmain::listOpenedFile()
+{
+    // No card is on show until a title is chosen.
+    CurrentRecordNo = 0;
+    RefreshFileNameBox();
+    RefreshList();
+    txtComments->clear();
+    txtName->clear();
+    StatusBar1->setPanelText(2, QString());
+    UpdateRecentFiles();
 }
 
 void qboxmain::mnuClose_Click()

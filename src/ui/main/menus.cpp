@@ -11,13 +11,13 @@
 namespace
 {
 
-struct ButtonSpec {
+struct ButtonDesign {
     const char* key;
     const char* toolTip;
 };
 
 // The toolbar's buttons in their design order.
-constexpr ButtonSpec Buttons[] = {
+constexpr ButtonDesign Buttons[] = {
     {"Open", "Open File"},
     {"Close", "Close File"},
     {"New", "New File"},
@@ -39,7 +39,7 @@ constexpr ButtonSpec Buttons[] = {
 QStringList qboxmain::toolbarButtonKeys()
 {
     QStringList keys;
-    for (const ButtonSpec& button : Buttons)
+    for (const ButtonDesign& button : Buttons)
         keys << QString::fromLatin1(button.key);
     return keys;
 }
@@ -150,13 +150,13 @@ void qboxmain::createToolbar()
     Toolbar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Toolbar2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Toolbar2, &QWidget::customContextMenuRequested, this, [this] { customizeToolbar(); });
-    for (const ButtonSpec& spec : Buttons) {
-        const QString key = QString::fromLatin1(spec.key);
+    for (const ButtonDesign& design : Buttons) {
+        const QString key = QString::fromLatin1(design.key);
         auto* button = new QAction(this);
         button->setObjectName(QStringLiteral("Toolbar2_") + key);
         button->setData(key);
-        button->setToolTip(QString::fromLatin1(spec.toolTip));
-        button->setText(QString::fromLatin1(spec.toolTip));
+        button->setToolTip(QString::fromLatin1(design.toolTip));
+        button->setText(QString::fromLatin1(design.toolTip));
         button->setIcon(QIcon(QStringLiteral(":/icons/toolbar/%1.svg").arg(key)));
         connect(button, &QAction::triggered, this, [this, key] { Toolbar2_ButtonClick(key); });
         m_buttons.insert(key, button);

@@ -207,6 +207,8 @@ private:
     QFont m_designFont;
     QHash<QString, QAction*> m_buttons; // toolbar buttons by key
     void openRecentFile(int number);
+    // The list of the file just opened, no card on show, the file at the head of the recent files.
+    void listOpenedFile();
     void layoutYield();
     void setCommandEnabled(QAction* menuItem, const char* buttonKey, bool enabled);
     bool isMinimizedForSaving() const;

@@ -60,18 +60,11 @@ void qboxmain::openRecentFile(int number)
     if (path.isEmpty() || !endTitleEditFirst())
         return;
     CurrentFile = path;
-    // No card is on show until a title is chosen.
-    CurrentRecordNo = 0;
     if (number == 1) {
         OpenFileEnables();
         DoEvents();
     }
-    RefreshFileNameBox();
-    RefreshList();
-    txtComments->clear();
-    txtName->clear();
-    StatusBar1->setPanelText(2, QString());
-    UpdateRecentFiles();
+    listOpenedFile();
     if (number != 1)
         OpenFileEnables();
 }
