@@ -113,16 +113,10 @@ bool Main()
         return false;
     }
 
-    bool noSplash = false;
-    if (GetSetting(QStringLiteral("NoSplash")).isEmpty()) {
+    if (GetSetting(QStringLiteral("NoSplash")).isEmpty())
         SaveSetting(QStringLiteral("NoSplash"), QStringLiteral("False"));
-    } else {
-        // A value edited by hand into something that is no truth value shows the splash.
-        noSplash = boolFromText(SettingsValue).value_or(false);
-    }
     // The splash window and the password prompt come later; until then the main
     // window is shown straight away.
-    Q_UNUSED(noSplash);
 
     g_mainWindow = new qboxmain;
     g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);

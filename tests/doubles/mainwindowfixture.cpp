@@ -33,10 +33,15 @@ MainWindowFixture::~MainWindowFixture()
 qboxmain* MainWindowFixture::startWith(const QString& name, const QStringList& titles)
 {
     const QString path = cardPath(name);
-    writeFile(path, cardFileBytes(titles));
+    writeAll(path, cardFileBytes(titles));
+    useDefaultFile(path);
+    return start();
+}
+
+void MainWindowFixture::useDefaultFile(const QString& path)
+{
     setSetting(QStringLiteral("UseDefaultFile"), QStringLiteral("True"));
     setSetting(QStringLiteral("DefaultFile"), path);
-    return start();
 }
 
 QStringList MainWindowFixture::fileTitles(const QString& path)
@@ -126,13 +131,6 @@ void MainWindowFixture::pressKey(QWidget* box, Qt::Key key)
 {
     box->setFocus();
     QTest::keyClick(box, key);
-}
-
-void MainWindowFixture::writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QString padded(const QString& title)

@@ -29,11 +29,12 @@ public:
 
     // Runs the program's start; the main window is then loaded and shown.
     qboxmain* start();
+    // The card file opened at start-up.
+    static void useDefaultFile(const QString& path);
     // Starts with a card file of these titles (in this order) as the default file.
     qboxmain* startWith(const QString& name, const QStringList& titles);
     // The titles stored in a card file, trailing blanks removed.
     static QStringList fileTitles(const QString& path);
-    static void writeFile(const QString& path, const QByteArray& bytes);
     qboxmain* window() const { return Module1::mainWindow(); }
     // Ends the program as closing the window does, then starts it again.
     qboxmain* restart();

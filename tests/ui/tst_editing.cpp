@@ -508,7 +508,7 @@ private slots:
             fx.dialogs.chooseFile(fx.cardPath("other.qbox"));
             fx.trigger(main->mnuNewFile);
         } else if (path == "open") {
-            fx.writeFile(fx.cardPath("other.qbox"), {});
+            writeAll(fx.cardPath("other.qbox"), {});
             fx.dialogs.chooseFile(fx.cardPath("other.qbox"));
             fx.trigger(main->mnuOpenFile);
         } else if (path == "close") {

@@ -105,7 +105,7 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.start();
         const QString path = fx.cardPath("home.qbox");
-        fx.writeFile(path, cardFileBytes(Fruit));
+        writeAll(path, cardFileBytes(Fruit));
         fx.dialogs.chooseFile(path);
         fx.trigger(main->toolbarButton("Open"));
         const auto shown = fx.dialogs.last();
@@ -141,8 +141,8 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.start();
         const QString path = fx.cardPath("old.qbox");
-        fx.writeFile(path,
-                     fitField("Alpha", OldTitleLength) + fitField("alpha text", OldContentsLength));
+        writeAll(path,
+                 fitField("Alpha", OldTitleLength) + fitField("alpha text", OldContentsLength));
         fx.dialogs.chooseFile(path);
         fx.prompts.expect(OK);
         fx.trigger(main->mnuOpenFile);

@@ -189,7 +189,7 @@ private slots:
             QVERIFY2(main->toolbarButton(key)->isEnabled(), key);
 
         const QString path = fx.cardPath("home.qbox");
-        fx.writeFile(path, cardFileBytes(Fruit));
+        writeAll(path, cardFileBytes(Fruit));
         fx.dialogs.chooseFile(path);
         fx.trigger(main->mnuOpenFile);
         check(
@@ -528,7 +528,7 @@ private slots:
         QCOMPARE(fx.setting("PrevFile1"), c);
 
         // Entry 2 moves to the head and stays further down too.
-        fx.writeFile(b, cardFileBytes(Fruit));
+        writeAll(b, cardFileBytes(Fruit));
         fx.trigger(main->mnuPrevFile2);
         QCOMPARE(Module1::CurrentFile, b);
         QCOMPARE(fx.listedTitles().size(), 3);

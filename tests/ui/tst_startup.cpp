@@ -128,8 +128,7 @@ private slots:
     {
         MainWindowFixture fx;
         const QString path = fx.cardPath("gone/home.qbox");
-        fx.setSetting("UseDefaultFile", "True");
-        fx.setSetting("DefaultFile", path);
+        fx.useDefaultFile(path);
         fx.prompts.expect(OK);
         qboxmain* main = fx.start();
         QCOMPARE(fx.prompts.prompts().size(), 1);
@@ -146,8 +145,7 @@ private slots:
     {
         MainWindowFixture fx;
         const QString path = fx.cardPath("new.qbox");
-        fx.setSetting("UseDefaultFile", "True");
-        fx.setSetting("DefaultFile", path);
+        fx.useDefaultFile(path);
         fx.start();
         QVERIFY(QFile::exists(path));
         QCOMPARE(QFileInfo(path).size(), 0);
@@ -163,8 +161,7 @@ private slots:
             old += fitField(title, OldTitleLength) +
                    fitField(QByteArray("stored ") + title, OldContentsLength);
         writeAll(path, old);
-        fx.setSetting("UseDefaultFile", "True");
-        fx.setSetting("DefaultFile", path);
+        fx.useDefaultFile(path);
         fx.prompts.expect(OK);
         fx.start();
         const QString backup = fx.cardPath("home.bak");
@@ -183,8 +180,7 @@ private slots:
         MainWindowFixture fx;
         const QString path = fx.cardPath("home.qbox");
         writeAll(path, cardFileBytes({"Apple", "Banana", "Cherry"}));
-        fx.setSetting("UseDefaultFile", "True");
-        fx.setSetting("DefaultFile", path);
+        fx.useDefaultFile(path);
         qboxmain* main = fx.start();
         fx.clickTitle(1);
         QCOMPARE(Module1::CurrentRecordNo, qint16(2));
@@ -207,8 +203,7 @@ private slots:
         MainWindowFixture fx;
         const QString path = fx.cardPath("home.qbox");
         writeAll(path, recordBytes("Home", "first") + recordBytes("Home", "second"));
-        fx.setSetting("UseDefaultFile", "True");
-        fx.setSetting("DefaultFile", path);
+        fx.useDefaultFile(path);
         qboxmain* main = fx.start();
         fx.clickTitle(1);
         QVERIFY(main->commentsText().startsWith(QStringLiteral("second")));
@@ -225,8 +220,7 @@ private slots:
         MainWindowFixture fx;
         const QString path = fx.cardPath("empty.qbox");
         writeAll(path, {});
-        fx.setSetting("UseDefaultFile", "True");
-        fx.setSetting("DefaultFile", path);
+        fx.useDefaultFile(path);
         qboxmain* main = fx.start();
         main->txtName->setText("left over");
         main->setCommentsText("left over");
@@ -246,8 +240,7 @@ private slots:
         MainWindowFixture fx;
         const QString path = fx.cardPath("home.qbox");
         writeAll(path, cardFileBytes({"Apple", "Banana"}));
-        fx.setSetting("UseDefaultFile", "True");
-        fx.setSetting("DefaultFile", path);
+        fx.useDefaultFile(path);
         qboxmain* main = fx.start();
         main->StatusBar1->setPanelText(2, QString());
         QTRY_COMPARE_WITH_TIMEOUT(fx.panel(2), QStringLiteral(" 2 Cards"), 2500);

@@ -141,7 +141,6 @@ void qboxmain::createControls()
     lblContentsTip = new QLabel(clientArea);
     lblContentsTip->setObjectName(QStringLiteral("lblContentsTip"));
     lblContentsTip->setGeometry(8, 72, 13, 13);
-    lblContentsTip->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     lblContentsTip->setCursor(Qt::IBeamCursor);
 
     Displayer = new QTimer(this);
@@ -323,11 +322,6 @@ bool qboxmain::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void qboxmain::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
 }
 
 void qboxmain::closeEvent(QCloseEvent* event)

@@ -4,11 +4,8 @@
 
 #include "app/module1.h"
 #include "platform/events.h"
-#include "ui/main/statusbar.h"
 
 #include <QAction>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 using namespace Module1;
 using namespace qbox::platform;

@@ -48,6 +48,7 @@ void qboxmain::RefreshList()
 
     QStringList titles;
     qint16 count = 0;
+    bool failed = false;
     try {
         {
             const QSignalBlocker quiet(List1);
@@ -73,17 +74,18 @@ void qboxmain::RefreshList()
             ProgressBar1->setValue(n);
         });
     } catch (...) {
-        const QSignalBlocker quiet(List1);
-        List1->addItems(titles);
-        Picture1->hide();
-        ErrorMessage(0);
-        return;
+        failed = true;
     }
+    // A failure keeps the titles read so far.
     {
         const QSignalBlocker quiet(List1);
         List1->addItems(titles);
     }
     Picture1->hide();
+    if (failed) {
+        ErrorMessage(0);
+        return;
+    }
     DoEvents();
 
     if (txtName->text().isEmpty() || count == 0)
