@@ -1,4 +1,4 @@
-#include "app/module1.h"
+#include "ui/startup/startup.h"
 
 #include <QApplication>
 

@@ -1,30 +1,14 @@
 #include "app/module1.h"
 
 #include "platform/osversion.h"
-#include "platform/prompts.h"
 #include "platform/settingsstore.h"
-#include "platform/vbconv.h"
-#include "ui/main/qboxmain.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
-#include <QPointer>
 
 using namespace qbox::platform;
 
 namespace Module1
 {
-
-namespace
-{
-QPointer<qboxmain> g_mainWindow;
-} // namespace
-
-qboxmain* mainWindow()
-{
-    return g_mainWindow.data();
-}
 
 void resetForTesting()
 {
@@ -46,8 +30,6 @@ void resetForTesting()
     MainReloading = false;
     ImportFile.clear();
     DialNumber.clear();
-    delete g_mainWindow.data();
-    g_mainWindow = nullptr;
 }
 
 QString GetSetting(const QString& key)
@@ -83,46 +65,6 @@ QString GetWindowsVersion()
     const int major = int(version & 0xff);
     const int minor = int((version >> 8) & 0xff);
     return QLocale().toString(major + minor / 100.0, 'f', 2);
-}
-
-// Where the program lives. Tests run from a build folder of their own and name the
-// program's folder in QBOX_APP_DIR.
-static QString programDirectory()
-{
-    const QString fromEnvironment = qEnvironmentVariable("QBOX_APP_DIR");
-    if (!fromEnvironment.isEmpty())
-        return QDir(fromEnvironment).absolutePath();
-    return QCoreApplication::applicationDirPath();
-}
-
-bool Main()
-{
-    SettingsApp = QStringLiteral("Marlow");
-    SettingsSection = QStringLiteral("qboxOptions");
-
-    AppPath = programDirectory();
-    SaveSetting(QStringLiteral("AppDir"), AppPath);
-    QDir::setCurrent(AppPath);
-
-    AppVersion = QStringLiteral("1.4");
-
-    const auto version = numberFromText(GetWindowsVersion());
-    if (!version || roundHalfEven(*version) < 4) {
-        MsgBox(QStringLiteral("Quillbox requires Windows 95"), Information,
-               QStringLiteral("Quillbox"));
-        return false;
-    }
-
-    if (GetSetting(QStringLiteral("NoSplash")).isEmpty())
-        SaveSetting(QStringLiteral("NoSplash"), QStringLiteral("False"));
-    // The splash window and the password prompt come later; until then the main
-    // window is shown straight away.
-
-    g_mainWindow = new qboxmain;
-    g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    g_mainWindow->Form_Load();
-    g_mainWindow->show();
-    return true;
 }
 
 } // namespace Module1

@@ -1,9 +1,8 @@
 #pragma once
-// Module1: the program's entry, its shared values and shared procedures.
+// Module1: the program's shared values and shared procedures (its start lives with the
+// windows, in ui/startup).
 
 #include <QString>
-
-class qboxmain;
 
 namespace Module1
 {
@@ -29,9 +28,6 @@ inline bool MainReloading = false;
 inline QString ImportFile;
 inline QString DialNumber;
 
-// The main window, once Main has loaded it.
-qboxmain* mainWindow();
-
 // Puts every shared value back as at program start (tests).
 void resetForTesting();
 
@@ -47,9 +43,5 @@ QString FileNameFromPath(const QString& path);
 
 // The running system's version as text, two decimals, the locale's separator ("4.00").
 QString GetWindowsVersion();
-
-// The program's start. Returns false when the program is to end at once (nothing
-// was loaded); otherwise the program lives on in the event loop.
-bool Main();
 
 } // namespace Module1

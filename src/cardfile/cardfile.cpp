@@ -505,6 +505,12 @@ void CardFile::remove(qint16 n, const std::function<void()>& afterEachRecord) co
     replacement.commit();
 }
 
+qint16 CardFile::replace(qint16 n, const CardRecord& record) const
+{
+    remove(n);
+    return insert(record);
+}
+
 void CardFile::makeEmpty() const
 {
     Fd file = openFile(QFile::encodeName(m_path), O_RDWR | O_CREAT);

@@ -16,6 +16,7 @@ namespace qbox::test
 
 MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 {
+    Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
     // A settings store of the test's own making, empty at first.
     for (const char* app : {"Marlow", "AppName"})
@@ -26,6 +27,7 @@ MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 
 MainWindowFixture::~MainWindowFixture()
 {
+    Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
     QDir::setCurrent(m_savedCurrent);
 }
@@ -73,6 +75,7 @@ void MainWindowFixture::close()
 qboxmain* MainWindowFixture::restart()
 {
     close();
+    Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
     QDir::setCurrent(m_appDir.path());
     return start();

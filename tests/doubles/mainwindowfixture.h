@@ -6,6 +6,7 @@
 #include "doubles/scripteddialogs.h"
 #include "doubles/scriptedprompts.h"
 #include "ui/main/qboxmain.h"
+#include "ui/startup/startup.h"
 
 #include <QTemporaryDir>
 #include <memory>

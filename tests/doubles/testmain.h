@@ -1,28 +1,9 @@
 #pragma once
-// Test entry: every test executable runs headless with a HOME and config folder of
-// its own, made fresh for the run and removed after it, so no test ever touches the
-// user's real settings.
+// Test entry of the suites that build windows: headless, with a temporary HOME.
+
+#include "doubles/testhome.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <QtTest>
-
-namespace qbox::test
-{
-
-// Sets HOME and the XDG folders to a fresh temporary directory for the process.
-class TemporaryHome
-{
-public:
-    TemporaryHome();
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-} // namespace qbox::test
 
 #define QBOX_TEST_MAIN(TestObject)                                                                 \
     int main(int argc, char* argv[])                                                               \

@@ -221,11 +221,12 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = Module1::CurrentFile;
         fx.clickTitle(1);
+        const QByteArray before = readAll(path);
         fx.trigger(main->mnuEditTitle);
         QVERIFY(Module1::CardUnsaved && Module1::EditingTitle);
         QCOMPARE(Module1::TitleBeforeEdit, padded("Banana"));
-        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Cherry"}));
-        QCOMPARE(fx.listedTitles().size(), 3); // the list is not reloaded
+        QCOMPARE(readAll(path), before); // the card stays in the file until the edit ends
+        QCOMPARE(fx.listedTitles().size(), 3);
         QCOMPARE(fx.panel(2), QStringLiteral("Editing Title"));
         QCOMPARE(main->txtWarning->text(), QStringLiteral(" Title Edit Not Saved"));
         QVERIFY(main->mnuCancel->isEnabled());
@@ -234,7 +235,7 @@ private slots:
         main->List1->setFocus();
         fx.trigger(main->mnuEditTitle);
         QVERIFY(main->txtName->hasFocus());
-        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Cherry"}));
+        QCOMPARE(readAll(path), before);
 
         fx.typeInto(main->txtComments, "changed ");
         setTitle(main, "Zucchini");
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(main->commentsText().startsWith(QStringLiteral("Text of Banana")));
         QVERIFY(main->txtWarning->isVisible());
         QVERIFY(main->mnuCancel->isEnabled());
-        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Cherry"}));
+        QCOMPARE(fx.fileTitles(path), Fruit); // the card is still in the file, as it was
         fx.dialogs.clear();
 
         // Once the disk takes it again, Save Card stores it.
@@ -324,7 +325,7 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(2);
         fx.trigger(main->mnuEditTitle);
-        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(Module1::CurrentRecordNo, qint16(3)); // the card keeps its record meanwhile
         fx.trigger(main->mnuCancel);
         QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit);
         QCOMPARE(main->txtName->text(), padded("Cherry"));
@@ -492,7 +493,7 @@ private slots:
         main->DisplayFileList();
         fx.clickTitle(1);
         fx.trigger(main->mnuEditTitle);
-        QCOMPARE(fx.fileTitles(file), (QStringList{"Apple", "Cherry"}));
+        QCOMPARE(fx.fileTitles(file), Fruit);
         setTitle(main, "Typed");
 
         if (path == "add card") {

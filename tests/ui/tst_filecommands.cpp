@@ -94,10 +94,12 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = Module1::CurrentFile;
         fx.dialogs.chooseFile(fx.cardPath("no/such/folder/x.qbox"));
+        fx.prompts.expect(OK);
         fx.trigger(main->mnuNewFile);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error")); // never a silent failure
+        QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
         QCOMPARE(Module1::CurrentFile, path);
         QCOMPARE(fx.listedTitles().size(), 3);
-        QCOMPARE(fx.prompts.prompts().size(), 0);
     }
 
     void openFile()
@@ -226,10 +228,11 @@ private slots:
         const QString path = Module1::CurrentFile;
         const QByteArray original = readAll(path);
         fx.dialogs.chooseFile(path);
+        fx.prompts.expect(OK);
         fx.trigger(main->mnuSaveAs);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error"));
         QCOMPARE(Module1::CurrentFile, path);
         QCOMPARE(readAll(path), original);
-        QCOMPARE(fx.prompts.prompts().size(), 0);
     }
 };
 

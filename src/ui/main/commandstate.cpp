@@ -3,6 +3,7 @@
 #include "ui/main/qboxmain.h"
 
 #include "app/module1.h"
+#include "core/cardnumber.h"
 #include "platform/events.h"
 #include "platform/settingsstore.h"
 #include "platform/vbconv.h"
@@ -31,15 +32,6 @@ const QString ArrangementKey = QStringLiteral("Toolbar2");
 
 } // namespace
 
-// Five digits among the first 16 characters look like a telephone number.
-bool qboxmain::looksLikeNumber(const QString& text)
-{
-    const QString head = text.left(16);
-    return std::count_if(head.begin(), head.end(), [](QChar c) {
-               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-           }) >= 5;
-}
-
 void qboxmain::setCommandEnabled(QAction* menuItem, const char* buttonKey, bool enabled)
 {
     if (menuItem)
@@ -50,28 +42,12 @@ void qboxmain::setCommandEnabled(QAction* menuItem, const char* buttonKey, bool 
 
 void qboxmain::OpenFileEnables()
 {
-    setCommandEnabled(mnuClose, "Close", true);
-    setCommandEnabled(mnuAddCard, "AddCard", true);
-    setCommandEnabled(mnuDeleteCard, "DeleteCard", true);
-    setCommandEnabled(mnuEditTitle, "EditTitle", true);
-    setCommandEnabled(mnuSaveCard, "SaveCard", true);
-    setCommandEnabled(mnuClipboardContents, "ClipboardContents", true);
-    mnuSaveAs->setEnabled(true);
-    mnuExport->setEnabled(true);
-    mnuPrintAll->setEnabled(true);
+    switchCommands(true);
 }
 
 void qboxmain::CloseFileDisables()
 {
-    setCommandEnabled(mnuClose, "Close", false);
-    setCommandEnabled(mnuAddCard, "AddCard", false);
-    setCommandEnabled(mnuDeleteCard, "DeleteCard", false);
-    setCommandEnabled(mnuEditTitle, "EditTitle", false);
-    setCommandEnabled(mnuSaveCard, "SaveCard", false);
-    mnuSaveAs->setEnabled(false);
-    mnuExport->setEnabled(false);
-    mnuPrintAll->setEnabled(false);
-    mnuPaste->setEnabled(false);
+    switchCommands(false);
 }
 
 void qboxmain::ToolBarTimer_Timer()
@@ -83,7 +59,7 @@ void qboxmain::ToolBarTimer_Timer()
 
     QString looked = selection ? cursor.selectedText() : commentsText();
     looked.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    setCommandEnabled(nullptr, "Modem", looksLikeNumber(looked));
+    setCommandEnabled(nullptr, "Modem", qbox::core::looksLikeNumber(looked));
     DoEvents();
 
     const QClipboard* clipboard = QGuiApplication::clipboard();

@@ -3,6 +3,7 @@
 
 #include "ui/main/qboxmain.h"
 
+#include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
@@ -47,29 +48,33 @@ bool askForDuplicate()
 
 void qboxmain::UpdateCurrentRecord()
 {
-    if (CardUnsaved)
+    // With no stored card on show there is nothing to write back.
+    if (CardUnsaved || CurrentRecordNo < 1)
         return;
     try {
         CardFile(CurrentFile)
             .rewrite(CurrentRecordNo, CardRecord::fromText(txtName->text(), commentsText()));
-    } catch (...) {
+    } catch (const qbox::cardfile::CardFileError& error) {
+        MsgBox(QStringLiteral("The change to the card could not be saved:\r") +
+                   QString::fromStdString(error.what()),
+               Exclamation);
     }
 }
 
 bool qboxmain::SaveTheRecord()
 {
-    try {
+    return qbox::orNoFileSpecified([&] {
         const CardFile file(CurrentFile);
         file.touch();
-        const qint16 position = file.insert(CardRecord::fromText(txtName->text(), commentsText()));
+        const CardRecord record = CardRecord::fromText(txtName->text(), commentsText());
+        // A title edit ends with the card's record taken out and the card put in at its
+        // new place in one replacement of the file, so the card is never missing.
+        const qint16 position =
+            EditingTitle ? file.replace(m_editedRecord, record) : file.insert(record);
         RefreshList();
         CurrentRecordNo = position;
         OpenEntryJustSaved();
-        return true;
-    } catch (...) {
-        ErrorMessage(0);
-        return false;
-    }
+    });
 }
 
 void qboxmain::setCancelEnabled(bool enabled)
@@ -115,8 +120,7 @@ void qboxmain::mnuAddCard_Click()
     if (!endTitleEditFirst())
         return;
     CardUnsaved = true;
-    txtName->clear();
-    txtComments->clear();
+    clearCardOnShow();
     txtName->setFocus();
     StatusBar1->setPanelText(2, QStringLiteral("Adding Card"));
     setCancelEnabled(true);
@@ -133,21 +137,14 @@ void qboxmain::mnuEditTitle_Click()
         txtName->setFocus();
         return;
     }
+    // No card on show, only text typed into the empty boxes: there is no title to edit.
+    if (CurrentRecordNo < 1)
+        return;
     setCancelEnabled(true);
     showWarningStrip(TitleEditWarning);
     TitleBeforeEdit = txtName->text();
-    try {
-        const CardFile file(CurrentFile);
-        const qint16 count = file.count();
-        file.remove(CurrentRecordNo, PeriodicYield());
-        if (count == CurrentRecordNo)
-            CurrentRecordNo = qint16(count - 1);
-    } catch (...) {
-        txtWarning->hide();
-        setCancelEnabled(false);
-        ErrorMessage(0);
-        return;
-    }
+    // The card's record stays in the file, as it is, until the edit ends.
+    m_editedRecord = CurrentRecordNo;
     CardUnsaved = true;
     EditingTitle = true;
     StatusBar1->setPanelText(2, QStringLiteral("Editing Title"));
@@ -196,8 +193,7 @@ void qboxmain::storeEditedTitle()
     }
     EditingTitle = false;
     CardUnsaved = false;
-    txtName->clear();
-    txtComments->clear();
+    clearCardOnShow();
     StatusBar1->setPanelText(2, QString());
     List1->setFocus();
     OpenEntryJustSaved();
@@ -208,8 +204,7 @@ void qboxmain::storeEditedTitle()
 void qboxmain::dropNewCard()
 {
     CardUnsaved = false;
-    txtName->clear();
-    txtComments->clear();
+    clearCardOnShow();
     List1->setFocus();
     StatusBar1->setPanelText(2, QString());
     if (CurrentRecordNo != 0)
@@ -255,7 +250,7 @@ void qboxmain::removeCurrentRecord()
     // No card on show: there is no record to remove.
     if (CurrentRecordNo < 1)
         return;
-    try {
+    const bool removed = qbox::orNoFileSpecified([&] {
         const CardFile file(CurrentFile);
         const qint16 count = file.count();
         file.remove(CurrentRecordNo, PeriodicYield());
@@ -264,9 +259,9 @@ void qboxmain::removeCurrentRecord()
             CurrentRecordNo = qint16(count - 1);
         OpenEntryJustSaved();
         SetHScroll();
-    } catch (...) {
-        ErrorMessage(0);
-    }
+    });
+    if (!removed)
+        forgetCardIfNoneShown();
 }
 
 void qboxmain::mnuDeleteCard_Click()
@@ -290,8 +285,7 @@ void qboxmain::mnuDeleteCard_Click()
         dropNewCard();
         return;
     }
-    txtName->clear();
-    txtComments->clear();
+    clearCardOnShow();
     removeCurrentRecord();
 }
 

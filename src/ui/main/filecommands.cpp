@@ -2,6 +2,7 @@
 
 #include "ui/main/qboxmain.h"
 
+#include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "ui/main/statusbar.h"
@@ -35,12 +36,7 @@ bool askForSavePath(CommonDialog& dialog, const QString& title)
     dialog.Flags = cdl::OverwritePrompt | cdl::HideReadOnly;
     dialog.FileName = QStringLiteral("*.qbox");
     dialog.DialogTitle = title;
-    try {
-        dialog.ShowSave();
-    } catch (const DialogCancelled&) {
-        return false;
-    }
-    return !dialog.FileName.isEmpty();
+    return qbox::unlessCancelled([&] { dialog.ShowSave(); }) && !dialog.FileName.isEmpty();
 }
 
 } // namespace
@@ -54,52 +50,43 @@ void qboxmain::mnuNewFile_Click()
 
 void qboxmain::CreateNewFile()
 {
-    try {
-        if (!askForSavePath(CommonDialog1, QStringLiteral("Creating New Card File")))
-            return;
-        if (!endTitleEditFirst())
-            return;
-        const QString chosen = CommonDialog1.FileName;
-        // The file is made before it becomes the open one, so a file that cannot be
-        // made leaves the open file as it was.
-        CardFile(chosen).makeEmpty();
-        CurrentFile = chosen;
-        CurrentRecordNo = 0;
-        RefreshFileNameBox();
-        OpenFileEnables();
-        RefreshList();
-        txtName->clear();
-        txtComments->clear();
-        StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
-    } catch (...) {
-    }
+    if (!askForSavePath(CommonDialog1, QStringLiteral("Creating New Card File")))
+        return;
+    if (!endTitleEditFirst())
+        return;
+    const QString chosen = CommonDialog1.FileName;
+    // The file is made before it becomes the open one, so a file that cannot be made
+    // leaves the open file as it was.
+    if (!qbox::orFileError([&] { CardFile(chosen).makeEmpty(); }))
+        return;
+    CurrentFile = chosen;
+    CurrentRecordNo = 0;
+    RefreshFileNameBox();
+    OpenFileEnables();
+    RefreshList();
+    clearCardOnShow();
+    StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
 }
 
 void qboxmain::mnuOpenFile_Click()
 {
-    try {
-        if (!txtName->text().isEmpty())
-            UpdateCurrentRecord();
-        CommonDialog1.CancelError = true;
-        CommonDialog1.Filter = OpenFilter;
-        CommonDialog1.DialogTitle = QStringLiteral("Select File to Open");
-        CommonDialog1.Flags = cdl::HideReadOnly;
-        CommonDialog1.FileName.clear();
-        CommonDialog1.InitDir = AppPath;
-        try {
-            CommonDialog1.ShowOpen();
-        } catch (const DialogCancelled&) {
-            return;
-        }
-        if (CommonDialog1.FileName.isEmpty())
-            return;
-        if (!endTitleEditFirst())
-            return;
-        CurrentFile = CommonDialog1.FileName;
-        listOpenedFile();
-        OpenFileEnables();
-    } catch (...) {
-    }
+    if (!txtName->text().isEmpty())
+        UpdateCurrentRecord();
+    CommonDialog1.CancelError = true;
+    CommonDialog1.Filter = OpenFilter;
+    CommonDialog1.DialogTitle = QStringLiteral("Select File to Open");
+    CommonDialog1.Flags = cdl::HideReadOnly;
+    CommonDialog1.FileName.clear();
+    CommonDialog1.InitDir = AppPath;
+    if (!qbox::unlessCancelled([&] { CommonDialog1.ShowOpen(); }))
+        return;
+    if (CommonDialog1.FileName.isEmpty())
+        return;
+    if (!endTitleEditFirst())
+        return;
+    CurrentFile = CommonDialog1.FileName;
+    listOpenedFile();
+    OpenFileEnables();
 }
 
 void qboxmain::listOpenedFile()
@@ -108,45 +95,38 @@ void qboxmain::listOpenedFile()
     CurrentRecordNo = 0;
     RefreshFileNameBox();
     RefreshList();
-    txtComments->clear();
-    txtName->clear();
+    clearCardOnShow();
     StatusBar1->setPanelText(2, QString());
     UpdateRecentFiles();
 }
 
 void qboxmain::mnuClose_Click()
 {
-    try {
-        if (!endTitleEditFirst())
-            return;
-        if (!txtComments->toPlainText().isEmpty())
-            UpdateCurrentRecord();
-        CloseFileDisables();
-        CurrentFile.clear();
-        txtName->clear();
-        txtComments->clear();
-        {
-            const QSignalBlocker quiet(List1);
-            List1->clear();
-        }
-        StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
-        StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
-        CurrentRecordNo = 0;
-        SetHScroll();
-    } catch (...) {
+    if (!endTitleEditFirst())
+        return;
+    if (!txtComments->toPlainText().isEmpty())
+        UpdateCurrentRecord();
+    CloseFileDisables();
+    CurrentFile.clear();
+    clearCardOnShow();
+    {
+        const QSignalBlocker quiet(List1);
+        List1->clear();
     }
+    StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
+    StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
+    CurrentRecordNo = 0;
+    SetHScroll();
 }
 
 void qboxmain::mnuSaveAs_Click()
 {
-    try {
-        if (!askForSavePath(CommonDialog1, QStringLiteral("Save File as")))
-            return;
-        if (!endTitleEditFirst())
-            return;
-        CardFile(CurrentFile).copyTo(CommonDialog1.FileName);
-        CurrentFile = CommonDialog1.FileName;
-        RefreshFileNameBox();
-    } catch (...) {
-    }
+    if (!askForSavePath(CommonDialog1, QStringLiteral("Save File as")))
+        return;
+    if (!endTitleEditFirst())
+        return;
+    if (!qbox::orFileError([&] { CardFile(CurrentFile).copyTo(CommonDialog1.FileName); }))
+        return;
+    CurrentFile = CommonDialog1.FileName;
+    RefreshFileNameBox();
 }

@@ -1,5 +1,6 @@
 #include "ui/main/qboxmain.h"
 
+#include "app/commands.h"
 #include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
@@ -47,6 +48,7 @@ qboxmain::qboxmain(QWidget* parent) : QMainWindow(parent)
     createControls();
     createMenus();
     createToolbar();
+    qbox::setBeforeEachCommand(this, [this] { writeBackPendingText(); });
     Form_Initialize();
 }
 
@@ -101,7 +103,7 @@ void qboxmain::createControls()
         if (m_selectingTitle)
             List1_Click();
         else
-            runCommand(&qboxmain::titleChosen);
+            qbox::runCommand([this] { titleChosen(); });
     });
 
     txtWarning = new QLineEdit(clientArea);
@@ -232,7 +234,7 @@ qint16 qboxmain::recordCountOf(const QString& path) const
 {
     try {
         return CardFile(path).count();
-    } catch (...) {
+    } catch (const qbox::cardfile::CardFileError&) {
         return 0;
     }
 }
@@ -251,16 +253,10 @@ void qboxmain::setCommentsText(const QString& text)
     txtComments->setPlainText(shown);
 }
 
-void qboxmain::runCommand(const std::function<void()>& command)
+void qboxmain::writeBackPendingText()
 {
-    if (BusyGuard::isBusy())
-        return;
-    // Menus and toolbar buttons leave the focus where it is, so a changed card text
-    // would otherwise miss the write-back that leaving the box gives it.
     if (txtComments->hasFocus() && txtComments->document()->isModified())
         txtComments_LostFocus();
-    BusyGuard busy;
-    command();
 }
 
 void qboxmain::alignBars()
@@ -287,15 +283,15 @@ bool qboxmain::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const int shift = int(key->modifiers() >> 25) & 7; // shift 1, control 2, alt 4
         if (watched == txtName && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            runCommand([this, shift] { txtName_KeyDown(13, shift); });
+            qbox::runCommand([this, shift] { txtName_KeyDown(13, shift); });
             return true;
         }
         if (watched == txtName && key->key() == Qt::Key_Escape) {
-            runCommand([this, shift] { txtName_KeyDown(27, shift); });
+            qbox::runCommand([this, shift] { txtName_KeyDown(27, shift); });
             return true;
         }
         if (watched == List1 && key->key() == Qt::Key_Delete) {
-            runCommand([this, shift] { List1_KeyDown(46, shift); });
+            qbox::runCommand([this, shift] { List1_KeyDown(46, shift); });
             return true;
         }
         break;
@@ -314,7 +310,7 @@ bool qboxmain::eventFilter(QObject* watched, QEvent* event)
             txtName_LostFocus();
         // While a command rewrites the card file the text stays in the box; it is
         // written back when the box is left again.
-        else if (watched == txtComments && !BusyGuard::isBusy())
+        else if (watched == txtComments && !qbox::commandRunning())
             txtComments_LostFocus();
         break;
     }
@@ -332,7 +328,7 @@ void qboxmain::closeEvent(QCloseEvent* event)
         return;
     }
     // A close while a command rewrites the card file would cut it short.
-    if (BusyGuard::isBusy()) {
+    if (qbox::commandRunning()) {
         event->ignore();
         return;
     }

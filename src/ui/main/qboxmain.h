@@ -5,7 +5,7 @@
 //   titles.cpp        the title list, the card on show, the status panels
 //   filecommands.cpp  New, Open, Close, Save As
 //   editing.cpp       adding, saving, title edits, deleting, the text boxes' keys and focus
-//   menus.cpp         menu bar, toolbar and command dispatch
+//   commandtable.cpp  the command table: menu bar, toolbar and command dispatch
 //   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
 //   layout.cpp        geometry: restore, layout pass, save at exit
 //   recentfiles.cpp   the recent-files entries of the File menu
@@ -15,8 +15,6 @@
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
-
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -94,8 +92,7 @@ public:
     void customizeToolbar(); // the toolbar's customize dialog
     QStringList toolbarArrangement() const;
     void setToolbarArrangement(const QStringList& keys);
-    static QStringList toolbarButtonKeys();           // the design arrangement
-    static bool looksLikeNumber(const QString& text); // the Modem button's digit test
+    static QStringList toolbarButtonKeys(); // the design arrangement
     // The controls sit this much lower while the toolbar is shown.
     static constexpr int ToolbarBand = 30;
     QAction* toolbarButton(const QString& key) const;
@@ -169,13 +166,8 @@ public:
     QString commentsText() const;
     void setCommentsText(const QString& text);
 
-    // Runs a command unless another one that touches the card file is running. A change
-    // to the card text not yet written back is written first, as leaving the box does.
-    void runCommand(const std::function<void()>& command);
-    void runCommand(void (qboxmain::*command)())
-    {
-        runCommand([this, command] { (this->*command)(); });
-    }
+    // True once the window has been unloaded; a later load makes a new window.
+    bool unloaded() const { return m_unloaded; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -210,11 +202,20 @@ private:
     void listOpenedFile();
     void layoutYield();
     void setCommandEnabled(QAction* menuItem, const char* buttonKey, bool enabled);
+    void switchCommands(bool fileOpen); // the table's rule on opening or closing a file
+    void runTableCommand(void (qboxmain::*handler)());
+    // Menus and toolbar buttons leave the focus where it is, so a changed card text
+    // would otherwise miss the write-back that leaving the box gives it.
+    void writeBackPendingText();
+    void clearCardOnShow(); // both boxes empty
+    // After a failure that left the boxes empty, no record is the write-back target.
+    void forgetCardIfNoneShown();
     bool isMinimizedForSaving() const;
     void saveToolbarArrangement();
     void TileBackground() {} // the tiled background picture arrives with the appearance settings
 
     bool m_unloaded = false;
+    qint16 m_editedRecord = 0; // the record of the card under title edit
     int m_layoutDepth = 0;
     bool m_selectingTitle = false;
 };

@@ -19,3 +19,12 @@ void TitleList::setHorizontalExtent(int pixels)
     first->setSizeHint(QSize());
     first->setSizeHint(QSize(m_extent, sizeHintForRow(0)));
 }
+
+QStringList TitleList::titles() const
+{
+    QStringList entries;
+    entries.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        entries << item(i)->text();
+    return entries;
+}

@@ -14,6 +14,7 @@ public:
     // entries are replaced.
     void setHorizontalExtent(int pixels);
     int horizontalExtent() const { return m_extent; }
+    QStringList titles() const; // the entries in order
 
 private:
     int m_extent = 0;

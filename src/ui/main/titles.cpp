@@ -2,8 +2,10 @@
 
 #include "ui/main/qboxmain.h"
 
+#include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
+#include "core/titlematch.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
 #include "platform/vbconv.h"
@@ -73,7 +75,7 @@ void qboxmain::RefreshList()
             titles.append(record.titleText());
             ProgressBar1->setValue(n);
         });
-    } catch (...) {
+    } catch (const qbox::cardfile::CardFileError&) {
         failed = true;
     }
     // A failure keeps the titles read so far.
@@ -142,7 +144,7 @@ void qboxmain::List1_Click()
         StatusBar1->setPanelText(2, viewingText(recordNo, count));
         txtName->setText(record.titleText());
         setCommentsText(record.text());
-    } catch (...) {
+    } catch (const qbox::cardfile::CardFileError&) {
         // An unreadable file leaves the card on show as it was.
     }
 }
@@ -169,32 +171,42 @@ void qboxmain::OpenEntryJustSaved()
 
 void qboxmain::openRecord(bool sayWhenEmpty)
 {
-    try {
+    bool empty = false;
+    const bool shown = qbox::orFileError([&] {
         const CardFile file(CurrentFile);
         file.touch();
         const qint16 count = file.count();
         if (count == 0) {
             if (sayWhenEmpty)
                 MsgBox(QStringLiteral("There are no records in this file"), OKOnly);
-            txtName->clear();
-            txtComments->clear();
+            clearCardOnShow();
+            empty = true;
             return;
         }
         const CardRecord record = file.read(CurrentRecordNo);
         txtName->setText(record.titleText());
         setCommentsText(record.text());
         StatusBar1->setPanelText(2, viewingText(CurrentRecordNo, count));
-    } catch (...) {
-        MsgBox(QStringLiteral("File Error"), Exclamation);
+    });
+    if (!shown)
+        forgetCardIfNoneShown();
+    if (!shown || empty)
         return;
-    }
-    const QString title = txtName->text();
-    for (int i = 0; i < List1->count(); ++i) {
-        if (List1->item(i)->text().compare(title, Qt::CaseInsensitive) == 0) {
-            selectTitle(i);
-            break;
-        }
-    }
+    const qsizetype row = qbox::core::findTitle(List1->titles(), txtName->text());
+    if (row >= 0)
+        selectTitle(int(row));
+}
+
+void qboxmain::clearCardOnShow()
+{
+    txtName->clear();
+    txtComments->clear();
+}
+
+void qboxmain::forgetCardIfNoneShown()
+{
+    if (txtName->text().isEmpty() && txtComments->toPlainText().isEmpty())
+        CurrentRecordNo = 0;
 }
 
 void qboxmain::RefreshFileNameBox()
@@ -221,7 +233,7 @@ void qboxmain::RefreshFileNameBox()
 void qboxmain::ErrorMessage(qint16 MsgNumber)
 {
     Q_UNUSED(MsgNumber);
-    MsgBox(QStringLiteral("No File Specified"), Information);
+    qbox::noFileSpecified();
 }
 
 void qboxmain::Displayer_Timer()
@@ -230,6 +242,6 @@ void qboxmain::Displayer_Timer()
         return;
     try {
         StatusBar1->setPanelText(2, cardsText(CardFile(CurrentFile).count()));
-    } catch (...) {
+    } catch (const qbox::cardfile::CardFileError&) {
     }
 }

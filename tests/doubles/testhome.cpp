@@ -1,4 +1,6 @@
-#include "testmain.h"
+#include "testhome.h"
+
+#include <QDir>
 
 #include <cstdlib>
 

@@ -1,0 +1,25 @@
+#pragma once
+// The one busy guard. Every command that touches the card file or lets window events
+// run goes through runCommand: while one runs, no other starts, and a change to the card
+// text not yet written back is written first, as leaving the text box does.
+
+#include <functional>
+
+class QObject;
+
+namespace qbox
+{
+
+// Runs the command unless another one is running (then returns false at once). A failure
+// nothing else handled ends the command with "File Error"; a cancelled dialog ends it
+// quietly.
+bool runCommand(const std::function<void()>& command);
+
+// True while a command runs.
+bool commandRunning();
+
+// What must happen before every command: the main window writes back pending card
+// text. One step at a time, kept while its owner lives (a reloaded window sets its own).
+void setBeforeEachCommand(QObject* owner, std::function<void()> step);
+
+} // namespace qbox

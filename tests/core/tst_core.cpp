@@ -1,0 +1,51 @@
+// The logic that needs no window: the telephone-number test of a card's text and the
+// title match shared by the title list and the search.
+
+#include "core/cardnumber.h"
+#include "core/titlematch.h"
+#include "doubles/testhome.h"
+
+using namespace qbox::core;
+
+class CoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksLikeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("seven digits with a dash") << "Call 555-1234" << true;
+        QTest::newRow("five digits apart") << "1a2b3c4d5 and so on" << true;
+        QTest::newRow("four digits") << "Room 1012" << false;
+        QTest::newRow("fifth digit is the 17th character") << "abcdefghijk1234x5" << false;
+        QTest::newRow("fifth digit is the 16th character") << "abcdefghijk1234"
+                                                              "5"
+                                                           << true;
+        QTest::newRow("digits only beyond 16")
+            << "Plumber, call after lunch: 555 123 4567" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("other scripts' digits do not count")
+            << "\u0661\u0662\u0663\u0664\u0665" << false;
+    }
+    void looksLikeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(qbox::core::looksLikeNumber(text), number);
+    }
+
+    void findTitleDisregardsLetterCaseAndTakesTheFirst()
+    {
+        const QStringList titles{"Apple   ", "home    ", "HOME    ", "Zebra   "};
+        QCOMPARE(findTitle(titles, u"HOME    "), 1);
+        QCOMPARE(findTitle(titles, u"apple   "), 0);
+        QCOMPARE(findTitle(titles, u"home"), -1); // blanks are part of the title
+        QCOMPARE(findTitle({}, u"home"), -1);
+        QCOMPARE(findTitle({"\u00e9t\u00e9"}, u"\u00c9T\u00c9"), 0);
+    }
+};
+
+QBOX_CORE_TEST_MAIN(CoreTest)
+#include "tst_core.moc"

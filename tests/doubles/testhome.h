@@ -1,0 +1,34 @@
+#pragma once
+// Every test executable runs with a HOME and config folder of its own, made fresh for
+// the run and removed after it, so no test ever touches the user's real settings.
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace qbox::test
+{
+
+// Sets HOME and the XDG folders to a fresh temporary directory for the process.
+class TemporaryHome
+{
+public:
+    TemporaryHome();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace qbox::test
+
+// The test entry of the suites that need no window.
+#define QBOX_CORE_TEST_MAIN(TestObject)                                                            \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        qbox::test::TemporaryHome home;                                                            \
+        QCoreApplication app(argc, argv);                                                          \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
