@@ -11,7 +11,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 #include <QTimer>
 
 using namespace qbox::test;
@@ -101,9 +101,9 @@ private slots:
         QVERIFY(idle());
         const int shownAt = int(expected.indexOf(shown)) + 1;
         QCOMPARE(Module1::CurrentRecordNo, qint16(shownAt));
-        QCOMPARE(main->txtName->text(), padded(shown));
+        QCOMPARE(main->txtName->text(), QString(shown));
         if (shown == title)
-            QCOMPARE(main->commentsText(), shownText("new\r\nlines"));
+            QCOMPARE(main->commentsText(), QString("new\r\nlines"));
         QCOMPARE(fx.selectedRow(), shownAt - 1);
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  %1 of  4").arg(shownAt));
         QCOMPARE(CardFile(path).read(qint16(position)).text(), shownText("new\r\nlines"));
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Banana", "Banana", "Cherry"}));
         // The copy went after the old card; the first of the two is shown.
         QCOMPARE(Module1::CurrentRecordNo, qint16(2));
-        QCOMPARE(main->commentsText(), shownText(textOf("Banana")));
+        QCOMPARE(main->commentsText(), QString(textOf("Banana")));
     }
 
     void cancelAndEscapeDropANewCard_data()
@@ -174,7 +174,7 @@ private slots:
             fx.trigger(main->mnuCancel);
         QVERIFY(idle());
         QCOMPARE(readAll(Module1::CurrentFile), before);
-        QCOMPARE(main->txtName->text(), padded("Banana"));
+        QCOMPARE(main->txtName->text(), QString("Banana"));
         QCOMPARE(Module1::CurrentRecordNo, qint16(2));
         QVERIFY(!main->txtWarning->isVisible());
         // Escape only hides the strip; Cancel also switches itself off.
@@ -189,7 +189,7 @@ private slots:
         const QString path = Module1::CurrentFile;
         fx.trigger(main->mnuAddCard);
         fx.clickTitle(2);
-        QCOMPARE(main->txtName->text(), padded("Cherry"));
+        QCOMPARE(main->txtName->text(), QString("Cherry"));
         QVERIFY(Module1::CardUnsaved);
         main->txtComments->setFocus();
         fx.clickTitle(0); // leaving the text box writes nothing while a card is unsaved
@@ -224,7 +224,7 @@ private slots:
         const QByteArray before = readAll(path);
         fx.trigger(main->mnuEditTitle);
         QVERIFY(Module1::CardUnsaved && Module1::EditingTitle);
-        QCOMPARE(Module1::TitleBeforeEdit, padded("Banana"));
+        QCOMPARE(Module1::TitleBeforeEdit, QStringLiteral("Banana"));
         QCOMPARE(readAll(path), before); // the card stays in the file until the edit ends
         QCOMPARE(fx.listedTitles().size(), 3);
         QCOMPARE(fx.panel(2), QStringLiteral("Editing Title"));
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(idle());
         const QString title =
             how == "cancel" ? QStringLiteral("Banana") : QStringLiteral("Zucchini");
-        QCOMPARE(main->txtName->text(), padded(title));
+        QCOMPARE(main->txtName->text(), QString(title));
         QVERIFY(main->commentsText().startsWith(QStringLiteral("changed Text of Banana")));
         QCOMPARE(fx.listedTitles(), [&] {
             QStringList listed;
@@ -328,9 +328,9 @@ private slots:
         QCOMPARE(Module1::CurrentRecordNo, qint16(3)); // the card keeps its record meanwhile
         fx.trigger(main->mnuCancel);
         QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit);
-        QCOMPARE(main->txtName->text(), padded("Cherry"));
+        QCOMPARE(main->txtName->text(), QString("Cherry"));
         QCOMPARE(Module1::CurrentRecordNo, qint16(3));
-        QCOMPARE(main->commentsText(), shownText(textOf("Cherry")));
+        QCOMPARE(main->commentsText(), QString(textOf("Cherry")));
     }
 
     void deleteCard_data()
@@ -380,8 +380,8 @@ private slots:
                 QVERIFY(main->txtComments->toPlainText().isEmpty());
                 QCOMPARE(Module1::CurrentRecordNo, qint16(0));
             } else {
-                QCOMPARE(main->txtName->text(), padded(shownAfter));
-                QCOMPARE(main->commentsText(), shownText(textOf(shownAfter)));
+                QCOMPARE(main->txtName->text(), QString(shownAfter));
+                QCOMPARE(main->commentsText(), QString(textOf(shownAfter)));
             }
         }
     }
@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(fx.fileTitles(path), (QStringList{"Zulu", "Banana", "Cherry"}));
         QCOMPARE(CardFile(path).read(1).text(), shownText("Edited " + textOf("Apple")));
         QCOMPARE(fx.listedTitles().at(0), padded("Apple")); // until the next reload
-        QCOMPARE(main->txtName->text(), padded("Cherry"));
+        QCOMPARE(main->txtName->text(), QString("Cherry"));
     }
 
     void changedTextReachesTheFileBeforeAMenuCommand()
@@ -570,7 +570,7 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), qint64(titles.size()) * RecordLength);
         QVERIFY(main->isVisible());
         QVERIFY(idle());
-        QCOMPARE(main->txtName->text(), padded(titles[10]));
+        QCOMPARE(main->txtName->text(), QString(titles[10]));
         QCOMPARE(Module1::CurrentFile, path);
     }
 };

@@ -8,7 +8,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 
 using namespace qbox::test;
 using namespace qbox::platform;
@@ -160,7 +160,7 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = Module1::CurrentFile;
         fx.clickTitle(0);
-        main->setCommentsText("changed");
+        main->txtComments->setStoredText("changed");
         fx.dialogs.chooseFile(path);
         fx.trigger(main->mnuOpenFile);
         QVERIFY(CardFile(path).read(1).text().startsWith(QStringLiteral("changed  ")));
@@ -182,7 +182,7 @@ private slots:
         const QString path = Module1::CurrentFile;
         fx.clickTitle(0);
         main->txtName->setText("Renamed");
-        main->setCommentsText(text);
+        main->txtComments->setStoredText(text);
         fx.trigger(main->toolbarButton("Close"));
         QCOMPARE(fx.fileTitles(path).first(),
                  written ? QStringLiteral("Renamed") : QStringLiteral("Apple"));
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(fx.setting("PrevFile1").isEmpty());
 
         fx.clickTitle(1);
-        main->setCommentsText("only in the copy");
+        main->txtComments->setStoredText("only in the copy");
         main->UpdateCurrentRecord();
         QVERIFY(CardFile(copy).read(2).text().startsWith(QStringLiteral("only in the copy")));
         QCOMPARE(readAll(first), original);

@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -450,7 +450,7 @@ private slots:
         main->setToolbarArrangement({"Open", "New"});
         main->Toolbar2_Change();
         fx.clickTitle(0);
-        main->setCommentsText("written at exit");
+        main->txtComments->setStoredText("written at exit");
         main->move(10, 20);
         main->setToolbarArrangement({"Close"}); // not saved: the window is minimised
         main->showMinimized();
@@ -466,7 +466,7 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(2);
-        main->setCommentsText("saved by Exit");
+        main->txtComments->setStoredText("saved by Exit");
         fx.trigger(main->mnuExit);
         QVERIFY(!fx.window() || !fx.window()->isVisible());
         QVERIFY(CardFile(Module1::CurrentFile)

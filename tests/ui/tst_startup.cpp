@@ -10,7 +10,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 
 using namespace qbox::test;
 using namespace qbox::platform;
@@ -184,18 +184,18 @@ private slots:
         qboxmain* main = fx.start();
         fx.clickTitle(1);
         QCOMPARE(Module1::CurrentRecordNo, qint16(2));
-        QCOMPARE(main->txtName->text(), padded("Banana"));
+        QCOMPARE(main->txtName->text(), QString("Banana"));
         const QString text = QStringLiteral("Text of Banana\r\nsecond line");
-        QCOMPARE(main->commentsText(), text + QString(600 - text.size(), QLatin1Char(' ')));
+        QCOMPARE(main->commentsText(), text); // shown without the padding it is stored with
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  2 of  3"));
         fx.clickTitle(2);
-        QCOMPARE(main->txtName->text(), padded("Cherry"));
+        QCOMPARE(main->txtName->text(), QString("Cherry"));
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  3 of  3"));
 
         // No entry selected: no card named, the card on show stays.
         main->List1->setCurrentRow(-1);
         QCOMPARE(Module1::CurrentRecordNo, qint16(0));
-        QCOMPARE(main->txtName->text(), padded("Cherry"));
+        QCOMPARE(main->txtName->text(), QString("Cherry"));
     }
 
     void duplicateTitlesShowTheFirst()
@@ -223,7 +223,7 @@ private slots:
         fx.useDefaultFile(path);
         qboxmain* main = fx.start();
         main->txtName->setText("left over");
-        main->setCommentsText("left over");
+        main->txtComments->setStoredText("left over");
         fx.prompts.expect(OK);
         main->OpenCurrentRecord();
         QCOMPARE(fx.prompts.last().text, QStringLiteral("There are no records in this file"));

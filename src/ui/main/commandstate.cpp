@@ -15,7 +15,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 #include <QTimer>
 #include <QToolBar>
 

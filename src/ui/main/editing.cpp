@@ -13,7 +13,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 
 using namespace Module1;
 using namespace qbox::platform;

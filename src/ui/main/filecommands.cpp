@@ -9,7 +9,7 @@
 #include "ui/main/titlelist.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 #include <QToolBar>
 
 using namespace Module1;

@@ -6,6 +6,7 @@
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
@@ -17,7 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolBar>
@@ -71,10 +72,11 @@ void qboxmain::createControls()
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setAccessibleName(QStringLiteral("Card title"));
     txtName->setGeometry(16, 44, 311, 24);
+    txtName->setValidator(new FieldWidthValidator(qbox::cardfile::TitleLength, txtName));
     txtName->hide();
     txtName->installEventFilter(this);
 
-    txtComments = new QPlainTextEdit(clientArea);
+    txtComments = new CardTextEdit(qbox::cardfile::ContentsLength, clientArea);
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setAccessibleName(QStringLiteral("Card text"));
     txtComments->setGeometry(16, 80, 311, 145);
@@ -241,16 +243,7 @@ qint16 qboxmain::recordCountOf(const QString& path) const
 
 QString qboxmain::commentsText() const
 {
-    QString text = txtComments->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
-
-void qboxmain::setCommentsText(const QString& text)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtComments->setPlainText(shown);
+    return txtComments->storedText();
 }
 
 void qboxmain::writeBackPendingText()

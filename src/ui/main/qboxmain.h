@@ -20,12 +20,16 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
+class CardTextEdit;
 class QProgressBar;
 class QTimer;
 class QToolBar;
 class StatusBar;
 class TitleList;
+namespace qbox::cardfile
+{
+struct CardRecord;
+}
 
 class qboxmain : public QMainWindow
 {
@@ -114,7 +118,7 @@ public:
     QToolBar* Toolbar2 = nullptr;
     StatusBar* StatusBar1 = nullptr;
     QLineEdit* txtName = nullptr;
-    QPlainTextEdit* txtComments = nullptr;
+    CardTextEdit* txtComments = nullptr;
     TitleList* List1 = nullptr;
     QLineEdit* txtWarning = nullptr;
     QWidget* Picture1 = nullptr;
@@ -164,7 +168,6 @@ public:
 
     // The card text as the program holds it: line breaks as carriage return + line feed.
     QString commentsText() const;
-    void setCommentsText(const QString& text);
 
     // True once the window has been unloaded; a later load makes a new window.
     bool unloaded() const { return m_unloaded; }
@@ -208,6 +211,7 @@ private:
     // would otherwise miss the write-back that leaving the box gives it.
     void writeBackPendingText();
     void clearCardOnShow(); // both boxes empty
+    void showCard(const qbox::cardfile::CardRecord& record);
     // After a failure that left the boxes empty, no record is the write-back target.
     void forgetCardIfNoneShown();
     bool isMinimizedForSaving() const;

@@ -9,13 +9,14 @@
 #include "platform/events.h"
 #include "platform/prompts.h"
 #include "platform/vbconv.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui/main/cardboxes.h"
 #include <QProgressBar>
 #include <QSignalBlocker>
 
@@ -142,8 +143,7 @@ void qboxmain::List1_Click()
         // always lands on the card that was shown.
         CurrentRecordNo = recordNo;
         StatusBar1->setPanelText(2, viewingText(recordNo, count));
-        txtName->setText(record.titleText());
-        setCommentsText(record.text());
+        showCard(record);
     } catch (const qbox::cardfile::CardFileError&) {
         // An unreadable file leaves the card on show as it was.
     }
@@ -183,18 +183,24 @@ void qboxmain::openRecord(bool sayWhenEmpty)
             empty = true;
             return;
         }
-        const CardRecord record = file.read(CurrentRecordNo);
-        txtName->setText(record.titleText());
-        setCommentsText(record.text());
+        showCard(file.read(CurrentRecordNo));
         StatusBar1->setPanelText(2, viewingText(CurrentRecordNo, count));
     });
     if (!shown)
         forgetCardIfNoneShown();
     if (!shown || empty)
         return;
-    const qsizetype row = qbox::core::findTitle(List1->titles(), txtName->text());
+    // The list holds the titles as stored, padded to the field's width.
+    const QString title = txtName->text().leftJustified(qbox::cardfile::TitleLength, QLatin1Char(' '));
+    const qsizetype row = qbox::core::findTitle(List1->titles(), title);
     if (row >= 0)
         selectTitle(int(row));
+}
+
+void qboxmain::showCard(const CardRecord& record)
+{
+    txtName->setText(withoutPadding(record.titleText()));
+    txtComments->setStoredText(withoutPadding(record.text()));
 }
 
 void qboxmain::clearCardOnShow()
