@@ -19,8 +19,7 @@ QString storedForm(QString shown)
     QString stored;
     stored.reserve(shown.size() + 16);
     for (const QChar c : shown) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator ||
-            c == QLatin1Char('\n'))
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
             stored += QLatin1String("\r\n");
         else if (c == LoneReturn)
             stored += QLatin1Char('\r');
@@ -95,8 +94,8 @@ QString CardTextEdit::storedText() const
 bool CardTextEdit::fits(const QString& inserted) const
 {
     const QString selected = textCursor().selectedText();
-    const int size = storedSize(document()->toRawText()) - storedSize(selected) +
-                     storedSize(inserted);
+    const int size =
+        storedSize(document()->toRawText()) - storedSize(selected) + storedSize(inserted);
     if (size <= m_width)
         return true;
     QApplication::beep();
