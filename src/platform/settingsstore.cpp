@@ -32,6 +32,13 @@ QString getSetting(const QString& app, const QString& section, const QString& ke
     return value.toString();
 }
 
+bool hasSetting(const QString& app, const QString& section, const QString& key)
+{
+    QSettings store(settingsFilePath(app), QSettings::IniFormat);
+    store.beginGroup(section);
+    return !key.isEmpty() && store.contains(key);
+}
+
 void saveSetting(const QString& app, const QString& section, const QString& key,
                  const QString& value)
 {

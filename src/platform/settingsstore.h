@@ -10,6 +10,8 @@ namespace qbox::platform
 {
 
 QString getSetting(const QString& app, const QString& section, const QString& key);
+// True when the key exists, even holding the empty text.
+bool hasSetting(const QString& app, const QString& section, const QString& key);
 void saveSetting(const QString& app, const QString& section, const QString& key,
                  const QString& value);
 

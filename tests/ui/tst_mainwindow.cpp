@@ -440,6 +440,13 @@ private slots:
         fx.setSetting("NoSplash", "False");
         main = fx.restart();
         QCOMPARE(main->ToolBarLoadTimer->interval(), 3000);
+
+        // Every button removed: the bar comes back empty, not full.
+        main->setToolbarArrangement({});
+        main->Toolbar2_Change();
+        main = fx.restart();
+        main->ToolBarLoadTimer_Timer();
+        QCOMPARE(main->toolbarArrangement(), QStringList());
     }
 
     void leavingWhileMinimisedSavesOnlyTheCard()

@@ -108,9 +108,10 @@ void qboxmain::SetToolBarTimerInterval()
 
 void qboxmain::ToolBarLoadTimer_Timer()
 {
-    const QString stored = getSetting(ArrangementApp, ArrangementSection, ArrangementKey);
-    if (!stored.isEmpty())
-        setToolbarArrangement(stored.split(QLatin1Char(','), Qt::SkipEmptyParts));
+    // A bar with every button removed is stored as the empty text and comes back empty.
+    if (hasSetting(ArrangementApp, ArrangementSection, ArrangementKey))
+        setToolbarArrangement(getSetting(ArrangementApp, ArrangementSection, ArrangementKey)
+                                  .split(QLatin1Char(','), Qt::SkipEmptyParts));
     DoEvents();
     DoEvents();
     ToolBarLoadTimer->stop();
