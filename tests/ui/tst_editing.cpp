@@ -9,9 +9,9 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
+#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QLineEdit>
-#include "ui/main/cardboxes.h"
 #include <QTimer>
 
 using namespace qbox::test;

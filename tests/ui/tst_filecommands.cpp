@@ -6,9 +6,9 @@
 #include "ui/main/qboxmain.h"
 #include "ui/main/titlelist.h"
 
+#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QLineEdit>
-#include "ui/main/cardboxes.h"
 
 using namespace qbox::test;
 using namespace qbox::platform;

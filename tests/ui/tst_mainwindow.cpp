@@ -3,19 +3,21 @@
 
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
+#include "doubles/modalwindows.h"
 #include "doubles/testmain.h"
 #include "platform/settingsstore.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
+#include "ui/main/toolbarcustomize.h"
 
+#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include "ui/main/cardboxes.h"
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -488,9 +490,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        QTimer::singleShot(0, main, [main] {
-            auto* dialog = main->findChild<QDialog*>();
-            QVERIFY(dialog);
+        auto answer = whenShown<ToolbarCustomizeDialog>([](ToolbarCustomizeDialog* dialog) {
             auto* current = dialog->findChild<QListWidget*>("lstCurrent");
             current->setCurrentRow(0);
             QTest::mouseClick(dialog->findChild<QPushButton*>("cmdRemove"), Qt::LeftButton);

@@ -10,12 +10,12 @@
 #include "ui/main/titlelist.h"
 #include "ui/main/toolbarcustomize.h"
 
+#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include "ui/main/cardboxes.h"
 #include <QTimer>
 #include <QToolBar>
 

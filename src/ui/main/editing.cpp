@@ -11,9 +11,9 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
+#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QLineEdit>
-#include "ui/main/cardboxes.h"
 
 using namespace Module1;
 using namespace qbox::platform;

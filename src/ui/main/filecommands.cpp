@@ -8,8 +8,8 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
-#include <QLineEdit>
 #include "ui/main/cardboxes.h"
+#include <QLineEdit>
 
 #include <algorithm>
 

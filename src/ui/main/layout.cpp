@@ -9,10 +9,10 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
+#include "ui/main/cardboxes.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include "ui/main/cardboxes.h"
 #include <QToolBar>
 
 using namespace Module1;

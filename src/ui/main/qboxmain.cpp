@@ -6,10 +6,12 @@
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
+#include "ui/controls.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
+#include "ui/main/cardboxes.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include "ui/main/cardboxes.h"
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolBar>
@@ -27,6 +28,7 @@ using namespace Module1;
 using namespace qbox::platform;
 using qbox::skipOnFailure;
 using qbox::cardfile::CardFile;
+using qbox::ui::makeControl;
 
 namespace
 {
@@ -68,26 +70,24 @@ void qboxmain::createControls()
     StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
     StatusBar1->setPanelToolTip(2, QStringLiteral("Card Status"));
 
-    txtName = new QLineEdit(clientArea);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setAccessibleName(QStringLiteral("Card title"));
+    txtName =
+        makeControl<QLineEdit>(QStringLiteral("txtName"), QStringLiteral("Card title"), clientArea);
     txtName->setGeometry(16, 44, 311, 24);
     txtName->setValidator(new FieldWidthValidator(qbox::cardfile::TitleLength, txtName));
     txtName->hide();
     txtName->installEventFilter(this);
 
-    txtComments = new CardTextEdit(qbox::cardfile::ContentsLength, clientArea);
-    txtComments->setObjectName(QStringLiteral("txtComments"));
-    txtComments->setAccessibleName(QStringLiteral("Card text"));
+    txtComments =
+        makeControl<CardTextEdit>(QStringLiteral("txtComments"), QStringLiteral("Card text"),
+                                  clientArea, qbox::cardfile::ContentsLength);
     txtComments->setGeometry(16, 80, 311, 145);
     txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtComments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtComments->setTabChangesFocus(true);
     txtComments->installEventFilter(this);
 
-    List1 = new TitleList(clientArea);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Card titles"));
+    List1 =
+        makeControl<TitleList>(QStringLiteral("List1"), QStringLiteral("Card titles"), clientArea);
     List1->setGeometry(351, 44, 145, 199);
     {
         QPalette palette = List1->palette();
@@ -108,9 +108,8 @@ void qboxmain::createControls()
             qbox::runCommand([this] { titleChosen(); });
     });
 
-    txtWarning = new QLineEdit(clientArea);
-    txtWarning->setObjectName(QStringLiteral("txtWarning"));
-    txtWarning->setAccessibleName(QStringLiteral("Unsaved card"));
+    txtWarning = makeControl<QLineEdit>(QStringLiteral("txtWarning"),
+                                        QStringLiteral("Unsaved card"), clientArea);
     txtWarning->setReadOnly(true);
     txtWarning->setFocusPolicy(Qt::NoFocus);
     txtWarning->setAlignment(Qt::AlignCenter);
@@ -127,23 +126,19 @@ void qboxmain::createControls()
     }
     txtWarning->hide();
 
-    Picture1 = new QWidget(clientArea);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = makeControl<QWidget>(QStringLiteral("Picture1"), QString(), clientArea);
     Picture1->setGeometry(0, 284, 269, 21);
-    ProgressBar1 = new QProgressBar(Picture1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Loading titles"));
+    ProgressBar1 = makeControl<QProgressBar>(QStringLiteral("ProgressBar1"),
+                                             QStringLiteral("Loading titles"), Picture1);
     ProgressBar1->setGeometry(0, 0, 194, 18);
     ProgressBar1->setTextVisible(false);
     Picture1->hide();
 
-    Image1 = new QLabel(clientArea);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = makeControl<QLabel>(QStringLiteral("Image1"), QString(), clientArea);
     Image1->setGeometry(272, 252, 233, 25);
     Image1->hide();
 
-    lblContentsTip = new QLabel(clientArea);
-    lblContentsTip->setObjectName(QStringLiteral("lblContentsTip"));
+    lblContentsTip = makeControl<QLabel>(QStringLiteral("lblContentsTip"), QString(), clientArea);
     lblContentsTip->setGeometry(8, 72, 13, 13);
     lblContentsTip->setCursor(Qt::IBeamCursor);
 

@@ -13,10 +13,10 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
+#include "ui/main/cardboxes.h"
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include "ui/main/cardboxes.h"
 #include <QProgressBar>
 #include <QSignalBlocker>
 
@@ -191,7 +191,8 @@ void qboxmain::openRecord(bool sayWhenEmpty)
     if (!shown || empty)
         return;
     // The list holds the titles as stored, padded to the field's width.
-    const QString title = txtName->text().leftJustified(qbox::cardfile::TitleLength, QLatin1Char(' '));
+    const QString title =
+        txtName->text().leftJustified(qbox::cardfile::TitleLength, QLatin1Char(' '));
     const qsizetype row = qbox::core::findTitle(List1->titles(), title);
     if (row >= 0)
         selectTitle(int(row));

@@ -1,5 +1,7 @@
 #include "toolbarcustomize.h"
 
+#include "ui/controls.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +9,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+
+using qbox::ui::makeButton;
+using qbox::ui::makeLabel;
 
 namespace
 {
@@ -55,13 +60,6 @@ void nameBy(QListWidget* list, QLabel* label)
     list->setAccessibleName(name);
 }
 
-QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QList<Button>& all, const QStringList& current,
@@ -71,10 +69,10 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QList<Button>& all, const Q
     setObjectName(QStringLiteral("ToolbarCustomizeDialog"));
     setWindowTitle(QStringLiteral("Customize Toolbar"));
 
-    auto* lblAvailable = new QLabel(QStringLiteral("Available buttons:"), this);
-    lblAvailable->setObjectName(QStringLiteral("lblAvailable"));
-    auto* lblCurrent = new QLabel(QStringLiteral("Toolbar buttons:"), this);
-    lblCurrent->setObjectName(QStringLiteral("lblCurrent"));
+    auto* lblAvailable =
+        makeLabel(QStringLiteral("lblAvailable"), QStringLiteral("Available buttons:"), this);
+    auto* lblCurrent =
+        makeLabel(QStringLiteral("lblCurrent"), QStringLiteral("Toolbar buttons:"), this);
     lstAvailable = makeList(QStringLiteral("lstAvailable"), this);
     lstCurrent = makeList(QStringLiteral("lstCurrent"), this);
     nameBy(lstAvailable, lblAvailable);
