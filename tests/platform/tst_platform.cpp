@@ -12,6 +12,7 @@
 #include "platform/qtprompts.h"
 #include "platform/settingsstore.h"
 #include "platform/vbconv.h"
+#include "platform/windowplace.h"
 
 #include <QFile>
 #include <QLocale>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 using namespace qbox::platform;
 using qbox::test::ScriptedDialogs;
@@ -295,6 +297,69 @@ private slots:
         QCOMPARE(twipsToPixels(7.5), 0); // half a pixel, to the even neighbour
         QCOMPARE(twipsToPixels(22.5), 2);
         QCOMPARE(pixelsToTwips(28), 420);
+    }
+
+    // Geometry settings can hold any number; none may overflow the conversion.
+    void pixelConversionsSaturate_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("pixels");    // roundToPixels(value)
+        QTest::addColumn<int>("fromTwips"); // twipsToPixels(value)
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::nan("") << 0 << 0;
+        QTest::newRow("inf") << inf << PixelLimit << PixelLimit;
+        QTest::newRow("-inf") << -inf << -PixelLimit << -PixelLimit;
+        QTest::newRow("1e30") << 1e30 << PixelLimit << PixelLimit;
+        QTest::newRow("-1e30") << -1e30 << -PixelLimit << -PixelLimit;
+        QTest::newRow("9999999") << 9999999.0 << 9999999 << 666667;
+        QTest::newRow("7") << 7.0 << 7 << 0;
+        QTest::newRow("-22.5") << -22.5 << -22 << -2;
+    }
+    void pixelConversionsSaturate()
+    {
+        QFETCH(double, value);
+        QFETCH(int, pixels);
+        QFETCH(int, fromTwips);
+        QCOMPARE(roundToPixels(value), pixels);
+        QCOMPARE(twipsToPixels(value), fromTwips);
+    }
+
+    void keepOnScreen_data()
+    {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("kept");
+        const QRect desk(0, 0, 800, 600);
+        QTest::newRow("on the desktop")
+            << QRect(30, 45, 640, 420) << desk << QRect(30, 45, 640, 420);
+        QTest::newRow("partly off, corner on")
+            << QRect(700, 550, 640, 420) << desk << QRect(700, 550, 640, 420);
+        QTest::newRow("no width") << QRect(10, 10, 0, 300) << desk << QRect(10, 10, 200, 300);
+        QTest::newRow("no size") << QRect(10, 10, 0, 0) << desk << QRect(10, 10, 200, 150);
+        QTest::newRow("just the minimum")
+            << QRect(10, 10, 200, 150) << desk << QRect(10, 10, 200, 150);
+        QTest::newRow("wider than the desktop")
+            << QRect(0, 0, 666667, 300) << desk << QRect(0, 0, 800, 300);
+        QTest::newRow("larger, placed right")
+            << QRect(500, 400, 5000, 5000) << desk << QRect(500, 400, 800, 600);
+        QTest::newRow("far right and down")
+            << QRect(PixelLimit, PixelLimit, 640, 420) << desk << QRect(700, 550, 640, 420);
+        QTest::newRow("far left and up")
+            << QRect(-PixelLimit, -PixelLimit, 640, 420) << desk << QRect(0, 0, 640, 420);
+        QTest::newRow("title bar above the desktop")
+            << QRect(30, -5, 640, 420) << desk << QRect(30, 0, 640, 420);
+        QTest::newRow("desktop beside another")
+            << QRect(0, 0, 640, 420) << QRect(1920, 24, 1280, 1000) << QRect(1920, 24, 640, 420);
+        QTest::newRow("desktop below the minimum")
+            << QRect(0, 0, 640, 420) << QRect(0, 0, 160, 120) << QRect(0, 0, 160, 120);
+        QTest::newRow("no desktop") << QRect(5, 5, 0, 0) << QRect() << QRect(5, 5, 200, 150);
+    }
+    void keepOnScreen()
+    {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, kept);
+        QCOMPARE(qbox::platform::keepOnScreen(wanted, available), kept);
     }
 
     void withSignPlace_data()
