@@ -1,12 +1,12 @@
 #include "app/module1.h"
 
 #include "platform/osversion.h"
+#include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/settingsstore.h"
 #include "platform/vbconv.h"
 #include "ui/main/qboxmain.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPointer>
@@ -85,22 +85,12 @@ QString GetWindowsVersion()
     return QLocale().toString(major + minor / 100.0, 'f', 2);
 }
 
-// Where the program lives. Tests run from a build folder of their own and name the
-// program's folder in QBOX_APP_DIR.
-static QString programDirectory()
-{
-    const QString fromEnvironment = qEnvironmentVariable("QBOX_APP_DIR");
-    if (!fromEnvironment.isEmpty())
-        return QDir(fromEnvironment).absolutePath();
-    return QCoreApplication::applicationDirPath();
-}
-
 bool Main()
 {
     SettingsApp = QStringLiteral("Marlow");
     SettingsSection = QStringLiteral("qboxOptions");
 
-    AppPath = programDirectory();
+    AppPath = programFolder();
     SaveSetting(QStringLiteral("AppDir"), AppPath);
     QDir::setCurrent(AppPath);
 

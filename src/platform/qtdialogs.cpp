@@ -1,5 +1,6 @@
 #include "qtdialogs.h"
 #include "colorvalue.h"
+#include "programfolder.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -254,15 +255,7 @@ QString resolveHelpFile(const QString& path)
     if (path.isEmpty())
         return {};
     const QFileInfo info(path);
-    if (info.isFile())
-        return info.absoluteFilePath();
-    const QDir folder = info.absoluteDir();
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries) {
-        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return folder.absoluteFilePath(entry);
-    }
-    return {};
+    return findInFolder(info.absolutePath(), info.fileName());
 }
 
 void QtDialogProvider::help(CommonDialog& dialog)

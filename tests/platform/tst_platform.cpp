@@ -1,6 +1,7 @@
 // The platform layers that need no dialog on screen: settings, conversions, colour
 // values, yield points, the version, the common dialog object and the test doubles.
 
+#include "doubles/readonlyfolder.h"
 #include "doubles/scripteddialogs.h"
 #include "doubles/scriptedprompts.h"
 #include "doubles/testmain.h"
@@ -8,6 +9,7 @@
 #include "platform/commondialog.h"
 #include "platform/events.h"
 #include "platform/osversion.h"
+#include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/qtprompts.h"
 #include "platform/settingsstore.h"
@@ -34,6 +36,13 @@ namespace
 
 const QString App = QStringLiteral("Marlow");
 const QString Section = QStringLiteral("qboxOptions");
+
+void writeFile(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("x");
+}
 
 QString fileText(const QString& path)
 {
@@ -360,6 +369,78 @@ private slots:
         QFETCH(QRect, available);
         QFETCH(QRect, kept);
         QCOMPARE(qbox::platform::keepOnScreen(wanted, available), kept);
+    }
+
+    // --- the program's folder ---
+
+    void writableExecutableFolderIsTheProgramFolder()
+    {
+        QTemporaryDir beside;
+        setExecutableFolderForTesting(beside.path());
+        QCOMPARE(executableFolder(), beside.path());
+        QCOMPARE(programFolder(), beside.path());
+        setExecutableFolderForTesting(QString());
+        QCOMPARE(executableFolder(), QCoreApplication::applicationDirPath());
+    }
+
+    void readOnlyExecutableFolderGivesAPerUserOne_data() { qbox::test::addReadOnlyRows(); }
+    void readOnlyExecutableFolderGivesAPerUserOne()
+    {
+        QFETCH(bool, byMode);
+        if (byMode && qbox::test::modeIsIgnored())
+            QSKIP("root may write any folder, whatever its mode");
+        QTemporaryDir beside;
+        const QString own = perUserProgramFolder();
+        QDir(own).removeRecursively();
+        const qbox::test::ReadOnlyProgramFolder readOnly(beside.path(), byMode);
+        QCOMPARE(executableFolder(), beside.path());
+        QCOMPARE(programFolder(), own);
+        QVERIFY(QFileInfo(own).isDir());
+    }
+
+    void programFilesAreFoundInOrder_data()
+    {
+        QTest::addColumn<QStringList>("inProgramFolder");
+        QTest::addColumn<QStringList>("besideExecutable");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found"); // "program/NAME", "beside/NAME" or empty
+        QTest::newRow("in both") << QStringList{"Qbox.hlp"} << QStringList{"Qbox.hlp"} << "Qbox.hlp"
+                                 << "program/Qbox.hlp";
+        QTest::newRow("beside only")
+            << QStringList{} << QStringList{"QboxSysTray.exe"} << "QboxSysTray.exe"
+            << "beside/QboxSysTray.exe";
+        QTest::newRow("other case beside")
+            << QStringList{} << QStringList{"FINDFILE.AVI"} << "Findfile.avi"
+            << "beside/FINDFILE.AVI";
+        QTest::newRow("exact before other case")
+            << QStringList{"QBOXTECHNOTES.TXT", "qboxtechnotes.txt"} << QStringList{}
+            << "qboxtechnotes.txt"
+            << "program/qboxtechnotes.txt";
+        QTest::newRow("program folder before beside, in any case")
+            << QStringList{"QBOX.HLP"} << QStringList{"Qbox.hlp"} << "Qbox.hlp"
+            << "program/QBOX.HLP";
+        QTest::newRow("nowhere") << QStringList{"Qbox.hlp"} << QStringList{"qboxtechnotes.txt.bak"}
+                                 << "qboxtechnotes.txt" << QString();
+    }
+    void programFilesAreFoundInOrder()
+    {
+        QFETCH(QStringList, inProgramFolder);
+        QFETCH(QStringList, besideExecutable);
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        QTemporaryDir beside;
+        const QString own = perUserProgramFolder();
+        QDir(own).removeRecursively();
+        const qbox::test::ReadOnlyProgramFolder readOnly(beside.path(), false);
+        QCOMPARE(programFolder(), own);
+        for (const QString& file : inProgramFolder)
+            writeFile(QDir(own).filePath(file));
+        for (const QString& file : besideExecutable)
+            writeFile(QDir(beside.path()).filePath(file));
+        QString expected = found;
+        expected.replace(QStringLiteral("program/"), own + QLatin1Char('/'));
+        expected.replace(QStringLiteral("beside/"), beside.path() + QLatin1Char('/'));
+        QCOMPARE(findProgramFile(name), expected);
     }
 
     void withSignPlace_data()
