@@ -1,5 +1,6 @@
 #include "qtdialogs.h"
 #include "colorvalue.h"
+#include "programfolder.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -7,9 +8,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 namespace qbox::platform
 {
@@ -56,6 +59,39 @@ template <typename Dialog> bool execDialog(Dialog& dialog)
     QPointer<Dialog> alive(&dialog);
     const int result = dialog.exec();
     return alive && result == QDialog::Accepted;
+}
+
+// A file name holding wildcards is a name filter, never a file to choose.
+bool hasWildcards(const QString& name)
+{
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+QLineEdit* fileNameEdit(QFileDialog& fileDialog)
+{
+    return fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Lists the files a pattern in the name field matches: a given filter of the same
+// patterns is chosen, or else the pattern becomes the first filter, before the given
+// ones. The pattern stays in the name field, selected, so that typing a name replaces it.
+void applyNamePattern(QFileDialog& fileDialog, const QStringList& given, const QString& pattern)
+{
+    const QString patterns = qtPatterns(pattern);
+    const QString described = QStringLiteral("(%1)").arg(patterns);
+    auto same = std::find_if(given.begin(), given.end(),
+                             [&](const QString& filter) { return filter.endsWith(described); });
+    if (same != given.end()) {
+        fileDialog.setNameFilters(given);
+        fileDialog.selectNameFilter(*same);
+    } else {
+        fileDialog.setNameFilters(QStringList{patterns} + given);
+        fileDialog.selectNameFilter(patterns);
+    }
+    if (QLineEdit* edit = fileNameEdit(fileDialog)) {
+        edit->setText(pattern);
+        edit->selectAll();
+    }
 }
 
 } // namespace
@@ -105,21 +141,62 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
     if (directory.isEmpty())
         directory = QDir::currentPath();
     fileDialog.setDirectory(directory);
-    if (!dialog.FileName.isEmpty())
+    if (hasWildcards(named.fileName()))
+        applyNamePattern(fileDialog, filters, named.fileName());
+    else if (!dialog.FileName.isEmpty())
         fileDialog.selectFile(named.fileName());
 }
 
 namespace
 {
 
+// Accepting with a pattern in the name field ("*.txt", or "cards/*.txt" to look in
+// another folder) lists the files it matches and keeps the dialog open.
+class PatternFileDialog : public QFileDialog
+{
+public:
+    PatternFileDialog(const CommonDialog& dialog, bool save)
+        : QFileDialog(dialogParent()), m_given(qtNameFilters(dialog.Filter))
+    {
+        configureFileDialog(*this, dialog, save);
+    }
+
+protected:
+    void accept() override
+    {
+        const QLineEdit* edit = fileNameEdit(*this);
+        const QString typed = edit ? edit->text().trimmed() : QString();
+        const qsizetype slash = typed.lastIndexOf(QLatin1Char('/'));
+        const QString name = typed.mid(slash + 1);
+        if (!hasWildcards(name)) {
+            QFileDialog::accept();
+            return;
+        }
+        if (slash >= 0) {
+            const QDir folder(directory().absoluteFilePath(typed.left(slash + 1)));
+            if (!folder.exists())
+                return;
+            setDirectory(folder.absolutePath());
+        }
+        applyNamePattern(*this, m_given, name);
+    }
+
+private:
+    QStringList m_given;
+};
+
 bool runFileDialog(CommonDialog& dialog, bool save)
 {
-    QFileDialog fileDialog(dialogParent());
-    configureFileDialog(fileDialog, dialog, save);
+    PatternFileDialog fileDialog(dialog, save);
     if (!execDialog(fileDialog))
         return false;
     const QStringList chosen = fileDialog.selectedFiles();
-    dialog.FileName = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).absoluteFilePath();
+    const QString path =
+        chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).absoluteFilePath();
+    // Whatever way a pattern got this far, it names no file.
+    if (hasWildcards(QFileInfo(path).fileName()))
+        return false;
+    dialog.FileName = path;
     return true;
 }
 
@@ -178,15 +255,7 @@ QString resolveHelpFile(const QString& path)
     if (path.isEmpty())
         return {};
     const QFileInfo info(path);
-    if (info.isFile())
-        return info.absoluteFilePath();
-    const QDir folder = info.absoluteDir();
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries) {
-        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return folder.absoluteFilePath(entry);
-    }
-    return {};
+    return findInFolder(info.absolutePath(), info.fileName());
 }
 
 void QtDialogProvider::help(CommonDialog& dialog)

@@ -18,7 +18,9 @@ namespace qbox::platform
 // by the patterns that really apply.
 QStringList qtNameFilters(const QString& filter);
 
-// Sets up an open (save == false) or save dialog from the dialog's properties.
+// Sets up an open (save == false) or save dialog from the dialog's properties. A
+// FileName holding "*" or "?" is a name filter: the dialog lists the files it matches,
+// and the pattern stays in the name field.
 void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bool save);
 
 // The help file as named, or else a file in the same folder whose name differs only in

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -158,6 +159,13 @@ double roundHalfEven(double value)
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
         whole += 1.0;
     return whole;
+}
+
+int roundToPixels(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(roundHalfEven(value), -double(PixelLimit), double(PixelLimit)));
 }
 
 QString withSignPlace(qint64 value)

@@ -33,10 +33,18 @@ QString withSignPlace(qint64 value);
 // 9.75 -> "9.75", 12 -> "12", -3.5 -> "-3.5".
 QString singleText(double value);
 
+// The furthest a pixel position or size goes either way: Qt's largest widget size, so
+// that a position plus a size still fits an int. Settings edited by hand can hold any
+// number.
+inline constexpr int PixelLimit = (1 << 24) - 1;
+
+// A pixel value rounded halves to even and held within +-PixelLimit (NaN gives 0).
+int roundToPixels(double value);
+
 inline constexpr int TwipsPerPixel = 15;
 inline int twipsToPixels(double twips)
 {
-    return int(roundHalfEven(twips / TwipsPerPixel));
+    return roundToPixels(twips / TwipsPerPixel);
 }
 inline int pixelsToTwips(int pixels)
 {

@@ -2,6 +2,7 @@
 
 #include "cardfile/cardfixtures.h"
 
+#include "platform/programfolder.h"
 #include "platform/settingsstore.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
@@ -21,7 +22,7 @@ MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
     // A settings store of the test's own making, empty at first.
     for (const char* app : {"Marlow", "AppName"})
         QFile::remove(platform::settingsFilePath(QString::fromLatin1(app)));
-    qputenv("QBOX_APP_DIR", QFile::encodeName(m_appDir.path()));
+    platform::setExecutableFolderForTesting(m_appDir.path());
     QDir::setCurrent(m_appDir.path());
 }
 
@@ -29,6 +30,7 @@ MainWindowFixture::~MainWindowFixture()
 {
     Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
+    platform::setExecutableFolderForTesting(QString());
     QDir::setCurrent(m_savedCurrent);
 }
 

@@ -22,7 +22,8 @@ public:
     MainWindowFixture();
     ~MainWindowFixture();
 
-    // Where the program runs from (its own directory and the working directory).
+    // The folder the program takes for its executable's: its own folder and working
+    // directory, while it may write there.
     QString appDir() const { return m_appDir.path(); }
     // A folder for the test's card files.
     QString cardDir() const { return m_cardDir.path(); }

@@ -1,6 +1,7 @@
 // The platform layers that need no dialog on screen: settings, conversions, colour
 // values, yield points, the version, the common dialog object and the test doubles.
 
+#include "doubles/readonlyfolder.h"
 #include "doubles/scripteddialogs.h"
 #include "doubles/scriptedprompts.h"
 #include "doubles/testmain.h"
@@ -8,10 +9,12 @@
 #include "platform/commondialog.h"
 #include "platform/events.h"
 #include "platform/osversion.h"
+#include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/qtprompts.h"
 #include "platform/settingsstore.h"
 #include "platform/vbconv.h"
+#include "platform/windowplace.h"
 
 #include <QFile>
 #include <QLocale>
@@ -19,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 using namespace qbox::platform;
 using qbox::test::ScriptedDialogs;
@@ -32,6 +36,13 @@ namespace
 
 const QString App = QStringLiteral("Marlow");
 const QString Section = QStringLiteral("qboxOptions");
+
+void writeFile(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("x");
+}
 
 QString fileText(const QString& path)
 {
@@ -295,6 +306,141 @@ private slots:
         QCOMPARE(twipsToPixels(7.5), 0); // half a pixel, to the even neighbour
         QCOMPARE(twipsToPixels(22.5), 2);
         QCOMPARE(pixelsToTwips(28), 420);
+    }
+
+    // Geometry settings can hold any number; none may overflow the conversion.
+    void pixelConversionsSaturate_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("pixels");    // roundToPixels(value)
+        QTest::addColumn<int>("fromTwips"); // twipsToPixels(value)
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::nan("") << 0 << 0;
+        QTest::newRow("inf") << inf << PixelLimit << PixelLimit;
+        QTest::newRow("-inf") << -inf << -PixelLimit << -PixelLimit;
+        QTest::newRow("1e30") << 1e30 << PixelLimit << PixelLimit;
+        QTest::newRow("-1e30") << -1e30 << -PixelLimit << -PixelLimit;
+        QTest::newRow("9999999") << 9999999.0 << 9999999 << 666667;
+        QTest::newRow("7") << 7.0 << 7 << 0;
+        QTest::newRow("-22.5") << -22.5 << -22 << -2;
+    }
+    void pixelConversionsSaturate()
+    {
+        QFETCH(double, value);
+        QFETCH(int, pixels);
+        QFETCH(int, fromTwips);
+        QCOMPARE(roundToPixels(value), pixels);
+        QCOMPARE(twipsToPixels(value), fromTwips);
+    }
+
+    void keepOnScreen_data()
+    {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("kept");
+        const QRect desk(0, 0, 800, 600);
+        QTest::newRow("on the desktop")
+            << QRect(30, 45, 640, 420) << desk << QRect(30, 45, 640, 420);
+        QTest::newRow("partly off, corner on")
+            << QRect(700, 550, 640, 420) << desk << QRect(700, 550, 640, 420);
+        QTest::newRow("no width") << QRect(10, 10, 0, 300) << desk << QRect(10, 10, 200, 300);
+        QTest::newRow("no size") << QRect(10, 10, 0, 0) << desk << QRect(10, 10, 200, 150);
+        QTest::newRow("just the minimum")
+            << QRect(10, 10, 200, 150) << desk << QRect(10, 10, 200, 150);
+        QTest::newRow("wider than the desktop")
+            << QRect(0, 0, 666667, 300) << desk << QRect(0, 0, 800, 300);
+        QTest::newRow("larger, placed right")
+            << QRect(500, 400, 5000, 5000) << desk << QRect(500, 400, 800, 600);
+        QTest::newRow("far right and down")
+            << QRect(PixelLimit, PixelLimit, 640, 420) << desk << QRect(700, 550, 640, 420);
+        QTest::newRow("far left and up")
+            << QRect(-PixelLimit, -PixelLimit, 640, 420) << desk << QRect(0, 0, 640, 420);
+        QTest::newRow("title bar above the desktop")
+            << QRect(30, -5, 640, 420) << desk << QRect(30, 0, 640, 420);
+        QTest::newRow("desktop beside another")
+            << QRect(0, 0, 640, 420) << QRect(1920, 24, 1280, 1000) << QRect(1920, 24, 640, 420);
+        QTest::newRow("desktop below the minimum")
+            << QRect(0, 0, 640, 420) << QRect(0, 0, 160, 120) << QRect(0, 0, 160, 120);
+        QTest::newRow("no desktop") << QRect(5, 5, 0, 0) << QRect() << QRect(5, 5, 200, 150);
+    }
+    void keepOnScreen()
+    {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, kept);
+        QCOMPARE(qbox::platform::keepOnScreen(wanted, available), kept);
+    }
+
+    // --- the program's folder ---
+
+    void writableExecutableFolderIsTheProgramFolder()
+    {
+        QTemporaryDir beside;
+        setExecutableFolderForTesting(beside.path());
+        QCOMPARE(executableFolder(), beside.path());
+        QCOMPARE(programFolder(), beside.path());
+        setExecutableFolderForTesting(QString());
+        QCOMPARE(executableFolder(), QCoreApplication::applicationDirPath());
+    }
+
+    void readOnlyExecutableFolderGivesAPerUserOne_data() { qbox::test::addReadOnlyRows(); }
+    void readOnlyExecutableFolderGivesAPerUserOne()
+    {
+        QFETCH(bool, byMode);
+        if (byMode && qbox::test::modeIsIgnored())
+            QSKIP("root may write any folder, whatever its mode");
+        QTemporaryDir beside;
+        const QString own = perUserProgramFolder();
+        QDir(own).removeRecursively();
+        const qbox::test::ReadOnlyProgramFolder readOnly(beside.path(), byMode);
+        QCOMPARE(executableFolder(), beside.path());
+        QCOMPARE(programFolder(), own);
+        QVERIFY(QFileInfo(own).isDir());
+    }
+
+    void programFilesAreFoundInOrder_data()
+    {
+        QTest::addColumn<QStringList>("inProgramFolder");
+        QTest::addColumn<QStringList>("besideExecutable");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found"); // "program/NAME", "beside/NAME" or empty
+        QTest::newRow("in both") << QStringList{"Qbox.hlp"} << QStringList{"Qbox.hlp"} << "Qbox.hlp"
+                                 << "program/Qbox.hlp";
+        QTest::newRow("beside only")
+            << QStringList{} << QStringList{"QboxSysTray.exe"} << "QboxSysTray.exe"
+            << "beside/QboxSysTray.exe";
+        QTest::newRow("other case beside")
+            << QStringList{} << QStringList{"FINDFILE.AVI"} << "Findfile.avi"
+            << "beside/FINDFILE.AVI";
+        QTest::newRow("exact before other case")
+            << QStringList{"QBOXTECHNOTES.TXT", "qboxtechnotes.txt"} << QStringList{}
+            << "qboxtechnotes.txt"
+            << "program/qboxtechnotes.txt";
+        QTest::newRow("program folder before beside, in any case")
+            << QStringList{"QBOX.HLP"} << QStringList{"Qbox.hlp"} << "Qbox.hlp"
+            << "program/QBOX.HLP";
+        QTest::newRow("nowhere") << QStringList{"Qbox.hlp"} << QStringList{"qboxtechnotes.txt.bak"}
+                                 << "qboxtechnotes.txt" << QString();
+    }
+    void programFilesAreFoundInOrder()
+    {
+        QFETCH(QStringList, inProgramFolder);
+        QFETCH(QStringList, besideExecutable);
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        QTemporaryDir beside;
+        const QString own = perUserProgramFolder();
+        QDir(own).removeRecursively();
+        const qbox::test::ReadOnlyProgramFolder readOnly(beside.path(), false);
+        QCOMPARE(programFolder(), own);
+        for (const QString& file : inProgramFolder)
+            writeFile(QDir(own).filePath(file));
+        for (const QString& file : besideExecutable)
+            writeFile(QDir(beside.path()).filePath(file));
+        QString expected = found;
+        expected.replace(QStringLiteral("program/"), own + QLatin1Char('/'));
+        expected.replace(QStringLiteral("beside/"), beside.path() + QLatin1Char('/'));
+        QCOMPARE(findProgramFile(name), expected);
     }
 
     void withSignPlace_data()

@@ -339,6 +339,107 @@ private slots:
         QCOMPARE(dialog.FileName, QDir(dir.path()).absoluteFilePath(QStringLiteral("new cards")));
     }
 
+    // A name holding wildcards filters the list and is never the answer; the dialog
+    // stays open for a real name.
+    void patternInTheNameFieldFilters_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("typed"); // null: accept the preset as it stands
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("folder"); // where the dialog ends up, under the test's own
+        // Folders are always listed.
+        const QStringList cards{QStringLiteral("OLD.QBOX"), QStringLiteral("home.qbox"),
+                                QStringLiteral("sub")};
+        const QStringList texts{QStringLiteral("notes.txt"), QStringLiteral("sub")};
+        QTest::newRow("save, preset *.qbox")
+            << true << QStringLiteral("*.qbox") << QString() << cards << QString();
+        QTest::newRow("save, typed *.txt")
+            << true << QStringLiteral("*.qbox") << QStringLiteral("*.txt") << texts << QString();
+        QTest::newRow("open, typed *.txt")
+            << false << QString() << QStringLiteral("*.txt") << texts << QString();
+        QTest::newRow("open, typed n?tes.*")
+            << false << QString() << QStringLiteral("n?tes.*") << texts << QString();
+        QTest::newRow("open, typed *.* lists all")
+            << false << QString() << QStringLiteral("*.*")
+            << QStringList{QStringLiteral("OLD.QBOX"), QStringLiteral("home.qbox"),
+                           QStringLiteral("notes.txt"), QStringLiteral("sub")}
+            << QString();
+        QTest::newRow("open, typed in a subfolder")
+            << false << QString() << QStringLiteral("sub/*.txt")
+            << QStringList{QStringLiteral("inner.txt")} << QStringLiteral("sub");
+    }
+    void patternInTheNameFieldFilters()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, preset);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("sub"));
+        for (const char* name : {"home.qbox", "OLD.QBOX", "notes.txt", "sub/inner.txt"})
+            touch(dir.filePath(QLatin1String(name)));
+        CommonDialog dialog;
+        dialog.Filter = save ? QStringLiteral("All files (*.*)|*.*")
+                             : QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+        dialog.Flags = cdl::HideReadOnly;
+        dialog.InitDir = dir.path();
+        dialog.FileName = preset;
+        dialog.CancelError = true;
+        QStringList shownFirst, shownAfter;
+        QString fieldFirst, fieldAfter;
+        bool stayedOpen = false;
+        auto hook = whenShown<QFileDialog>([&](QFileDialog* fileDialog) {
+            auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            // Waits only; what was listed is checked once the dialog is gone.
+            (void)QTest::qWaitFor([&] { return !listedNames(*fileDialog).isEmpty(); }, 2000);
+            shownFirst = listedNames(*fileDialog);
+            fieldFirst = edit->text();
+            if (!typed.isNull()) {
+                edit->selectAll();
+                QTest::keyClicks(edit, typed);
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+            (void)QTest::qWaitFor([&] { return listedNames(*fileDialog) == listed; }, 2000);
+            stayedOpen = fileDialog->isVisible();
+            shownAfter = listedNames(*fileDialog);
+            fieldAfter = edit->text();
+            // A plain name is still the answer.
+            edit->setText(QStringLiteral("chosen.qbox"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        if (save)
+            dialog.ShowSave();
+        else
+            dialog.ShowOpen();
+        QVERIFY(stayedOpen);
+        QCOMPARE(shownAfter, listed);
+        QCOMPARE(fieldAfter, typed.isNull() ? preset : typed.mid(typed.lastIndexOf('/') + 1));
+        // The card files first: the preset filters from the start, as the open
+        // dialog's first filter does.
+        QCOMPARE(shownFirst, (QStringList{QStringLiteral("OLD.QBOX"), QStringLiteral("home.qbox"),
+                                          QStringLiteral("sub")}));
+        QCOMPARE(fieldFirst, preset);
+        QCOMPARE(dialog.FileName,
+                 QDir(dir.filePath(folder)).absoluteFilePath(QStringLiteral("chosen.qbox")));
+    }
+
+    // Should a pattern get past the dialog, the provider still does not hand it back.
+    void patternIsNeverReturned()
+    {
+        QTemporaryDir dir;
+        CommonDialog dialog;
+        dialog.InitDir = dir.path();
+        dialog.FileName = QStringLiteral("*.qbox");
+        dialog.CancelError = true;
+        auto hook = whenShown<QFileDialog>([](QFileDialog* fileDialog) {
+            fileDialog->QDialog::accept(); // past the dialog's own check
+        });
+        QVERIFY_THROWS_EXCEPTION(DialogCancelled, dialog.ShowSave());
+        QCOMPARE(dialog.FileName, QStringLiteral("*.qbox"));
+    }
+
     void escapeCancelsTheFileDialog()
     {
         CommonDialog dialog;

@@ -6,6 +6,7 @@
 #include "doubles/modalwindows.h"
 #include "doubles/testmain.h"
 #include "platform/settingsstore.h"
+#include "platform/windowplace.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -365,6 +367,47 @@ private slots:
         qboxmain* main = fx.start();
         QCOMPARE(main->y(), 60);                 // applied before the bad key
         QCOMPARE(main->size(), QSize(512, 305)); // not read after it: the design size stays
+    }
+
+    // Geometry settings edited by hand: whatever they say, the window opens where it
+    // can be seen and reached.
+    void badGeometryStillShowsTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("changed"); // key, value, key, value, ...
+        QTest::newRow("width 0") << QStringList{"FormWidth", "0"};
+        QTest::newRow("width 7 twips") << QStringList{"FormWidth", "7"};
+        QTest::newRow("height 0") << QStringList{"FormHeight", "0"};
+        QTest::newRow("width 1e30") << QStringList{"FormWidth", "1e30"};
+        QTest::newRow("width 9999999") << QStringList{"FormWidth", "9999999"};
+        QTest::newRow("height 9999999") << QStringList{"FormHeight", "9999999"};
+        QTest::newRow("top 1e30") << QStringList{"FormTop", "1e30"};
+        QTest::newRow("left -1e30") << QStringList{"FormLeft", "-1e30"};
+        QTest::newRow("far off screen") << QStringList{"FormTop", "9999999", "FormLeft", "9999999"};
+        QTest::newRow("off screen, then no number")
+            << QStringList{"FormTop", "1e30", "FormLeft", "wide"};
+    }
+    void badGeometryStillShowsTheWindow()
+    {
+        QFETCH(QStringList, changed);
+        MainWindowFixture fx;
+        QMap<QString, QString> values{{"TitleWidth", "300"},     {"ContentsWidth", "300"},
+                                      {"ContentsHeight", "150"}, {"ListLeft", "330"},
+                                      {"ListWidth", "140"},      {"ListHeight", "190"},
+                                      {"FormTop", "900"},        {"FormLeft", "1200"},
+                                      {"FormHeight", "6300"},    {"FormWidth", "9600"}};
+        for (qsizetype i = 0; i + 1 < changed.size(); i += 2)
+            values[changed.at(i)] = changed.at(i + 1);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            fx.setSetting(it.key(), it.value());
+        qboxmain* main = fx.start();
+        QVERIFY(main->isVisible());
+        const QRect desktop = main->screen()->availableGeometry();
+        QVERIFY2(main->width() >= MinimumWindowSize.width() &&
+                     main->height() >= MinimumWindowSize.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(main->width()).arg(main->height())));
+        QVERIFY(main->width() <= desktop.width() && main->height() <= desktop.height());
+        QVERIFY2(desktop.contains(QRect(main->pos(), ReachableCorner)),
+                 qPrintable(QStringLiteral("at %1, %2").arg(main->x()).arg(main->y())));
     }
 
     void layoutOfA504PixelClientArea()

@@ -2,8 +2,10 @@
 
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
+#include "doubles/readonlyfolder.h"
 #include "doubles/testmain.h"
 #include "platform/osversion.h"
+#include "platform/programfolder.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
@@ -45,6 +47,35 @@ private slots:
         design.setItalic(true);
         QCOMPARE(main->List1->horizontalExtent(),
                  QFontMetrics(design).horizontalAdvance(QStringLiteral("xxxxxxx")));
+    }
+
+    // A system-wide install: the program folder may not be written, so the program
+    // works in a per-user one and the start goes as from a folder of its own.
+    void startFromAReadOnlyProgramFolder_data() { addReadOnlyRows(); }
+    void startFromAReadOnlyProgramFolder()
+    {
+        QFETCH(bool, byMode);
+        if (byMode && modeIsIgnored())
+            QSKIP("root may write any folder, whatever its mode");
+        MainWindowFixture fx;
+        const QString own = perUserProgramFolder();
+        QDir(own).removeRecursively();
+        const ReadOnlyProgramFolder readOnly(fx.appDir(), byMode);
+
+        qboxmain* main = fx.start();
+        QVERIFY(main);
+        QCOMPARE(fx.prompts.prompts().size(), 0); // no "No File Specified"
+        QCOMPARE(Module1::AppPath, own);
+        QCOMPARE(fx.setting("AppDir"), own);
+        QCOMPARE(QDir::currentPath(), own);
+        QVERIFY(main->isVisible());
+        QVERIFY(main->txtName->isVisible());
+        QVERIFY(main->txtComments->isVisible());
+        QVERIFY(main->List1->isVisible());
+        QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
+        QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
+        QCOMPARE(folderEntries(fx.appDir()), QStringList{});
+        QCOMPARE(folderEntries(own), QStringList{});
     }
 
     void versionTest_data()

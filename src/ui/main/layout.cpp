@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
+#include "platform/windowplace.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
@@ -21,29 +22,24 @@ using namespace qbox::platform;
 namespace
 {
 
-int pixels(double value)
-{
-    return int(roundHalfEven(value));
-}
-
 // A size the control cannot take (below zero) is refused and the control keeps its own.
 void setWidth(QWidget* control, double width)
 {
     if (width >= 0)
-        control->resize(pixels(width), control->height());
+        control->resize(roundToPixels(width), control->height());
 }
 void setHeight(QWidget* control, double height)
 {
     if (height >= 0)
-        control->resize(control->width(), pixels(height));
+        control->resize(control->width(), roundToPixels(height));
 }
 void setLeft(QWidget* control, double left)
 {
-    control->move(pixels(left), control->y());
+    control->move(roundToPixels(left), control->y());
 }
 void setTop(QWidget* control, double top)
 {
-    control->move(control->x(), pixels(top));
+    control->move(control->x(), roundToPixels(top));
 }
 
 } // namespace
@@ -52,6 +48,7 @@ void qboxmain::SetTopLeft()
 {
     // Each value is applied as it is read; the first missing one puts every value back
     // to its default, and the first one that is no number ends the restore where it is.
+    // Whatever was restored is then kept where the desktop can show it.
     const struct {
         const char* key;
         std::function<void(double)> apply;
@@ -90,9 +87,10 @@ void qboxmain::SetTopLeft()
         }
         const auto number = numberFromText(value);
         if (!number)
-            return;
+            break;
         entry.apply(*number);
     }
+    keepWindowOnScreen(*this);
 }
 
 void qboxmain::layoutYield()

@@ -1,11 +1,11 @@
 #include "ui/startup/startup.h"
 
 #include "app/module1.h"
+#include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/vbconv.h"
 #include "ui/main/qboxmain.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
@@ -40,22 +40,12 @@ qboxmain* LoadMainWindow()
     return g_mainWindow.data();
 }
 
-// Where the program lives. Tests run from a build folder of their own and name the
-// program's folder in QBOX_APP_DIR.
-static QString programDirectory()
-{
-    const QString fromEnvironment = qEnvironmentVariable("QBOX_APP_DIR");
-    if (!fromEnvironment.isEmpty())
-        return QDir(fromEnvironment).absolutePath();
-    return QCoreApplication::applicationDirPath();
-}
-
 bool Main()
 {
     SettingsApp = QStringLiteral("Marlow");
     SettingsSection = QStringLiteral("qboxOptions");
 
-    AppPath = programDirectory();
+    AppPath = programFolder();
     SaveSetting(QStringLiteral("AppDir"), AppPath);
     QDir::setCurrent(AppPath);
 
