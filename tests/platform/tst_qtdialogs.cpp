@@ -1,5 +1,6 @@
 // The Qt message boxes, input boxes and common dialogs, built and driven by keyboard.
 
+#include "doubles/modalwindows.h"
 #include "doubles/testmain.h"
 #include "platform/colorvalue.h"
 #include "platform/commondialog.h"
@@ -21,34 +22,10 @@
 #include <memory>
 
 using namespace qbox::platform;
+using qbox::test::whenShown;
 
 namespace
 {
-
-// Acts on the dialog of type T once it is up (it is shown from inside a nested event
-// loop, so this polls). Should it never come, whatever modal dialog is up instead is
-// rejected so that the test fails instead of hanging. Destroying the hook stops it.
-template <typename T> std::unique_ptr<QTimer> whenShown(std::function<void(T*)> act)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(10);
-    QTimer* t = timer.get();
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, t, [t, act, tries] {
-        T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog && ++*tries < 300)
-            return;
-        t->stop();
-        if (dialog) {
-            act(dialog);
-        } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            other->reject();
-            QTest::qFail("the expected dialog did not come up", __FILE__, __LINE__);
-        }
-    });
-    timer->start();
-    return timer;
-}
 
 QStringList listedNames(QFileDialog& dialog)
 {
