@@ -51,6 +51,9 @@ public:
     void List1_Click();
     void OpenCurrentRecord();
     void OpenEntryJustSaved();
+    // Selects the first title equal to this stored title (letter case disregarded), which
+    // shows its card as a click does. False when no title matches.
+    bool SelectTitle(const QString& storedTitle);
     void RefreshFileNameBox();
     void MakeTextControlsVisible();
     void ErrorMessage(qint16 MsgNumber);

@@ -191,11 +191,16 @@ void qboxmain::openRecord(bool sayWhenEmpty)
     if (!shown || empty)
         return;
     // The list holds the titles as stored, padded to the field's width.
-    const QString title =
-        txtName->text().leftJustified(qbox::cardfile::TitleLength, QLatin1Char(' '));
-    const qsizetype row = qbox::core::findTitle(List1->titles(), title);
-    if (row >= 0)
-        selectTitle(int(row));
+    SelectTitle(txtName->text().leftJustified(qbox::cardfile::TitleLength, QLatin1Char(' ')));
+}
+
+bool qboxmain::SelectTitle(const QString& storedTitle)
+{
+    const qsizetype row = qbox::core::findTitle(List1->titles(), storedTitle);
+    if (row < 0)
+        return false;
+    selectTitle(int(row));
+    return true;
 }
 
 void qboxmain::showCard(const CardRecord& record)
