@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <fcntl.h>
+
 using namespace qbox::test;
 using namespace qbox::platform;
 
@@ -317,6 +319,34 @@ private slots:
         const QStringList stored = oldTitle ? Fruit : QStringList{"Aardvark", "Apple", "Cherry"};
         QCOMPARE(fx.fileTitles(path), stored);
         QVERIFY(idle());
+    }
+
+    // Leaving the program in the middle of a title edit while the disk refuses every new
+    // file: the card was never taken out of the file, so it is still there as it was.
+    void exitDuringATitleEditTheDiskRefuses()
+    {
+        struct NoNewFiles : FileOps {
+            int open(const char* path, int flags, mode_t mode) override
+            {
+                if (flags & O_CREAT) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                return FileOps::open(path, flags, mode);
+            }
+        } failing;
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = Module1::CurrentFile;
+        const QByteArray before = readAll(path);
+        fx.clickTitle(1);
+        fx.trigger(main->mnuEditTitle);
+        setTitle(main, "Aardvark");
+        InstalledOps refuse(&failing);
+        fx.prompts.expect(OK);
+        main->mnuExit_Click();
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(readAll(path), before);
     }
 
     void titleEditOfTheLastCardThenCancel()
