@@ -163,6 +163,37 @@ private slots:
         QCOMPARE(back.titleText(), title);
     }
 
+    // Stored bytes of every value come back unchanged when a card is read and written
+    // back as it is shown.
+    void storedBytesSurviveReadAndWriteBack()
+    {
+        const QByteArray contents = allBytes().repeated(3).left(ContentsLength);
+        for (int part = 0; part < 4; ++part) {
+            const QByteArray stored =
+                allBytes().mid(part * TitleLength, TitleLength) + contents + "ver103";
+            const CardRecord shown = CardRecord::fromBytes(stored);
+            QCOMPARE(CardRecord::fromText(shown.titleText(), shown.text()).toBytes(), stored);
+        }
+    }
+
+    void lackingCharacterReadsAsQuestionMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Cyrillic") << QString::fromUtf16(u"a\u0416b") << "a?b";
+        QTest::newRow("emoji, one character")
+            << QString::fromUtf16(u"x\U0001F600y\U0001F600") << "x?y?";
+        QTest::newRow("beside a bound and a moved character")
+            << QString::fromUtf16(u"~\u0416}\u4E2D ") << "~?}? ";
+    }
+    void lackingCharacterReadsAsQuestionMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const CardRecord record = CardRecord::fromText(QStringLiteral("t"), text);
+        QCOMPARE(record.text(), shown + QString(ContentsLength - shown.size(), u' '));
+    }
+
     void fieldsAreCutAndPadded_data()
     {
         QTest::addColumn<QString>("title");
@@ -180,9 +211,12 @@ private slots:
         QTest::newRow("line breaks") << "t"
                                      << "a\r\nb"
                                      << "t" + blanks(63) << "d\r\ne" + blanks(596);
-        QTest::newRow("characters beyond the code page")
+        QTest::newRow("characters beyond the code page: \"?\", in the text encoded")
             << QString::fromUtf16(u"\U0001F600\u65E5") << QString::fromUtf16(u"\u20AC\U0001F600")
-            << "??" + blanks(62) << "\x80?" + blanks(598);
+            << "??" + blanks(62)
+            << "\x80"
+               "B" +
+                   blanks(598);
         QTest::newRow("64 pairs are 64 characters")
             << QString::fromUtf16(u"\U0001F600").repeated(70) << "" << QByteArray(64, '?')
             << blanks(600);
