@@ -4,6 +4,7 @@
 #include "cardfile/cardfile.h"
 #include "cardfile/ansikey.h"
 #include "cardfile/fileops.h"
+#include "cardfile/siblings.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -44,6 +45,9 @@ class Fd
 {
 public:
     Fd(int fd, QByteArray path) : m_fd(fd), m_path(std::move(path)) {}
+    Fd(Fd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path))
+    {
+    }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     ~Fd()
@@ -66,26 +70,58 @@ private:
     QByteArray m_path;
 };
 
-Fd openFile(const QByteArray& path, int flags, mode_t mode = 0666)
+// A descriptor, or -1 with errno set.
+int openRetrying(const QByteArray& path, int flags, mode_t mode)
 {
     int fd;
     do {
         fd = fileOps().open(path.constData(), flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+Fd openFile(const QByteArray& path, int flags)
+{
+    const int fd = openRetrying(path, flags, 0);
     if (fd < 0)
         fail(QStringLiteral("Cannot open"), path, errno);
     return Fd(fd, path);
 }
 
-struct stat statusOf(const Fd& fd)
+// The card file open, and its status when it was opened.
+struct OpenCardFile {
+    Fd file;
+    struct stat status;
+};
+
+// Added to every open of a card file: a named pipe or a device would make the open wait
+// (for a writer, for a carrier), and a terminal must not become ours.
+constexpr int CardFileOpenFlags = O_NONBLOCK | O_NOCTTY;
+
+// Takes over a descriptor opened with CardFileOpenFlags: refuses anything but a regular
+// file, then makes its reads and writes wait as usual again.
+OpenCardFile adoptCardFile(int fd, const QByteArray& path)
 {
+    Fd file(fd, path);
     struct stat status {
     };
-    if (fileOps().fstat(fd.get(), &status) != 0)
-        fail(QStringLiteral("Cannot read the size of"), fd.path(), errno);
+    if (fileOps().fstat(fd, &status) != 0)
+        fail(QStringLiteral("Cannot read the size of"), path, errno);
     if (!S_ISREG(status.st_mode))
-        fail(QStringLiteral("Not a file:"), fd.path());
-    return status;
+        fail(QStringLiteral("Not a file:"), path);
+    // O_NONBLOCK is the only file status flag these opens set.
+    if (fileOps().fcntl(fd, F_SETFL, 0) != 0)
+        fail(QStringLiteral("Cannot open"), path, errno);
+    return {std::move(file), status};
+}
+
+OpenCardFile openCardFile(const QString& path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = openRetrying(name, flags | CardFileOpenFlags, 0666);
+    if (fd < 0)
+        fail(QStringLiteral("Cannot open"), name, errno);
+    return adoptCardFile(fd, name);
 }
 
 // The record count of a card file of this length; a file made elsewhere may be longer
@@ -232,6 +268,7 @@ public:
         writeAt(m_fd, data, size, m_offset);
         m_offset += size;
     }
+    qint64 written() const { return m_offset; }
 
 private:
     const Fd& m_fd;
@@ -243,26 +280,98 @@ void setCurrentTag(char* record)
     std::memcpy(record + TagOffset, CurrentVersionTag, TagLength);
 }
 
-// The path a replacement must rename onto: a link is followed, so that the file it
-// names is replaced and the link itself stays.
-QByteArray replacementTarget(const QByteArray& path)
+// True when record sorts at or after record number `last` of the file: insertion puts
+// such a record after the last one.
+bool sortsAfter(const Fd& file, qint64 length, qint64 last, const char* record)
 {
-    QByteArray resolved;
-    if (fileOps().realPath(path.constData(), &resolved) == 0)
-        return resolved;
-    if (errno == ENOENT)
-        return path;
-    fail(QStringLiteral("Cannot find"), path, errno);
+    char lastRecord[RecordLength];
+    readAt(file, lastRecord, RecordLength, (last - 1) * RecordLength, length);
+    return !detail::titleKeyLess(record, lastRecord, TitleLength);
+}
+
+// How rebuild() copies the records of a file.
+struct Rebuild {
+    qint64 skip = 0;             // the record left out; none when outside 1..count
+    const char* added = nullptr; // a record put in, if any
+    bool addedLast = false;      // it goes after every record copied
+    bool tagAfterAdded = true;   // the records after it get the current tag too
+    const std::function<void()>* afterEachRecord = nullptr; // runs after every record read
+};
+
+// Copies the records of file into out as `how` says. The added record goes before the
+// first record copied whose key is greater than its own (last when there is none);
+// every record copied before it gets the current tag. Returns its number in the new
+// file (0 when none is added).
+qint64 rebuild(const Fd& file, qint64 length, qint64 count, SequentialWriter& out,
+               const Rebuild& how)
+{
+    qint64 position = 0;
+    forEachRun(file, length, count, [&](char* run, qint64 first, qint64 records) {
+        qint64 from = 0; // the first record of this run not yet written
+        const auto writeUpTo = [&](qint64 end) {
+            out.write(run + from * RecordLength, (end - from) * RecordLength);
+            from = end;
+        };
+        for (qint64 j = 0; j < records; ++j) {
+            char* current = run + j * RecordLength;
+            const bool skipped = first + j + 1 == how.skip;
+            if (how.added && !how.addedLast && position == 0 && !skipped &&
+                detail::titleKeyLess(how.added, current, TitleLength)) {
+                writeUpTo(j);
+                out.write(how.added, RecordLength);
+                position = out.written() / RecordLength;
+            }
+            if (position == 0 || how.tagAfterAdded)
+                setCurrentTag(current);
+            if (skipped) {
+                writeUpTo(j);
+                from = j + 1;
+            }
+            if (how.afterEachRecord && *how.afterEachRecord)
+                (*how.afterEachRecord)();
+        }
+        writeUpTo(records);
+    });
+    if (how.added && position == 0) {
+        out.write(how.added, RecordLength);
+        position = out.written() / RecordLength;
+    }
+    return position;
+}
+
+// The names of a replacement's temporary: temporaryPrefix(target) and this many
+// characters of TemporaryCharacters.
+constexpr int TemporarySuffixLength = 6;
+constexpr char TemporaryCharacters[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+QByteArray temporaryPrefix(const QByteArray& target)
+{
+    return detail::hiddenName(target, 1 + TemporarySuffixLength) + '.';
+}
+
+bool isTemporaryName(const QByteArray& name, const QByteArray& prefix)
+{
+    if (name.size() != prefix.size() + TemporarySuffixLength || !name.startsWith(prefix))
+        return false;
+    const char* end = TemporaryCharacters + sizeof TemporaryCharacters - 1;
+    return std::all_of(name.cbegin() + prefix.size(), name.cend(),
+                       [&](char c) { return std::find(TemporaryCharacters, end, c) != end; });
 }
 
 QByteArray randomSuffix()
 {
-    static constexpr char Letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray suffix(6, Qt::Uninitialized);
+    QByteArray suffix(TemporarySuffixLength, Qt::Uninitialized);
     for (char& c : suffix)
-        c = Letters[QRandomGenerator::system()->bounded(int(sizeof Letters - 1))];
+        c = TemporaryCharacters[QRandomGenerator::system()->bounded(
+            int(sizeof TemporaryCharacters - 1))];
     return suffix;
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
 // The new content of a file, written into a temporary file beside it that takes the
@@ -271,20 +380,13 @@ QByteArray randomSuffix()
 class Replacement
 {
 public:
-    Replacement(const QByteArray& path, mode_t mode) : m_target(replacementTarget(path))
+    Replacement(const QByteArray& path, mode_t mode)
+        : m_target(detail::resolvedPath(path)), m_folder(folderOf(m_target))
     {
-        const qsizetype slash = m_target.lastIndexOf('/');
-        m_folder = slash < 0    ? QByteArray(".")
-                   : slash == 0 ? QByteArray("/")
-                                : m_target.left(slash);
-        QByteArray name = m_target.mid(slash + 1);
-        name.truncate(NAME_MAX - 8); // room for the dot before and the suffix after
-        const QByteArray stem =
-            (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.' + name + '.';
-
+        const QByteArray prefix = temporaryPrefix(m_target);
         int fd = -1;
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            m_temporary = stem + randomSuffix();
+            m_temporary = detail::besideOf(m_target, prefix + randomSuffix());
             fd = fileOps().open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                                 mode & 0777);
             if (fd < 0 && errno != EEXIST && errno != EINTR)
@@ -353,20 +455,69 @@ qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& rec
 
 } // namespace
 
+QByteArray detail::resolvedPath(const QByteArray& path)
+{
+    QByteArray resolved;
+    if (fileOps().realPath(path.constData(), &resolved) == 0)
+        return resolved;
+    if (errno == ENOENT)
+        return path;
+    fail(QStringLiteral("Cannot find"), path, errno);
+}
+
+QByteArray detail::besideOf(const QByteArray& path, const QByteArray& name)
+{
+    return path.left(path.lastIndexOf('/') + 1) + name;
+}
+
+QByteArray detail::hiddenName(const QByteArray& path, int suffixLength)
+{
+    QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    qsizetype keep = NAME_MAX - 1 - suffixLength;
+    if (name.size() > keep) {
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep; // not inside a character of several bytes
+        name.truncate(keep);
+    }
+    return '.' + name;
+}
+
+void removeLeftoverTemporaries(const QString& cardFilePath)
+{
+    QByteArray target;
+    try {
+        target = detail::resolvedPath(QFile::encodeName(cardFilePath));
+    } catch (const CardFileError&) {
+        return;
+    }
+    const QByteArray prefix = temporaryPrefix(target);
+    QList<QByteArray> names;
+    if (fileOps().listFolder(folderOf(target).constData(), &names) != 0)
+        return;
+    for (const QByteArray& name : names) {
+        if (!isTemporaryName(name, prefix))
+            continue;
+        const QByteArray path = detail::besideOf(target, name);
+        struct stat status {
+        };
+        if (fileOps().lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode))
+            fileOps().unlink(path.constData());
+    }
+}
+
 CardFile::CardFile(QString path) : m_path(std::move(path)) {}
 
 void CardFile::touch() const
 {
     const QByteArray path = QFile::encodeName(m_path);
-    int fd = fileOps().open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = openRetrying(path, O_RDWR | O_CREAT | CardFileOpenFlags, 0666);
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         // A file that may only be read is still a card file that can be shown.
-        fd = fileOps().open(path.constData(), O_RDONLY | O_CLOEXEC, 0);
+        fd = openRetrying(path, O_RDONLY | CardFileOpenFlags, 0);
     }
     if (fd < 0)
         fail(QStringLiteral("Cannot open"), path, errno);
-    Fd file(fd, path);
-    file.close();
+    adoptCardFile(fd, path).file.close();
 }
 
 qint16 CardFile::count() const
@@ -383,23 +534,21 @@ qint16 CardFile::count() const
 
 CardRecord CardFile::read(qint16 n) const
 {
-    Fd file = openFile(QFile::encodeName(m_path), O_RDONLY);
-    const qint64 length = statusOf(file).st_size;
-    const qint64 count = cardCount(length, file.path());
+    auto [file, status] = openCardFile(m_path, O_RDONLY);
+    const qint64 count = cardCount(status.st_size, file.path());
     if (n < 1 || n > count)
         fail(QStringLiteral("No card %1 in").arg(n), file.path());
     char bytes[RecordLength];
-    readAt(file, bytes, RecordLength, qint64(n - 1) * RecordLength, length);
+    readAt(file, bytes, RecordLength, qint64(n - 1) * RecordLength, status.st_size);
     file.close();
     return CardRecord::fromBytes(QByteArrayView(bytes, RecordLength));
 }
 
 void CardFile::forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const
 {
-    Fd file = openFile(QFile::encodeName(m_path), O_RDONLY);
-    const qint64 length = statusOf(file).st_size;
-    const qint64 count = cardCount(length, file.path());
-    RecordReader records(file, length, RecordLength, count);
+    auto [file, status] = openCardFile(m_path, O_RDONLY);
+    const qint64 count = cardCount(status.st_size, file.path());
+    RecordReader records(file, status.st_size, RecordLength, count);
     for (qint64 i = 1; i <= count; ++i)
         visit(qint16(i), CardRecord::fromBytes(QByteArrayView(records.next(), RecordLength)));
     file.close();
@@ -407,8 +556,8 @@ void CardFile::forEach(const std::function<void(qint16 n, const CardRecord& reco
 
 bool CardFile::rewrite(qint16 n, const CardRecord& record) const
 {
-    Fd file = openFile(QFile::encodeName(m_path), O_RDWR | O_CREAT);
-    const qint64 count = cardCount(statusOf(file).st_size, file.path());
+    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
+    const qint64 count = cardCount(status.st_size, file.path());
     if (count == 0) {
         file.close();
         return false;
@@ -424,16 +573,15 @@ bool CardFile::rewrite(qint16 n, const CardRecord& record) const
 
 qint16 CardFile::append(const CardRecord& record) const
 {
-    Fd file = openFile(QFile::encodeName(m_path), O_RDWR | O_CREAT);
-    const qint64 length = statusOf(file).st_size;
+    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
+    const qint64 length = status.st_size;
     return appendRecord(file, length, cardCount(length, file.path()), record.toBytes());
 }
 
 qint16 CardFile::insert(const CardRecord& record) const
 {
     const QByteArray bytes = record.toBytes();
-    Fd file = openFile(QFile::encodeName(m_path), O_RDWR | O_CREAT);
-    const struct stat status = statusOf(file);
+    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
     const qint64 length = status.st_size;
     const qint64 count = cardCount(length, file.path());
     if (count >= MaxRecords)
@@ -444,38 +592,35 @@ qint16 CardFile::insert(const CardRecord& record) const
         file.close();
         return 1;
     }
-
-    char last[RecordLength];
-    readAt(file, last, RecordLength, (count - 1) * RecordLength, length);
-    if (!detail::titleKeyLess(bytes.constData(), last, TitleLength))
+    if (sortsAfter(file, length, count, bytes.constData()))
         return appendRecord(file, length, count, bytes);
 
-    // The new card goes before the first record whose key is greater than its own:
-    // the records before it get the current tag, the rest are copied as they are.
+    // The records before the new card get the current tag, the rest are copied as they are.
     Replacement replacement(file.path(), status.st_mode);
     SequentialWriter out(replacement.file());
-    qint64 position = 0;
-    forEachRun(file, length, count, [&](char* run, qint64 first, qint64 records) {
-        qint64 before = records; // records of this run that go before the new card
-        for (qint64 j = 0; position == 0 && j < records; ++j) {
-            char* current = run + j * RecordLength;
-            if (detail::titleKeyLess(bytes.constData(), current, TitleLength)) {
-                position = first + j + 1;
-                before = j;
-            } else {
-                setCurrentTag(current);
-            }
-        }
-        out.write(run, before * RecordLength);
-        if (before < records) {
-            out.write(bytes.constData(), RecordLength);
-            out.write(run + before * RecordLength, (records - before) * RecordLength);
-        }
-    });
-    if (position == 0) { // only if the file changed under us: the last key was greater
-        position = count + 1;
-        out.write(bytes.constData(), RecordLength);
-    }
+    const qint64 position =
+        rebuild(file, length, count, out, {.added = bytes.constData(), .tagAfterAdded = false});
+    file.close();
+    replacement.commit();
+    return qint16(position);
+}
+
+qint16 CardFile::replace(qint16 n, const CardRecord& record) const
+{
+    const QByteArray bytes = record.toBytes();
+    auto [file, status] = openCardFile(m_path, O_RDWR);
+    const qint64 length = status.st_size;
+    const qint64 count = cardCount(length, file.path());
+    if (n < 1 || n > count)
+        fail(QStringLiteral("No card %1 in").arg(n), file.path());
+
+    // The new record goes where insert() would put it into the file without record n.
+    const qint64 last = n == count ? count - 1 : count;
+    const bool addedLast = last == 0 || sortsAfter(file, length, last, bytes.constData());
+    Replacement replacement(file.path(), status.st_mode);
+    SequentialWriter out(replacement.file());
+    const qint64 position = rebuild(
+        file, length, count, out, {.skip = n, .added = bytes.constData(), .addedLast = addedLast});
     file.close();
     replacement.commit();
     return qint16(position);
@@ -483,24 +628,11 @@ qint16 CardFile::insert(const CardRecord& record) const
 
 void CardFile::remove(qint16 n, const std::function<void()>& afterEachRecord) const
 {
-    Fd file = openFile(QFile::encodeName(m_path), O_RDWR | O_CREAT);
-    const struct stat status = statusOf(file);
+    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
     const qint64 count = cardCount(status.st_size, file.path());
     Replacement replacement(file.path(), status.st_mode);
     SequentialWriter out(replacement.file());
-    forEachRun(file, status.st_size, count, [&](char* run, qint64 first, qint64 records) {
-        qint64 removed = records; // the place of record n in this run, if it is here
-        for (qint64 j = 0; j < records; ++j) {
-            setCurrentTag(run + j * RecordLength);
-            if (first + j + 1 == n)
-                removed = j;
-            if (afterEachRecord)
-                afterEachRecord();
-        }
-        out.write(run, removed * RecordLength);
-        if (removed < records)
-            out.write(run + (removed + 1) * RecordLength, (records - removed - 1) * RecordLength);
-    });
+    rebuild(file, status.st_size, count, out, {.skip = n, .afterEachRecord = &afterEachRecord});
     file.close();
     replacement.commit();
 }
@@ -513,8 +645,7 @@ qint16 CardFile::replace(qint16 n, const CardRecord& record) const
 
 void CardFile::makeEmpty() const
 {
-    Fd file = openFile(QFile::encodeName(m_path), O_RDWR | O_CREAT);
-    const struct stat status = statusOf(file);
+    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
     Replacement replacement(file.path(), status.st_mode);
     file.close();
     replacement.commit();
@@ -522,14 +653,13 @@ void CardFile::makeEmpty() const
 
 void CardFile::copyTo(const QString& destination) const
 {
-    Fd source = openFile(QFile::encodeName(m_path), O_RDONLY);
-    const struct stat status = statusOf(source);
+    auto [source, status] = openCardFile(m_path, O_RDONLY);
     mode_t mode = status.st_mode;
 
     // An existing destination must be a file we may write, and not this file under
     // another name: replacing it would leave only the copy's temporary.
     const QByteArray target = QFile::encodeName(destination);
-    const int fd = fileOps().open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    const int fd = openRetrying(target, O_WRONLY | CardFileOpenFlags, 0);
     if (fd >= 0) {
         Fd existing(fd, target);
         struct stat other {
@@ -560,14 +690,13 @@ void CardFile::copyTo(const QString& destination) const
 
 bool CardFile::isOldFormat() const
 {
-    Fd file = openFile(QFile::encodeName(m_path), O_RDONLY);
-    const qint64 length = statusOf(file).st_size;
-    if (length == 0) {
+    auto [file, status] = openCardFile(m_path, O_RDONLY);
+    if (status.st_size == 0) {
         file.close();
         return false;
     }
     char first[RecordLength];
-    readAt(file, first, RecordLength, 0, length);
+    readAt(file, first, RecordLength, 0, status.st_size);
     file.close();
     return std::memcmp(first + TagOffset, CurrentVersionTag, TagLength) != 0;
 }
@@ -578,8 +707,7 @@ void CardFile::convert(const QString& backupName, const std::function<void()>& a
     if (afterBackup)
         afterBackup();
 
-    Fd file = openFile(QFile::encodeName(m_path), O_RDWR);
-    const struct stat status = statusOf(file);
+    auto [file, status] = openCardFile(m_path, O_RDWR);
     const qint64 count = roundedCount(status.st_size, OldRecordLength);
     if (count > MaxRecords)
         fail(QStringLiteral("More cards than a card file can hold in"), file.path());

@@ -3,10 +3,12 @@
 // Record n (from 1) lies at byte (n - 1) * 670. Titles are stored as they are, card
 // texts through the text codec; both as single-byte Windows-1252 text, blank-padded.
 //
-// A card file is never held open: every operation opens it, works and closes it.
-// Insertion, removal, emptying and conversion replace the file atomically (a new file
-// written and flushed beside it, renamed over it, the folder flushed), so a failure or
-// a killed process leaves exactly the old or the new file.
+// A card file is never held open: every operation opens it, works and closes it, and
+// refuses anything but a regular file without waiting on it (a named pipe, a device).
+// Insertion, replacement, removal, emptying and conversion replace the file atomically
+// (a new file written and flushed in a hidden temporary beside it, renamed over it, the
+// folder flushed), so a failure or a killed process leaves exactly the old or the new
+// file.
 
 #include <QByteArray>
 #include <QString>
@@ -43,8 +45,9 @@ struct CardRecord {
     static CardRecord fromBytes(QByteArrayView raw);
     QByteArray toBytes() const; // 670 bytes
 
-    // A new record as the main window writes it: the title cut or padded to 64, the
-    // text encoded, then cut or padded to 600, the tag "ver103".
+    // A new record as the main window writes it: the title cut or padded to 64; the
+    // text in single-byte characters (a character they lack becomes "?"), encoded, cut
+    // or padded to 600; the tag "ver103".
     static CardRecord fromText(const QString& title, const QString& text);
 
     QString titleText() const; // all 64 characters, trailing blanks included
@@ -111,6 +114,13 @@ public:
     // record's number. Throws, leaving the file unchanged, when the file is full.
     qint16 insert(const CardRecord& record) const;
 
+    // Takes record n out and puts record in where insert() would put it into the file
+    // without record n, in one replacement of the file: a card whose title changed
+    // moves to its new place and is never missing. Every record copied gets the current
+    // tag. Returns the new record's number; throws, leaving the file unchanged, for n
+    // outside 1..count().
+    qint16 replace(qint16 n, const CardRecord& record) const;
+
     // Removes record n; later records move down one number. n outside 1..count()
     // rewrites the same records. afterEachRecord runs after every record copied.
     void remove(qint16 n, const std::function<void()>& afterEachRecord = {}) const;
@@ -135,5 +145,12 @@ public:
 private:
     QString m_path;
 };
+
+// Removes the temporaries that replacements of this card file left when their process
+// was killed: the regular files beside it named "." + its name + "." + six letters or
+// digits, and nothing else. Only the holder of the card file's lock may call it, since
+// a replacement running elsewhere would lose its temporary. Removes what it can and
+// reports nothing.
+void removeLeftoverTemporaries(const QString& cardFilePath);
 
 } // namespace qbox::cardfile

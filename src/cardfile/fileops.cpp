@@ -1,7 +1,10 @@
 #include "cardfile/fileops.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -41,6 +44,11 @@ int FileOps::close(int fd)
     return ::close(fd);
 }
 
+int FileOps::fcntl(int fd, int command, int argument)
+{
+    return ::fcntl(fd, command, argument);
+}
+
 int FileOps::fstat(int fd, struct stat* status)
 {
     return ::fstat(fd, status);
@@ -49,6 +57,11 @@ int FileOps::fstat(int fd, struct stat* status)
 int FileOps::stat(const char* path, struct stat* status)
 {
     return ::stat(path, status);
+}
+
+int FileOps::lstat(const char* path, struct stat* status)
+{
+    return ::lstat(path, status);
 }
 
 int FileOps::rename(const char* from, const char* to)
@@ -69,6 +82,23 @@ int FileOps::realPath(const char* path, QByteArray* resolved)
     *resolved = QByteArray(result);
     std::free(result);
     return 0;
+}
+
+int FileOps::listFolder(const char* path, QList<QByteArray>* names)
+{
+    DIR* folder = ::opendir(path);
+    if (!folder)
+        return -1;
+    names->clear();
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names->append(QByteArray(entry->d_name));
+    }
+    const int error = errno;
+    ::closedir(folder);
+    errno = error;
+    return error == 0 ? 0 : -1;
 }
 
 namespace

@@ -7,6 +7,7 @@
 // errno set on failure. The base class performs the real calls.
 
 #include <QByteArray>
+#include <QList>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -24,12 +25,16 @@ public:
     virtual int fsync(int fd);
     virtual int fchmod(int fd, mode_t mode);
     virtual int close(int fd);
+    virtual int fcntl(int fd, int command, int argument);
     virtual int fstat(int fd, struct stat* status);
     virtual int stat(const char* path, struct stat* status);
+    virtual int lstat(const char* path, struct stat* status);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
     // realpath(3): the path with every link and "." or ".." resolved.
     virtual int realPath(const char* path, QByteArray* resolved);
+    // opendir(3) and readdir(3): the names in a folder, without "." and "..".
+    virtual int listFolder(const char* path, QList<QByteArray>* names);
 };
 
 // The calls in use: the system's unless a test has installed its own.

@@ -186,7 +186,9 @@ CardRecord CardRecord::fromText(const QString& title, const QString& text)
 {
     CardRecord record;
     record.Title = fitField(toAnsi(title), TitleLength);
-    record.Contents = fitField(toAnsi(EncodeText(text)), ContentsLength);
+    // The codec works on the characters that are stored: a character the code page lacks
+    // is stored as an encoded "?", and comes back as "?".
+    record.Contents = fitField(toAnsi(EncodeText(fromAnsi(toAnsi(text)))), ContentsLength);
     record.VersionTag = QByteArray(CurrentVersionTag);
     return record;
 }

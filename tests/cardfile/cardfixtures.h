@@ -8,7 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qbox::test
 {
@@ -64,6 +72,26 @@ inline QStringList folderEntries(const QString& folder)
                                   QDir::Name);
 }
 
+// A folder of its own for each test function: made afresh by renew() in init(),
+// removed by remove() in cleanup().
+class TestFolder
+{
+public:
+    bool renew()
+    {
+        m_dir.reset();
+        m_dir.emplace();
+        return m_dir->isValid();
+    }
+    void remove() { m_dir.reset(); }
+    QString path() const { return m_dir->path(); }
+    QString filePath(const QString& name) const { return m_dir->filePath(name); }
+    QString cardFile() const { return filePath(QStringLiteral("cards.qbox")); }
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+};
+
 // Sets the records per buffered call for one scope.
 class BufferRecords
 {
@@ -88,5 +116,26 @@ public:
 private:
     FileOps* m_saved;
 };
+
+// Runs body in a forked child that exits with body's result (3 when it throws), stopped
+// by SIGALRM if it still runs after `seconds` (0: no limit). Returns its wait status.
+inline int statusOfChild(const std::function<int()>& body, unsigned seconds = 0)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(seconds);
+        int code = 3;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        qFatal("cannot run a child process");
+    return status;
+}
 
 } // namespace qbox::test

@@ -5,10 +5,10 @@
 #include "doubles/testmain.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace qbox::cardfile;
 using namespace qbox::test;
@@ -29,6 +29,21 @@ QByteArray blanks(qsizetype count)
     return QByteArray(count, ' ');
 }
 
+// Replacements that leave their temporary behind, as a killed process does.
+class KeepsTemporaries : public FileOps
+{
+public:
+    int rename(const char*, const char*) override { return failure(); }
+    int unlink(const char*) override { return failure(); }
+
+private:
+    static int failure()
+    {
+        errno = EIO;
+        return -1;
+    }
+};
+
 // The bytes of a record with its tag replaced.
 QByteArray withTag(QByteArray record, const QByteArray& tag)
 {
@@ -43,23 +58,18 @@ class TestCardFile : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir* m_dir = nullptr;
+    TestFolder m_dir;
     QString m_path;
 
-    QString pathIn(const QString& name) const { return m_dir->filePath(name); }
+    QString pathIn(const QString& name) const { return m_dir.filePath(name); }
 
 private slots:
     void init()
     {
-        m_dir = new QTemporaryDir;
-        QVERIFY(m_dir->isValid());
+        QVERIFY(m_dir.renew());
         m_path = pathIn(QStringLiteral("cards.qbox"));
     }
-    void cleanup()
-    {
-        delete m_dir;
-        m_dir = nullptr;
-    }
+    void cleanup() { m_dir.remove(); }
 
     // --- text ----------------------------------------------------------------------
 
@@ -163,6 +173,37 @@ private slots:
         QCOMPARE(back.titleText(), title);
     }
 
+    // Stored bytes of every value come back unchanged when a card is read and written
+    // back as it is shown.
+    void storedBytesSurviveReadAndWriteBack()
+    {
+        const QByteArray contents = allBytes().repeated(3).left(ContentsLength);
+        for (int part = 0; part < 4; ++part) {
+            const QByteArray stored =
+                allBytes().mid(part * TitleLength, TitleLength) + contents + "ver103";
+            const CardRecord shown = CardRecord::fromBytes(stored);
+            QCOMPARE(CardRecord::fromText(shown.titleText(), shown.text()).toBytes(), stored);
+        }
+    }
+
+    void lackingCharacterReadsAsQuestionMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Cyrillic") << QString::fromUtf16(u"a\u0416b") << "a?b";
+        QTest::newRow("emoji, one character")
+            << QString::fromUtf16(u"x\U0001F600y\U0001F600") << "x?y?";
+        QTest::newRow("beside a bound and a moved character")
+            << QString::fromUtf16(u"~\u0416}\u4E2D ") << "~?}? ";
+    }
+    void lackingCharacterReadsAsQuestionMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const CardRecord record = CardRecord::fromText(QStringLiteral("t"), text);
+        QCOMPARE(record.text(), shown + QString(ContentsLength - shown.size(), u' '));
+    }
+
     void fieldsAreCutAndPadded_data()
     {
         QTest::addColumn<QString>("title");
@@ -180,9 +221,12 @@ private slots:
         QTest::newRow("line breaks") << "t"
                                      << "a\r\nb"
                                      << "t" + blanks(63) << "d\r\ne" + blanks(596);
-        QTest::newRow("characters beyond the code page")
+        QTest::newRow("characters beyond the code page: \"?\", in the text encoded")
             << QString::fromUtf16(u"\U0001F600\u65E5") << QString::fromUtf16(u"\u20AC\U0001F600")
-            << "??" + blanks(62) << "\x80?" + blanks(598);
+            << "??" + blanks(62)
+            << "\x80"
+               "B" +
+                   blanks(598);
         QTest::newRow("64 pairs are 64 characters")
             << QString::fromUtf16(u"\U0001F600").repeated(70) << "" << QByteArray(64, '?')
             << blanks(600);
@@ -489,8 +533,84 @@ private slots:
             writeAll(m_path, old);
             QCOMPARE(int(CardFile(m_path).insert(record)), position);
             QCOMPARE(readAll(m_path), expected);
-            QCOMPARE(folderEntries(m_dir->path()), QStringList{"cards.qbox"});
+            QCOMPARE(folderEntries(m_dir.path()), QStringList{"cards.qbox"});
         }
+    }
+
+    // --- replacement of a card ----------------------------------------------------
+
+    void replacement_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("position");
+
+        const QStringList abcd{"A", "B", "C", "D"};
+        QTest::newRow("moves later") << abcd << 1 << "Ca" << 3;
+        QTest::newRow("moves earlier") << abcd << 4 << "Aa" << 2;
+        QTest::newRow("becomes last") << abcd << 1 << "Z" << 4;
+        QTest::newRow("becomes first") << abcd << 4 << "0" << 1;
+        QTest::newRow("stays") << abcd << 2 << "Bee" << 2;
+        QTest::newRow("same title") << abcd << 1 << "a" << 1;
+        QTest::newRow("equal key goes after")
+            << QStringList{"Apple", "Banana", "Cherry"} << 3 << "APPLE" << 2;
+        QTest::newRow("after the other equal keys")
+            << QStringList{"A", "B", "B", "B", "C"} << 2 << "b" << 4;
+        QTest::newRow("only card") << QStringList{"A"} << 1 << "B" << 1;
+        QTest::newRow("unordered file: the last left decides an append")
+            << QStringList{"Cherry", "Apple", "Date"} << 3 << "Banana" << 3;
+        QTest::newRow("unordered file: before the first greater")
+            << QStringList{"Cherry", "Apple", "Date"} << 2 << "Banana" << 1;
+    }
+    void replacement()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(int, n);
+        QFETCH(QString, title);
+        QFETCH(int, position);
+
+        // Every record copied gets the current tag; the old card is gone, the new one in
+        // its place: the same file as removing the card and inserting the new one.
+        const QByteArray old = cardFileBytes(titles, "xyzzy!");
+        const CardRecord record = CardRecord::fromText(title, QStringLiteral("new text"));
+        QStringList left = titles;
+        left.removeAt(n - 1);
+        QByteArray expected = cardFileBytes(left);
+        expected.insert((position - 1) * RecordLength, record.toBytes());
+
+        const QString composed = pathIn(QStringLiteral("composed.qbox"));
+        writeAll(composed, old);
+        CardFile(composed).remove(qint16(n));
+        QCOMPARE(int(CardFile(composed).insert(record)), position);
+        QCOMPARE(readAll(composed), expected);
+        QFile::remove(composed);
+
+        for (int buffer : {1, 2, 256}) {
+            BufferRecords records(buffer);
+            writeAll(m_path, old);
+            QCOMPARE(int(CardFile(m_path).replace(qint16(n), record)), position);
+            QCOMPARE(readAll(m_path), expected);
+            QCOMPARE(folderEntries(m_dir.path()), QStringList{"cards.qbox"});
+        }
+    }
+
+    void replacementOfNoCardRefused()
+    {
+        const CardRecord record = CardRecord::fromText(QStringLiteral("B"), QString());
+        const QByteArray bytes = cardFileBytes({"A", "C"}, "xyzzy!");
+        writeAll(m_path, bytes);
+        const CardFile cards(m_path);
+        for (qint16 n : {qint16(0), qint16(3), qint16(-1)})
+            QVERIFY_THROWS_EXCEPTION(CardFileError, cards.replace(n, record));
+        QCOMPARE(readAll(m_path), bytes);
+        writeAll(m_path, {});
+        QVERIFY_THROWS_EXCEPTION(CardFileError, cards.replace(1, record));
+        QCOMPARE(folderEntries(m_dir.path()), QStringList{"cards.qbox"});
+
+        const CardFile missing(pathIn(QStringLiteral("missing.qbox")));
+        QVERIFY_THROWS_EXCEPTION(CardFileError, missing.replace(1, record));
+        QVERIFY(!QFile::exists(missing.path()));
     }
 
     void fullFileRefusesAnotherCard()
@@ -511,7 +631,13 @@ private slots:
                                      cards.insert(CardRecord::fromText(title, QString())));
         QVERIFY_THROWS_EXCEPTION(CardFileError, cards.append(CardRecord::fromText("Z", QString())));
         QVERIFY(readAll(m_path) == full);
-        QCOMPARE(folderEntries(m_dir->path()), QStringList{"cards.qbox"});
+        QCOMPARE(folderEntries(m_dir.path()), QStringList{"cards.qbox"});
+
+        // A card changing its place in a full file takes no new number.
+        QCOMPARE(cards.replace(MaxRecords, CardRecord::fromText(QStringLiteral("0"), QString())),
+                 qint16(1));
+        QCOMPARE(cards.count(), MaxRecords);
+        QCOMPARE(cards.read(2).titleText().trimmed(), QStringLiteral("A"));
 
         cards.remove(1);
         QCOMPARE(cards.count(), qint16(MaxRecords - 1));
@@ -548,7 +674,7 @@ private slots:
             // Every record copied gets the current tag; the one removed is skipped.
             QCOMPARE(readAll(m_path), cardFileBytes(left, "ver103"));
             QCOMPARE(calls, titles.size());
-            QCOMPARE(folderEntries(m_dir->path()), QStringList{"cards.qbox"});
+            QCOMPARE(folderEntries(m_dir.path()), QStringList{"cards.qbox"});
         }
     }
 
@@ -601,13 +727,13 @@ private slots:
             QCOMPARE(record.last(TagLength), QByteArray("ver103"));
         }
         QCOMPARE(CardFile(m_path).isOldFormat(), false);
-        QCOMPARE(folderEntries(m_dir->path()), (QStringList{"cards.bak", "cards.qbox"}));
+        QCOMPARE(folderEntries(m_dir.path()), (QStringList{"cards.bak", "cards.qbox"}));
     }
 
     void conversionBackupWithoutFolder()
     {
         // A backup name without a folder lands in the current directory.
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("program")));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("program")));
         const QString saved = QDir::currentPath();
         QVERIFY(QDir::setCurrent(pathIn(QStringLiteral("program"))));
         const QString cards = pathIn(QStringLiteral("cards"));
@@ -632,7 +758,7 @@ private slots:
         CardFile(m_path).copyTo(copy);
         QCOMPARE(readAll(copy), bytes);
         QCOMPARE(readAll(m_path), bytes);
-        QCOMPARE(folderEntries(m_dir->path()), (QStringList{"cards.qbox", "copy.qbox"}));
+        QCOMPARE(folderEntries(m_dir.path()), (QStringList{"cards.qbox", "copy.qbox"}));
 
         QVERIFY_THROWS_EXCEPTION(CardFileError,
                                  CardFile(m_path).copyTo(pathIn("no/such/folder/x.qbox")));
@@ -655,8 +781,8 @@ private slots:
         writeAll(m_path, bytes);
         QString destination = m_path;
         if (how == "dots") {
-            QVERIFY(QDir(m_dir->path()).mkdir("sub"));
-            destination = m_dir->path() + "/sub/.././cards.qbox";
+            QVERIFY(QDir(m_dir.path()).mkdir("sub"));
+            destination = m_dir.path() + "/sub/.././cards.qbox";
         } else if (how == "symlink") {
             destination = pathIn("link.qbox");
             QVERIFY(QFile::link(m_path, destination));
@@ -666,10 +792,10 @@ private slots:
                             QFile::encodeName(destination).constData()),
                      0);
         }
-        const QStringList before = folderEntries(m_dir->path());
+        const QStringList before = folderEntries(m_dir.path());
         QVERIFY_THROWS_EXCEPTION(CardFileError, CardFile(m_path).copyTo(destination));
         QCOMPARE(readAll(m_path), bytes);
-        QCOMPARE(folderEntries(m_dir->path()), before);
+        QCOMPARE(folderEntries(m_dir.path()), before);
         if (how == "symlink")
             QVERIFY(QFileInfo(destination).isSymLink());
     }
@@ -691,7 +817,133 @@ private slots:
         fresh.makeEmpty();
         QVERIFY(QFile::exists(fresh.path()));
         QCOMPARE(fresh.count(), qint16(0));
-        QCOMPARE(folderEntries(m_dir->path()), (QStringList{"cards.qbox", "fresh.qbox"}));
+        QCOMPARE(folderEntries(m_dir.path()), (QStringList{"cards.qbox", "fresh.qbox"}));
+    }
+
+    // A named pipe or a device in the card file's place is refused at once by every
+    // operation: none waits on it, none replaces it. Each runs in a child that an alarm
+    // stops should it wait.
+    void onlyRegularFilesAccepted()
+    {
+        const QString fifo = m_path;
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+        const QString other = pathIn(QStringLiteral("other.qbox"));
+        const QByteArray otherBytes = cardFileBytes({"A"});
+        writeAll(other, otherBytes);
+        const CardRecord record = CardRecord::fromText(QStringLiteral("A"), QStringLiteral("a"));
+
+        // Operations on the path; those marked replacing would put a file in its place.
+        struct Operation {
+            const char* name;
+            bool replacing;
+            std::function<void(const QString& path)> run;
+        };
+        const QList<Operation> operations{
+            {"touch", false, [](const QString& path) { CardFile(path).touch(); }},
+            {"count", false, [](const QString& path) { CardFile(path).count(); }},
+            {"read", false, [](const QString& path) { CardFile(path).read(1); }},
+            {"forEach", false,
+             [](const QString& path) { CardFile(path).forEach([](qint16, const CardRecord&) {}); }},
+            {"isOldFormat", false, [](const QString& path) { CardFile(path).isOldFormat(); }},
+            {"rewrite", false, [&](const QString& path) { CardFile(path).rewrite(1, record); }},
+            {"append", false, [&](const QString& path) { CardFile(path).append(record); }},
+            {"copy from", false, [&](const QString& path) { CardFile(path).copyTo(other); }},
+            {"insert", true, [&](const QString& path) { CardFile(path).insert(record); }},
+            {"replace", true, [&](const QString& path) { CardFile(path).replace(1, record); }},
+            {"remove", true, [](const QString& path) { CardFile(path).remove(1); }},
+            {"makeEmpty", true, [](const QString& path) { CardFile(path).makeEmpty(); }},
+            {"convert", true,
+             [](const QString& path) { CardFile(path).convert(StripFileExt(path) + ".bak"); }},
+            {"copy onto", true, [&](const QString& path) { CardFile(other).copyTo(path); }},
+            {"convert with the backup onto", true,
+             [&](const QString& path) { CardFile(other).convert(path); }},
+        };
+        // A device only where a mistake could not replace it.
+        for (const QString& path : {fifo, QStringLiteral("/dev/null")}) {
+            for (const Operation& operation : operations) {
+                if (operation.replacing && path != fifo)
+                    continue;
+                const QString where = QStringLiteral("%1 on %2").arg(operation.name, path);
+                const int status = statusOfChild(
+                    [&] {
+                        try {
+                            operation.run(path);
+                        } catch (const CardFileError&) {
+                            return 0;
+                        }
+                        return 1;
+                    },
+                    10);
+                QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(where));
+            }
+        }
+        struct stat status {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QCOMPARE(readAll(other), otherBytes);
+        QCOMPARE(folderEntries(m_dir.path()), (QStringList{"cards.qbox", "other.qbox"}));
+    }
+
+    // Leftover temporaries of a card file go; every name merely like them stays.
+    void leftoverTemporariesRemoved()
+    {
+        writeAll(m_path, cardFileBytes({"A"}));
+        const QStringList leftovers{".cards.qbox.abc123", ".cards.qbox.ZZ9zz0"};
+        const QStringList kept{
+            "cards.qbox",          ".cards.qbox.lock",    ".cards.qbox.abc",
+            ".cards.qbox.abc1234", ".cards.qbox.abc-12",  ".cards.qbox.abcd\xc3\xa9",
+            "..cards.qbox.abc123", ".cards.qboxx.abc123", ".other.qbox.abc123",
+            ".link.qbox.abc123",   "cards.qbox.bak",      ".cards.qbox.lock.rmlock",
+        };
+        for (const QString& name : leftovers + kept.mid(1))
+            writeAll(pathIn(name), "x");
+        // Only regular files: not a folder, a link or a pipe of such a name.
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral(".cards.qbox.dir123")));
+        QVERIFY(QFile::link(m_path, pathIn(QStringLiteral(".cards.qbox.lnk123"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(pathIn(".cards.qbox.fifo12")).constData(), 0666), 0);
+        QVERIFY(QFile::link(m_path, pathIn(QStringLiteral("link.qbox"))));
+
+        // Through a link: the temporaries lie beside the file it names.
+        removeLeftoverTemporaries(pathIn(QStringLiteral("link.qbox")));
+        QStringList expected = kept;
+        expected << ".cards.qbox.lnk123"
+                 << ".cards.qbox.fifo12"
+                 << "link.qbox";
+        expected.sort();
+        QCOMPARE(folderEntries(m_dir.path()), expected);
+        QVERIFY(QFileInfo(pathIn(QStringLiteral(".cards.qbox.dir123"))).isDir());
+        QCOMPARE(readAll(m_path), cardFileBytes({"A"}));
+
+        removeLeftoverTemporaries(pathIn(QStringLiteral("no/such/folder/cards.qbox")));
+    }
+
+    // Temporaries left by real replacements, also of names cut to fit the suffix.
+    void realLeftoversRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ordinary") << "cards.qbox";
+        QTest::newRow("longest name") << QString(NAME_MAX, u'x');
+        QTest::newRow("cut between characters") << "x" + QString(125, u'é');
+        QTest::newRow("cut inside a character") << QString(84, u'€');
+    }
+    void realLeftoversRemoved()
+    {
+        QFETCH(QString, name);
+        const QString path = pathIn(name);
+        writeAll(path, cardFileBytes({"B", "C"}));
+        const CardFile cards(path);
+        {
+            KeepsTemporaries keeps;
+            InstalledOps installed(&keeps);
+            for (const char* title : {"A", "0"})
+                QVERIFY_THROWS_EXCEPTION(CardFileError,
+                                         cards.insert(CardRecord::fromText(title, QString())));
+        }
+        QCOMPARE(folderEntries(m_dir.path()).size(), 3);
+        removeLeftoverTemporaries(path);
+        QCOMPARE(folderEntries(m_dir.path()), QStringList{name});
+        QCOMPARE(readAll(path), cardFileBytes({"B", "C"}));
     }
 
     void replacementKeepsLinkAndPermissions()
@@ -715,7 +967,7 @@ private slots:
         QVERIFY(QFileInfo(m_path).isSymLink());
         QCOMPARE(titlesOf(readAll(real)), (QStringList{"A", "B"}));
         QCOMPARE(int(status.st_mode & 0777), 0664);
-        QCOMPARE(folderEntries(m_dir->path()), (QStringList{"cards.qbox", "real.qbox"}));
+        QCOMPARE(folderEntries(m_dir.path()), (QStringList{"cards.qbox", "real.qbox"}));
     }
 };
 

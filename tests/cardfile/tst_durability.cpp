@@ -10,10 +10,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace qbox::cardfile;
 using namespace qbox::test;
@@ -53,6 +50,10 @@ public:
         return step("pwrite") ? -1 : FileOps::pwrite(fd, buffer, count, offset);
     }
     int fsync(int fd) override { return step("fsync", fd) ? -1 : FileOps::fsync(fd); }
+    int fcntl(int fd, int command, int argument) override
+    {
+        return step("fcntl") ? -1 : FileOps::fcntl(fd, command, argument);
+    }
     int fchmod(int fd, mode_t mode) override
     {
         return step("fchmod") ? -1 : FileOps::fchmod(fd, mode);
@@ -211,6 +212,10 @@ private:
                              file.insert(CardRecord::fromText(QStringLiteral("Card 14a"),
                                                               QStringLiteral("new")));
                          }};
+        list << Scenario{QStringLiteral("replacement"), cards, {}, [file] {
+                             file.replace(7, CardRecord::fromText(QStringLiteral("Card 21a"),
+                                                                  QStringLiteral("moved")));
+                         }};
         list << Scenario{QStringLiteral("removal"), cards, {}, [file] { file.remove(7, [] {}); }};
         list << Scenario{
             QStringLiteral("conversion"), old, {}, [file, backup] { file.convert(backup, [] {}); }};
@@ -222,6 +227,17 @@ private:
                 qFatal("%s does not change the file", qPrintable(scenario.name));
         }
         return list;
+    }
+
+    // Runs the scenario in a child killed at disk call number `at`; its wait status.
+    static int killedChild(const Scenario& scenario, int at)
+    {
+        return statusOfChild([&] {
+            ScriptedOps ops(at, ScriptedOps::Action::Kill);
+            setFileOps(&ops);
+            scenario.run();
+            return 0;
+        });
     }
 
     // The card file as before the operation, no backup, no leftovers.
@@ -335,21 +351,7 @@ private slots:
                 const QByteArray where =
                     scenario.name.toUtf8() + " killed at call " + QByteArray::number(at);
                 reset(scenario);
-                std::fflush(nullptr);
-                const pid_t child = ::fork();
-                QVERIFY(child >= 0);
-                if (child == 0) {
-                    ScriptedOps ops(at, ScriptedOps::Action::Kill);
-                    setFileOps(&ops);
-                    try {
-                        scenario.run();
-                    } catch (...) {
-                        ::_exit(2);
-                    }
-                    ::_exit(0);
-                }
-                int status = 0;
-                QCOMPARE(::waitpid(child, &status, 0), child);
+                const int status = killedChild(scenario, at);
                 if (WIFEXITED(status)) {
                     QVERIFY2(WEXITSTATUS(status) == 0, where.constData());
                     completed = true;
@@ -374,6 +376,44 @@ private slots:
         }
         qInfo("killed at %d points", killPoints);
         QVERIFY2(killPoints >= 200, "the fixture should give at least 200 points to stop at");
+    }
+
+    // A conversion killed on the way leaves the temporary of its backup copy or of the
+    // converted file; each file's cleaning removes its own and nothing else.
+    void leftoversOfKilledReplacementsRemoved()
+    {
+        const Scenario conversion = scenarios().last();
+        QCOMPARE(conversion.name, QStringLiteral("conversion"));
+        const QStringList lookAlikes{".cards.qbox.lock", ".cards.qbox.abc", ".cards.qbox.abcdefg",
+                                     "cards.qbox.bak", ".other.qbox.abc123"};
+        const auto isTemporaryOf = [](const QString& name, const QString& file) {
+            return name.size() == file.size() + 8 && name.startsWith('.' + file + '.');
+        };
+        int ofCards = 0;
+        int ofBackup = 0;
+        bool completed = false;
+        for (int at = 1; !completed; ++at) {
+            const QByteArray where = "killed at call " + QByteArray::number(at);
+            reset(conversion);
+            for (const QString& name : lookAlikes)
+                writeAll(m_dir->filePath(name), "keep");
+            completed = WIFEXITED(killedChild(conversion, at));
+            QStringList kept = folderEntries(m_dir->path());
+            ofCards += int(kept.removeIf(
+                [&](const QString& name) { return isTemporaryOf(name, "cards.qbox"); }));
+            QStringList afterBackup = kept;
+            ofBackup += int(afterBackup.removeIf(
+                [&](const QString& name) { return isTemporaryOf(name, "cards.bak"); }));
+
+            removeLeftoverTemporaries(m_path);
+            QVERIFY2(folderEntries(m_dir->path()) == kept, where.constData());
+            removeLeftoverTemporaries(m_backup);
+            QVERIFY2(folderEntries(m_dir->path()) == afterBackup, where.constData());
+            for (const QString& name : lookAlikes)
+                QVERIFY2(afterBackup.contains(name), where.constData());
+            QVERIFY2(afterBackup.contains("cards.qbox"), where.constData());
+        }
+        QVERIFY(ofCards > 0 && ofBackup > 0);
     }
 };
 

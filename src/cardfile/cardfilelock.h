@@ -1,0 +1,43 @@
+#pragma once
+// The lock of an open card file: a hidden lock file beside it (".cards.qbox.lock" for
+// "cards.qbox", beside the file a link names), held by the window that has the file
+// open, so that no other window, in this process or another, opens it too. A lock left
+// by a process that died is taken over.
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+namespace qbox::cardfile
+{
+
+class CardFileLock
+{
+public:
+    enum class Result {
+        Locked,        // this lock holds it
+        HeldElsewhere, // another lock, in this process or a live one elsewhere, holds it
+        CannotLock,    // the folder does not take the lock file (read-only, missing)
+    };
+
+    explicit CardFileLock(QString cardFilePath);
+    ~CardFileLock(); // releases the lock if held
+    CardFileLock(const CardFileLock&) = delete;
+    CardFileLock& operator=(const CardFileLock&) = delete;
+
+    // Takes the lock without waiting; Locked at once while it is held.
+    Result tryLock();
+    void unlock();
+    bool isLocked() const;
+
+    // The lock file: the one held, or else the one tryLock() would take now; empty when
+    // the card file's path cannot be resolved.
+    QString path() const;
+
+private:
+    QString m_cardFilePath;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+} // namespace qbox::cardfile
