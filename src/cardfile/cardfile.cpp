@@ -637,12 +637,6 @@ void CardFile::remove(qint16 n, const std::function<void()>& afterEachRecord) co
     replacement.commit();
 }
 
-qint16 CardFile::replace(qint16 n, const CardRecord& record) const
-{
-    remove(n);
-    return insert(record);
-}
-
 void CardFile::makeEmpty() const
 {
     auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);

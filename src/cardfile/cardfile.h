@@ -125,9 +125,6 @@ public:
     // rewrites the same records. afterEachRecord runs after every record copied.
     void remove(qint16 n, const std::function<void()>& afterEachRecord = {}) const;
 
-    // Record n out and record in at its ordered place; returns the new record's number.
-    qint16 replace(qint16 n, const CardRecord& record) const;
-
     // Makes the file an empty card file (created or emptied).
     void makeEmpty() const;
 
