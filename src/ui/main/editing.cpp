@@ -52,8 +52,8 @@ void qboxmain::UpdateCurrentRecord()
     if (CardUnsaved || CurrentRecordNo < 1)
         return;
     try {
-        CardFile(CurrentFile)
-            .rewrite(CurrentRecordNo, CardRecord::fromText(txtName->text(), commentsText()));
+        writableCardFile().rewrite(CurrentRecordNo,
+                                   CardRecord::fromText(txtName->text(), commentsText()));
     } catch (const qbox::cardfile::CardFileError& error) {
         MsgBox(QStringLiteral("The change to the card could not be saved:\r") +
                    QString::fromStdString(error.what()),
@@ -64,7 +64,7 @@ void qboxmain::UpdateCurrentRecord()
 bool qboxmain::SaveTheRecord()
 {
     return qbox::orNoFileSpecified([&] {
-        const CardFile file(CurrentFile);
+        const CardFile file = writableCardFile();
         file.touch();
         const CardRecord record = CardRecord::fromText(txtName->text(), commentsText());
         // A title edit ends with the card's record taken out and the card put in at its
@@ -251,7 +251,7 @@ void qboxmain::removeCurrentRecord()
     if (CurrentRecordNo < 1)
         return;
     const bool removed = qbox::orNoFileSpecified([&] {
-        const CardFile file(CurrentFile);
+        const CardFile file = writableCardFile();
         const qint16 count = file.count();
         file.remove(CurrentRecordNo, PeriodicYield());
         RefreshList();

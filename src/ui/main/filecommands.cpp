@@ -55,10 +55,15 @@ void qboxmain::CreateNewFile()
     if (!endTitleEditFirst())
         return;
     const QString chosen = CommonDialog1.FileName;
+    if (!lockCardFile(chosen))
+        return;
     // The file is made before it becomes the open one, so a file that cannot be made
     // leaves the open file as it was.
-    if (!qbox::orFileError([&] { CardFile(chosen).makeEmpty(); }))
+    if (!qbox::orFileError([&] { CardFile(chosen).makeEmpty(); })) {
+        dropPendingLock();
         return;
+    }
+    keepLockedFile();
     CurrentFile = chosen;
     CurrentRecordNo = 0;
     RefreshFileNameBox();
@@ -82,8 +87,9 @@ void qboxmain::mnuOpenFile_Click()
         return;
     if (CommonDialog1.FileName.isEmpty())
         return;
-    if (!endTitleEditFirst())
+    if (!endTitleEditFirst() || !lockCardFile(CommonDialog1.FileName))
         return;
+    keepLockedFile();
     CurrentFile = CommonDialog1.FileName;
     listOpenedFile();
     OpenFileEnables();
@@ -108,6 +114,7 @@ void qboxmain::mnuClose_Click()
         UpdateCurrentRecord();
     CloseFileDisables();
     CurrentFile.clear();
+    releaseCardFile();
     clearCardOnShow();
     {
         const QSignalBlocker quiet(List1);
@@ -123,10 +130,14 @@ void qboxmain::mnuSaveAs_Click()
 {
     if (!askForSavePath(CommonDialog1, QStringLiteral("Save File as")))
         return;
-    if (!endTitleEditFirst())
+    // The copy becomes the open file: another window must not have it open.
+    if (!endTitleEditFirst() || !lockCardFile(CommonDialog1.FileName))
         return;
-    if (!qbox::orFileError([&] { CardFile(CurrentFile).copyTo(CommonDialog1.FileName); }))
+    if (!qbox::orFileError([&] { CardFile(CurrentFile).copyTo(CommonDialog1.FileName); })) {
+        dropPendingLock();
         return;
+    }
+    keepLockedFile();
     CurrentFile = CommonDialog1.FileName;
     RefreshFileNameBox();
 }

@@ -4,6 +4,7 @@
 #include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
+#include "cardfile/cardfilelock.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -194,6 +195,12 @@ void qboxmain::Form_Load()
                 CurrentFile = GetSetting(QStringLiteral("DefaultFile"));
         }
     });
+    // A card file another window has open is not opened here as well.
+    skipOnFailure([&] {
+        if (!CurrentFile.isEmpty() && !lockCardFile(CurrentFile))
+            CurrentFile.clear();
+        keepLockedFile();
+    });
     skipOnFailure([&] {
         if (CurrentFile.isEmpty())
             CurrentFile = PlaceholderFile;
@@ -312,6 +319,7 @@ void qboxmain::closeEvent(QCloseEvent* event)
 {
     // Exit has saved everything already and ends the program.
     if (m_unloaded) {
+        releaseCardFile();
         event->accept();
         return;
     }
@@ -323,6 +331,7 @@ void qboxmain::closeEvent(QCloseEvent* event)
     {
         m_unloaded = true;
         UnloadingEvents();
+        releaseCardFile();
         if (!MainReloading)
             QCoreApplication::quit();
     }

@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -29,7 +31,9 @@ class TitleList;
 namespace qbox::cardfile
 {
 struct CardRecord;
-}
+class CardFile;
+class CardFileLock;
+} // namespace qbox::cardfile
 
 class qboxmain : public QMainWindow
 {
@@ -220,6 +224,17 @@ private:
     bool isMinimizedForSaving() const;
     void saveToolbarArrangement();
     void TileBackground() {} // the tiled background picture arrives with the appearance settings
+
+    // The lock of the open card file. A file about to be opened is locked first; once it
+    // is the open one its lock replaces the old one (a file that fails to open drops it).
+    bool lockCardFile(const QString& path); // false, with a message, when held elsewhere
+    void keepLockedFile();
+    void dropPendingLock();
+    void releaseCardFile();
+    // The open card file for a write: refused unless this window holds its lock.
+    qbox::cardfile::CardFile writableCardFile() const;
+    std::unique_ptr<qbox::cardfile::CardFileLock> m_lock;
+    std::unique_ptr<qbox::cardfile::CardFileLock> m_pendingLock;
 
     bool m_unloaded = false;
     qint16 m_editedRecord = 0; // the record of the card under title edit

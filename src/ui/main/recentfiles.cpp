@@ -54,8 +54,9 @@ void qboxmain::UpdateRecentFiles()
 void qboxmain::openRecentFile(int number)
 {
     const QString path = GetSetting(QStringLiteral("PrevFile%1").arg(number));
-    if (path.isEmpty() || !endTitleEditFirst())
+    if (path.isEmpty() || !endTitleEditFirst() || !lockCardFile(path))
         return;
+    keepLockedFile();
     CurrentFile = path;
     if (number == 1) {
         OpenFileEnables();

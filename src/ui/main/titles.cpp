@@ -63,7 +63,7 @@ void qboxmain::RefreshList()
             const QString backup =
                 qbox::cardfile::StripFileExt(CurrentFile) + QStringLiteral(".bak");
             QDir::setCurrent(AppPath);
-            file.convert(backup, [&] {
+            writableCardFile().convert(backup, [&] {
                 MsgBox(CurrentFile + QStringLiteral("\r in version 1.02 has been saved as\r") +
                            backup,
                        Information);

@@ -1,0 +1,258 @@
+// One window per card file: a file another window has open, in another process, is not
+// opened here by any command, and a window that has the file writes only into its own.
+// The other window is this test program run again (its function secondWindow), so it
+// runs the real window code in a process of its own.
+
+#include "cardfile/cardfixtures.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/testmain.h"
+#include "ui/main/cardboxes.h"
+#include "ui/main/qboxmain.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+using namespace qbox::test;
+using namespace qbox::platform;
+
+namespace
+{
+
+QStringList twentyTitles()
+{
+    QStringList titles;
+    for (int i = 1; i <= 20; ++i)
+        titles << QStringLiteral("Card %1").arg(i, 2, 10, QLatin1Char('0'));
+    return titles;
+}
+
+QString heldMessage(const QString& path)
+{
+    return QStringLiteral("The card file ") + path +
+           QStringLiteral(" is open in another Quillbox window.");
+}
+
+// This program run again as the second window, in the given mode, on the card file.
+class SecondWindow
+{
+public:
+    SecondWindow(const QString& mode, const QString& cardFile)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QBOX_TEST_SECOND_WINDOW"), mode);
+        env.insert(QStringLiteral("QBOX_TEST_CARD_FILE"), cardFile);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("secondWindow")});
+    }
+    ~SecondWindow()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(10000);
+    }
+    // Waits until the second window has the file open.
+    bool ready()
+    {
+        while (!m_output.contains("\nready\n")) {
+            if (!m_process.waitForReadyRead(20000))
+                return false;
+            m_output += m_process.readAll();
+        }
+        return true;
+    }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+    // Lets it end and tells whether all it checked held.
+    bool finished()
+    {
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+    QString output() { return QString::fromLocal8Bit(m_output + m_process.readAll()); }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace
+
+class OpenFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The second window's side, run in a process of its own by the tests below.
+    void secondWindow()
+    {
+        const QString mode = qEnvironmentVariable("QBOX_TEST_SECOND_WINDOW");
+        const QString path = qEnvironmentVariable("QBOX_TEST_CARD_FILE");
+        if (mode.isEmpty())
+            QSKIP("runs only as the second window of another test");
+        MainWindowFixture fx;
+        fx.useDefaultFile(path);
+        const QByteArray before = readAll(path);
+        if (mode == QLatin1String("refused")) {
+            fx.prompts.expect(OK);
+            qboxmain* main = fx.start();
+            QCOMPARE(fx.prompts.last().text, heldMessage(path));
+            QVERIFY(Module1::CurrentFile.isEmpty());
+            fx.prompts.expect(OK);
+            fx.dialogs.chooseFile(path);
+            fx.trigger(main->mnuOpenFile);
+            QCOMPARE(fx.prompts.last().text, heldMessage(path));
+            QVERIFY(Module1::CurrentFile.isEmpty());
+            QCOMPARE(readAll(path), before);
+        } else if (mode == QLatin1String("hold")) {
+            fx.start();
+            QCOMPARE(Module1::CurrentFile, path);
+            std::puts("\nready");
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+        } else if (mode == QLatin1String("insert")) {
+            qboxmain* main = fx.start();
+            fx.trigger(main->mnuAddCard);
+            fx.typeInto(main->txtName, QStringLiteral("Aardvark"));
+            fx.trigger(main->mnuSaveCard);
+            main->mnuExit_Click();
+        }
+        QCOMPARE(fx.prompts.pending(), 0);
+    }
+
+    // Window A shows a card; window B in another process is refused the file; A's later
+    // write-back lands on its own card, and nothing else in the file changes.
+    void twoWindowsOnOneFile()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", twentyTitles());
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(10);
+        {
+            SecondWindow other(QStringLiteral("refused"), path);
+            QVERIFY2(other.finished(), qPrintable(other.output()));
+        }
+        main->txtComments->setFocus();
+        QTest::keyClicks(main->txtComments, "A's edit ");
+        fx.clickTitle(0);
+        for (int n = 1; n <= 20; ++n) {
+            const QString title = twentyTitles().at(n - 1);
+            QString text = QStringLiteral("Text of %1\r\nsecond line").arg(title);
+            if (n == 11)
+                text.prepend(QStringLiteral("A's edit "));
+            QCOMPARE(CardFile(path).read(qint16(n)).text(), text.leftJustified(600));
+        }
+
+        // Once A has closed the file, B opens it, adds a card and leaves; A opens it again.
+        fx.trigger(main->mnuClose);
+        {
+            SecondWindow other(QStringLiteral("insert"), path);
+            QVERIFY2(other.finished(), qPrintable(other.output()));
+        }
+        QCOMPARE(fx.fileTitles(path).first(), QStringLiteral("Aardvark"));
+        fx.dialogs.chooseFile(path);
+        fx.trigger(main->mnuOpenFile);
+        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(fx.listedTitles().size(), 21);
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    // Every way a file becomes the open one refuses a file another window holds.
+    void aFileHeldElsewhereIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"default file", "open", "recent file", "new", "save as"})
+            QTest::newRow(how) << how;
+    }
+    void aFileHeldElsewhereIsNotOpened()
+    {
+        QFETCH(QString, how);
+        MainWindowFixture fx;
+        const QString held = fx.cardPath("held.qbox");
+        writeAll(held, cardFileBytes({"Apple", "Banana"}));
+        const QByteArray before = readAll(held);
+        const QString mine = fx.cardPath("mine.qbox");
+        writeAll(mine, cardFileBytes({"Cherry"}));
+        SecondWindow other(QStringLiteral("hold"), held);
+        QVERIFY(other.ready());
+
+        fx.setSetting("PrevFile1", held);
+        fx.useDefaultFile(how == "default file" ? held : mine);
+        fx.prompts.expect(OK);
+        qboxmain* main = fx.start();
+        if (how != "default file") {
+            QCOMPARE(Module1::CurrentFile, mine);
+            if (how == "recent file") {
+                fx.trigger(main->mnuPrevFile1);
+            } else {
+                fx.dialogs.chooseFile(held);
+                fx.trigger(how == "open"  ? main->mnuOpenFile
+                           : how == "new" ? main->mnuNewFile
+                                          : main->mnuSaveAs);
+            }
+        }
+        QCOMPARE(fx.prompts.last().text, heldMessage(held));
+        QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
+        QVERIFY(Module1::CurrentFile != held);
+        QCOMPARE(readAll(held), before);
+        QVERIFY(other.finished());
+    }
+
+    // A window killed with the file open leaves a lock that the next window takes over,
+    // and the temporaries of a replacement it was making are removed.
+    void aDeadWindowsLockAndLeftoversAreTakenOver()
+    {
+        MainWindowFixture fx;
+        const QString path = fx.cardPath("home.qbox");
+        writeAll(path, cardFileBytes({"Apple"}));
+        {
+            SecondWindow killed(QStringLiteral("hold"), path);
+            QVERIFY(killed.ready());
+            killed.kill();
+        }
+        QVERIFY(QFileInfo::exists(fx.cardPath(".home.qbox.lock")));
+        const QString leftover = fx.cardPath(".home.qbox.x7Kq2Z");
+        writeAll(leftover, QByteArray(670, 'x'));
+        const QString lookAlike = fx.cardPath(".home.qbox.bak");
+        writeAll(lookAlike, "kept");
+
+        fx.useDefaultFile(path);
+        fx.start();
+        QCOMPARE(Module1::CurrentFile, path);
+        QVERIFY(!QFileInfo::exists(leftover));
+        QVERIFY(QFileInfo::exists(lookAlike));
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    // A named pipe is no card file: it is refused at once, never waited on.
+    void aNamedPipeIsRefusedNotWaitedOn()
+    {
+        MainWindowFixture fx;
+        const QString pipe = fx.cardPath("pipe.qbox");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        fx.useDefaultFile(pipe);
+        fx.prompts.expect(OK);
+        qboxmain* main = fx.start();
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(fx.listedTitles().size(), 0);
+
+        writeAll(fx.cardPath("home.qbox"), cardFileBytes({"Apple"}));
+        fx.dialogs.chooseFile(fx.cardPath("home.qbox"));
+        fx.trigger(main->mnuOpenFile);
+        fx.prompts.expect(OK);
+        fx.dialogs.chooseFile(pipe);
+        fx.trigger(main->mnuOpenFile);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(QFileInfo(pipe).isFile(), false); // still the pipe, nothing made of it
+    }
+};
+
+QBOX_TEST_MAIN(OpenFileTest)
+#include "tst_openfile.moc"
