@@ -79,7 +79,7 @@ void qboxmain::RefreshList()
     // A failure keeps the titles read so far.
     {
         const QSignalBlocker quiet(List1);
-        List1->addItems(titles);
+        List1->setTitles(titles);
     }
     Picture1->hide();
     if (failed) {
@@ -101,7 +101,7 @@ void qboxmain::SetHScroll()
 {
     QString widest = QStringLiteral("x");
     for (int i = 0; i < List1->count(); ++i) {
-        QString title = List1->item(i)->text();
+        QString title = List1->text(i);
         while (title.endsWith(QLatin1Char(' ')))
             title.chop(1);
         if (title.size() > widest.size())
@@ -190,7 +190,7 @@ void qboxmain::openRecord(bool sayWhenEmpty)
     }
     const QString title = txtName->text();
     for (int i = 0; i < List1->count(); ++i) {
-        if (List1->item(i)->text().compare(title, Qt::CaseInsensitive) == 0) {
+        if (List1->text(i).compare(title, Qt::CaseInsensitive) == 0) {
             selectTitle(i);
             break;
         }
