@@ -351,6 +351,18 @@ qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& rec
     return qint16(count + 1);
 }
 
+// Every record of the file in order, from one sequential read: visit(n, its 670 bytes).
+template <typename Visit> void visitRecords(const QString& path, Visit&& visit)
+{
+    Fd file = openFile(QFile::encodeName(path), O_RDONLY);
+    const qint64 length = statusOf(file).st_size;
+    const qint64 count = cardCount(length, file.path());
+    RecordReader records(file, length, RecordLength, count);
+    for (qint64 i = 1; i <= count; ++i)
+        visit(qint16(i), records.next());
+    file.close();
+}
+
 } // namespace
 
 CardFile::CardFile(QString path) : m_path(std::move(path)) {}
@@ -396,13 +408,16 @@ CardRecord CardFile::read(qint16 n) const
 
 void CardFile::forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const
 {
-    Fd file = openFile(QFile::encodeName(m_path), O_RDONLY);
-    const qint64 length = statusOf(file).st_size;
-    const qint64 count = cardCount(length, file.path());
-    RecordReader records(file, length, RecordLength, count);
-    for (qint64 i = 1; i <= count; ++i)
-        visit(qint16(i), CardRecord::fromBytes(QByteArrayView(records.next(), RecordLength)));
-    file.close();
+    visitRecords(m_path, [&](qint16 n, const char* bytes) {
+        visit(n, CardRecord::fromBytes(QByteArrayView(bytes, RecordLength)));
+    });
+}
+
+void CardFile::forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const
+{
+    visitRecords(m_path, [&](qint16 n, const char* bytes) {
+        visit(n, fromAnsi(QByteArrayView(bytes, TitleLength)));
+    });
 }
 
 bool CardFile::rewrite(qint16 n, const CardRecord& record) const
