@@ -251,6 +251,14 @@ void benchCardFile(const QString& workDir)
     check(visited == MaxRecords, "forEach");
     printFigure(QStringLiteral("read every card (forEach)"), listing,
                 QStringLiteral("read of the file"), read);
+    const double titleListing = medianMs(Repeats, {}, [&] {
+        visited = 0;
+        cards.forEachTitle(
+            [&](qint16, const QString& title) { visited += title.size() == TitleLength; });
+    });
+    check(visited == MaxRecords, "forEachTitle");
+    printFigure(QStringLiteral("read every title"), titleListing,
+                QStringLiteral("read of the file"), read);
 
     QFile::remove(work);
     QFile::remove(copy);

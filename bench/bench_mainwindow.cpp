@@ -27,7 +27,12 @@ void benchMainWindow(const QString& workDir)
     Module1::CurrentFile = path;
 
     const double read = medianMs(7, {}, [&] { readBenchFile(path); });
-    const double refresh = medianMs(7, {}, [&] { window.RefreshList(); });
+    // The whole refresh as the user waits for it: the work it leaves to the window
+    // (laying out and painting the new rows) included.
+    const double refresh = medianMs(7, {}, [&] {
+        window.RefreshList();
+        platform::DoEvents();
+    });
     if (window.List1->count() != cardfile::MaxRecords) {
         std::fprintf(stderr, "the list holds %d titles\n", window.List1->count());
         std::exit(1);

@@ -453,6 +453,17 @@ qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& rec
     return qint16(count + 1);
 }
 
+// Every record of the file in order, from one sequential read: visit(n, its 670 bytes).
+template <typename Visit> void visitRecords(const QString& path, Visit&& visit)
+{
+    auto [file, status] = openCardFile(path, O_RDONLY);
+    const qint64 count = cardCount(status.st_size, file.path());
+    RecordReader records(file, status.st_size, RecordLength, count);
+    for (qint64 i = 1; i <= count; ++i)
+        visit(qint16(i), records.next());
+    file.close();
+}
+
 } // namespace
 
 QByteArray detail::resolvedPath(const QByteArray& path)
@@ -546,12 +557,16 @@ CardRecord CardFile::read(qint16 n) const
 
 void CardFile::forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const
 {
-    auto [file, status] = openCardFile(m_path, O_RDONLY);
-    const qint64 count = cardCount(status.st_size, file.path());
-    RecordReader records(file, status.st_size, RecordLength, count);
-    for (qint64 i = 1; i <= count; ++i)
-        visit(qint16(i), CardRecord::fromBytes(QByteArrayView(records.next(), RecordLength)));
-    file.close();
+    visitRecords(m_path, [&](qint16 n, const char* bytes) {
+        visit(n, CardRecord::fromBytes(QByteArrayView(bytes, RecordLength)));
+    });
+}
+
+void CardFile::forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const
+{
+    visitRecords(m_path, [&](qint16 n, const char* bytes) {
+        visit(n, fromAnsi(QByteArrayView(bytes, TitleLength)));
+    });
 }
 
 bool CardFile::rewrite(qint16 n, const CardRecord& record) const

@@ -101,6 +101,9 @@ public:
 
     // Every record in file order, from one sequential read; n is the record number.
     void forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const;
+    // Every record's title as titleText() gives it, from one sequential read that builds
+    // no whole records: listing a full file costs little more than reading it.
+    void forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const;
 
     // Rewrites record n in place. Nothing is written into an empty file (returns false);
     // throws for n outside 1..count().

@@ -426,6 +426,15 @@ private slots:
             seen << record.titleText().trimmed();
         });
         QCOMPARE(seen, titles);
+
+        // The titles alone: the same, all 64 characters of each.
+        QStringList listed;
+        CardFile(m_path).forEachTitle([&](qint16 n, const QString& title) {
+            QCOMPARE(n, qint16(listed.size() + 1));
+            QCOMPARE(title.size(), TitleLength);
+            listed << title.trimmed();
+        });
+        QCOMPARE(listed, titles);
     }
 
     void isOldFormat_data()

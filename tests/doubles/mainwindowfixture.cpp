@@ -102,20 +102,21 @@ QStringList MainWindowFixture::listedTitles() const
 {
     QStringList titles;
     for (int i = 0; i < window()->List1->count(); ++i)
-        titles << window()->List1->item(i)->text();
+        titles << window()->List1->text(i);
     return titles;
 }
 
 int MainWindowFixture::selectedRow() const
 {
-    return window()->List1->currentRow();
+    return window()->List1->selectedRow();
 }
 
 void MainWindowFixture::clickTitle(int row)
 {
     TitleList* list = window()->List1;
-    list->scrollToItem(list->item(row));
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    const QRect rect = list->visualRect(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 

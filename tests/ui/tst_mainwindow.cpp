@@ -13,10 +13,13 @@
 #include "ui/main/toolbarcustomize.h"
 
 #include "ui/main/cardboxes.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -313,6 +316,30 @@ private slots:
         QCOMPARE(main->List1->geometry(), QRect(qRound(W / 1.5) + 28, 44, qRound(W / 3.9), H - 80));
         QCOMPARE(main->StatusBar1->geometry(), QRect(0, H - 24, W, 24));
         QCOMPARE(main->Toolbar2->geometry().top(), 0);
+    }
+
+    void statusBarAndItsPanels()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        StatusBar* bar = main->StatusBar1;
+        const int W = bar->width(), H = bar->height();
+        QCOMPARE(bar->panelRect(1), QRect(2, 2, W - StatusBar::Panel2Width - 6, H - 3));
+        QCOMPARE(bar->panelRect(2), QRect(W - StatusBar::Panel2Width - 2, 2, 150, H - 3));
+
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::StatusBar);
+        QCOMPARE(face->childCount(), 2);
+        const QString tips[] = {QStringLiteral("Current File Path"), QStringLiteral("Card Status")};
+        for (int n = 1; n <= 2; ++n) {
+            bar->setPanelText(n, QStringLiteral("Panel %1 text").arg(n));
+            QAccessibleInterface* panel = face->child(n - 1);
+            QVERIFY(panel);
+            QCOMPARE(panel->rect(), bar->panelRect(n).translated(bar->mapToGlobal(QPoint())));
+            QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Panel %1 text").arg(n));
+            QCOMPARE(panel->text(QAccessible::Description), tips[n - 1]);
+        }
     }
 
     void geometryIsSavedAndRestored()

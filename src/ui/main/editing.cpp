@@ -299,7 +299,7 @@ void qboxmain::List1_KeyDown(int KeyCode, int Shift)
     const int row = List1->currentRow();
     if (row < 0)
         return;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete\r\n") + List1->item(row)->text(),
+    if (MsgBox(QStringLiteral("Are you sure you want to delete\r\n") + List1->text(row),
                YesNo | Question) == No)
         return;
     // The record removed is the one the message named.

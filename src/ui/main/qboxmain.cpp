@@ -102,7 +102,7 @@ void qboxmain::createControls()
     }
     List1->hide();
     List1->installEventFilter(this);
-    connect(List1, &QListWidget::currentRowChanged, this, [this] {
+    connect(List1, &TitleList::currentRowChanged, this, [this] {
         if (m_selectingTitle)
             List1_Click();
         else

@@ -3,9 +3,10 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-StatusBar::StatusBar(QWidget* parent) : QFrame(parent)
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
+    setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
@@ -49,7 +50,7 @@ QRect StatusBar::panelRect(int n) const
 
 void StatusBar::resizeEvent(QResizeEvent* event)
 {
-    QFrame::resizeEvent(event);
+    QStatusBar::resizeEvent(event);
     const int w = width(), h = height();
     const int second = qMin(Panel2Width, qMax(0, w - 2));
     const int first = qMax(0, w - second - 6);

@@ -1,12 +1,15 @@
 #pragma once
 // The main window's status bar: two text panels, each with its own tool tip.
-// Panel 1 stretches, panel 2 keeps its width at the right.
+// Panel 1 stretches, panel 2 keeps its width at the right. The window places the bar
+// itself and the bar places its panels, so it has no size grip and no layout of items;
+// being a status bar, it is announced as one. A screen reader hears each panel's text
+// as its name and its tool tip as its description.
 
-#include <QFrame>
+#include <QStatusBar>
 
 class QLabel;
 
-class StatusBar : public QFrame
+class StatusBar : public QStatusBar
 {
     Q_OBJECT
 public:

@@ -1,21 +1,43 @@
 #pragma once
-// The title list: a list box whose sideways scroll range is set by the program
-// (to fit the widest title) rather than measured from the entries.
+// The title list: one row per card title over a plain list of strings (no object per
+// row, so a full file of titles loads at once and an accessibility client walking the
+// rows is answered from the strings themselves). Its sideways scroll range is set by
+// the program (to fit the widest title) rather than measured from the rows.
 
-#include <QListWidget>
+#include <QListView>
 
-class TitleList : public QListWidget
+class TitleModel;
+
+class TitleList : public QListView
 {
     Q_OBJECT
 public:
     explicit TitleList(QWidget* parent = nullptr);
 
-    // The width in pixels the entries can be scrolled across. Set again after the
-    // entries are replaced.
+    int count() const;
+    QString text(int row) const;       // the title as listed; empty outside the rows
+    const QStringList& titles() const; // every row in order
+    // Replaces every row; nothing is current or selected afterwards, and no signal fires.
+    void setTitles(const QStringList& titles);
+    void clear();
+
+    // The current row (where the keyboard is) and the selected one can differ: a
+    // control-click takes the selection away and leaves the current row. -1 for none.
+    int currentRow() const;
+    void setCurrentRow(int row); // makes the row current and the one selected
+    int selectedRow() const;
+    bool hasSelection() const; // a row is selected, not merely current
+
+    // The width in pixels the rows can be scrolled across. Set again after the rows
+    // are replaced.
     void setHorizontalExtent(int pixels);
     int horizontalExtent() const { return m_extent; }
-    QStringList titles() const; // the entries in order
+
+signals:
+    void currentRowChanged(int row);
+    void selectedRowChanged(int row);
 
 private:
+    TitleModel* m_model;
     int m_extent = 0;
 };

@@ -15,6 +15,7 @@
 
 #include "ui/main/cardboxes.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -36,6 +37,34 @@ QString cardsText(qint64 count)
 {
     return withSignPlace(count) + QStringLiteral(" Cards");
 }
+
+// Moves a progress bar as far as a person can see it move: by whole pixels and at
+// most once a frame. The bar paints each move at once (nothing else runs while the
+// titles load), so telling it of every record would cost many times the reading.
+class ProgressSteps
+{
+public:
+    ProgressSteps(QProgressBar* bar, int maximum)
+        : m_bar(bar), m_maximum(maximum), m_perPixel(qMax(1, maximum / qMax(1, bar->width())))
+    {
+        bar->setMaximum(qMax(maximum, 1));
+        m_sinceShown.start();
+    }
+    void reached(int value)
+    {
+        if (value == m_maximum || (value % m_perPixel == 0 && m_sinceShown.elapsed() >= FrameMs)) {
+            m_bar->setValue(value);
+            m_sinceShown.restart();
+        }
+    }
+
+private:
+    static constexpr int FrameMs = 16;
+    QProgressBar* m_bar;
+    int m_maximum;
+    int m_perPixel;
+    QElapsedTimer m_sinceShown;
+};
 } // namespace
 
 void qboxmain::RefreshList()
@@ -70,11 +99,11 @@ void qboxmain::RefreshList()
             });
         }
         count = file.count();
-        ProgressBar1->setMaximum(qMax<int>(count, 1));
+        ProgressSteps progress(ProgressBar1, count);
         titles.reserve(count);
-        file.forEach([&](qint16 n, const CardRecord& record) {
-            titles.append(record.titleText());
-            ProgressBar1->setValue(n);
+        file.forEachTitle([&](qint16 n, const QString& title) {
+            titles.append(title);
+            progress.reached(n);
         });
     } catch (const qbox::cardfile::CardFileError&) {
         failed = true;
@@ -82,7 +111,7 @@ void qboxmain::RefreshList()
     // A failure keeps the titles read so far.
     {
         const QSignalBlocker quiet(List1);
-        List1->addItems(titles);
+        List1->setTitles(titles);
     }
     Picture1->hide();
     if (failed) {
@@ -104,11 +133,13 @@ void qboxmain::SetHScroll()
 {
     QString widest = QStringLiteral("x");
     for (int i = 0; i < List1->count(); ++i) {
-        QString title = List1->item(i)->text();
-        while (title.endsWith(QLatin1Char(' ')))
-            title.chop(1);
-        if (title.size() > widest.size())
-            widest = title;
+        // Only blanks beyond the widest so far need looking at.
+        const QString title = List1->text(i);
+        qsizetype length = title.size();
+        while (length > widest.size() && title.at(length - 1) == QLatin1Char(' '))
+            --length;
+        if (length > widest.size())
+            widest = title.left(length);
     }
     widest += QStringLiteral("xxxxxx");
     List1->setHorizontalExtent(QFontMetrics(m_designFont).horizontalAdvance(widest));
