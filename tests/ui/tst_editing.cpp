@@ -202,6 +202,91 @@ private slots:
         QVERIFY(idle());
     }
 
+    // The card on show follows the selected title, however the selection moves, and
+    // only the selection: a row that is merely current chooses nothing.
+    void aTitleClickAfterAnAbandonedAddShowsItsCard_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"cancel", "escape", "delete card"})
+            QTest::newRow(how) << how;
+    }
+    void aTitleClickAfterAnAbandonedAddShowsItsCard()
+    {
+        QFETCH(QString, how);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.trigger(main->mnuAddCard);
+        fx.typeInto(main->txtName, "Draft");
+        if (how == "cancel") {
+            fx.trigger(main->mnuCancel);
+        } else if (how == "escape") {
+            fx.pressKey(main->txtName, Qt::Key_Escape);
+        } else {
+            fx.prompts.expect(Yes);
+            fx.trigger(main->mnuDeleteCard);
+        }
+        QVERIFY(main->txtName->text().isEmpty());
+        fx.clickTitle(0);
+        QCOMPARE(main->txtName->text(), QString("Apple"));
+        QCOMPARE(Module1::CurrentRecordNo, qint16(1));
+    }
+
+    void focusArrivingInTheListChoosesNothing()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        main->txtComments->setFocus();
+        QTest::keyClick(main->txtComments, Qt::Key_Tab);
+        QTRY_VERIFY(main->List1->hasFocus());
+        QVERIFY(main->txtName->text().isEmpty());
+        QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+        main->ToolBarTimer_Timer();
+        QVERIFY(!main->mnuDeleteCard->isEnabled()); // a current row is no selected title
+        QVERIFY(!main->toolbarButton("DeleteCard")->isEnabled());
+        QTest::keyClick(main->List1, Qt::Key_Delete); // nothing to delete: no question
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+        QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit);
+    }
+
+    void aClickWhileAddingShowsEvenTheHighlightedCard()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.clickTitle(1);
+        fx.trigger(main->mnuAddCard);
+        QCOMPARE(fx.selectedRow(), 1); // still highlighted, its card no longer on show
+        fx.clickTitle(1);
+        QCOMPARE(main->txtName->text(), QString("Banana"));
+        QVERIFY(Module1::CardUnsaved);
+    }
+
+    // Choosing another title during a title edit ends the edit as Cancel does, then
+    // shows the card that was chosen.
+    void choosingATitleDuringATitleEditShowsIt_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("arrow key") << true;
+    }
+    void choosingATitleDuringATitleEditShowsIt()
+    {
+        QFETCH(bool, byKey);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.clickTitle(1);
+        fx.trigger(main->mnuEditTitle);
+        setTitle(main, "Aardvark");
+        if (byKey)
+            fx.pressKey(main->List1, Qt::Key_Down);
+        else
+            fx.clickTitle(2);
+        QVERIFY(idle());
+        QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit); // back under its old title
+        QCOMPARE(main->txtName->text(), QString("Cherry"));
+        QCOMPARE(Module1::CurrentRecordNo, qint16(3));
+        QCOMPARE(fx.selectedRow(), 2);
+    }
+
     void titleEditMovesTheCard_data()
     {
         QTest::addColumn<QString>("how");

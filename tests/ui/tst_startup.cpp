@@ -223,8 +223,11 @@ private slots:
         QCOMPARE(main->txtName->text(), QString("Cherry"));
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  3 of  3"));
 
-        // No entry selected: no card named, the card on show stays.
+        // Taking the selection away chooses no card; the click handling with nothing
+        // selected names no record and leaves the card on show as it is.
         main->List1->setCurrentRow(-1);
+        QCOMPARE(Module1::CurrentRecordNo, qint16(3));
+        main->List1_Click();
         QCOMPARE(Module1::CurrentRecordNo, qint16(0));
         QCOMPARE(main->txtName->text(), QString("Cherry"));
     }

@@ -69,7 +69,7 @@ void qboxmain::ToolBarTimer_Timer()
 
     const bool cardText = !txtName->text().isEmpty() || !txtComments->toPlainText().isEmpty();
     setCommandEnabled(mnuPrintCurrentCard, "Print", cardText);
-    const bool titleSelected = !List1->text(List1->currentRow()).isEmpty();
+    const bool titleSelected = !List1->text(List1->selectedRow()).isEmpty();
     setCommandEnabled(mnuDeleteCard, "DeleteCard", titleSelected);
     DoEvents();
 

@@ -296,7 +296,7 @@ void qboxmain::List1_KeyDown(int KeyCode, int Shift)
         return;
     if (!endTitleEditFirst())
         return;
-    const int row = List1->currentRow();
+    const int row = List1->selectedRow();
     if (row < 0)
         return;
     if (MsgBox(QStringLiteral("Are you sure you want to delete\r\n") + List1->text(row),

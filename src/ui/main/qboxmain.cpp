@@ -102,11 +102,21 @@ void qboxmain::createControls()
     }
     List1->hide();
     List1->installEventFilter(this);
-    connect(List1, &TitleList::currentRowChanged, this, [this] {
+    List1->viewport()->installEventFilter(this);
+    // The card on show follows the selected title, whoever moves it; focus alone, which
+    // only makes a row current, chooses nothing.
+    connect(List1, &TitleList::selectedRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
         if (m_selectingTitle)
             List1_Click();
         else
-            qbox::runCommand([this] { titleChosen(); });
+            qbox::runCommand([this, row] { titleChosen(row); });
+    });
+    // While a new card is typed, a click on the highlighted title shows that card too.
+    connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (CardUnsaved && !EditingTitle && index.row() == List1->selectedRow())
+            qbox::runCommand([this, row = index.row()] { titleChosen(row); });
     });
 
     txtWarning = makeControl<QLineEdit>(QStringLiteral("txtWarning"),
@@ -269,6 +279,19 @@ void qboxmain::Form_Resize()
 
 bool qboxmain::eventFilter(QObject* watched, QEvent* event)
 {
+    // While a command runs, the title list takes no clicks or keys: a selection it cannot
+    // act on would leave a highlighted title whose card is not on show.
+    if (List1 && (watched == List1 || watched == List1->viewport()) && qbox::commandRunning()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            return true;
+        default:
+            break;
+        }
+    }
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == clientArea)

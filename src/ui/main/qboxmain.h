@@ -197,7 +197,7 @@ private:
     void storeEditedTitle();
     void dropNewCard();
     void selectTitle(int row); // a selection made by the program: the click handling runs
-    void titleChosen();        // the user moved the selection in the title list
+    void titleChosen(int row); // the user chose a title in the list
     void openRecord(bool sayWhenEmpty);
     // A card under title edit lives only in the text boxes: before another command it
     // goes back into the file, as Cancel puts it. False when it could not be stored.

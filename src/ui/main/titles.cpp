@@ -152,10 +152,25 @@ void qboxmain::MakeTextControlsVisible()
     List1->show();
 }
 
-void qboxmain::titleChosen()
+void qboxmain::titleChosen(int row)
 {
-    endTitleEditFirst();
-    List1_Click();
+    if (!(CardUnsaved && EditingTitle)) {
+        List1_Click();
+        return;
+    }
+    // A title edit ends first, as Cancel ends it; then the chosen card is shown.
+    const QString chosen = List1->text(row);
+    const qint16 edited = m_editedRecord;
+    if (!endTitleEditFirst()) {
+        // The edited card could not be stored: it stays on show, and so does its title.
+        const QSignalBlocker quiet(List1);
+        List1->setCurrentRow(edited - 1);
+        return;
+    }
+    if (List1->text(row) == chosen)
+        selectTitle(row);
+    else
+        SelectTitle(chosen);
 }
 
 void qboxmain::List1_Click()
@@ -163,7 +178,7 @@ void qboxmain::List1_Click()
     try {
         const CardFile file(CurrentFile);
         const qint16 count = file.count();
-        const int row = List1->currentRow();
+        const int row = List1->selectedRow();
         if (row < 0) {
             CurrentRecordNo = 0;
             return;
@@ -182,7 +197,7 @@ void qboxmain::List1_Click()
 
 void qboxmain::selectTitle(int row)
 {
-    if (List1->currentRow() == row) {
+    if (List1->selectedRow() == row) {
         List1_Click();
         return;
     }
