@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -104,6 +105,15 @@ public:
 
 private:
     int m_saved;
+};
+
+// Disk calls that refuse every rename: no replacement ever takes the card file's place.
+struct NoRenames : FileOps {
+    int rename(const char*, const char*) override
+    {
+        errno = EIO;
+        return -1;
+    }
 };
 
 // Installs a FileOps for one scope.

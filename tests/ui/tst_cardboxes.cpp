@@ -157,13 +157,7 @@ private slots:
     // A delete the disk refuses empties the boxes: no card is the target of a write-back.
     void afterARefusedDeleteTypedTextOverwritesNothing()
     {
-        struct NoRenames : FileOps {
-            int rename(const char*, const char*) override
-            {
-                errno = EIO;
-                return -1;
-            }
-        } failing;
+        NoRenames failing;
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana", "Cherry"});
         const QByteArray before = readAll(Module1::CurrentFile);

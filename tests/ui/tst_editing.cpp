@@ -361,13 +361,7 @@ private slots:
     void aCardThatCannotBeStoredStaysOnShow()
     {
         QFETCH(QString, how);
-        struct NoRenames : FileOps {
-            int rename(const char*, const char*) override
-            {
-                errno = EIO;
-                return -1;
-            }
-        } failing;
+        NoRenames failing;
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = Module1::CurrentFile;
