@@ -5,11 +5,11 @@
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
 #include "platform/events.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
-#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QTimer>

@@ -3,10 +3,10 @@
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/titlelist.h"
 
-#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QLineEdit>
 

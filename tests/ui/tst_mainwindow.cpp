@@ -7,12 +7,11 @@
 #include "doubles/testmain.h"
 #include "platform/settingsstore.h"
 #include "platform/windowplace.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 #include "ui/main/toolbarcustomize.h"
-
-#include "ui/main/cardboxes.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -6,13 +6,14 @@
 #include "doubles/testmain.h"
 #include "platform/osversion.h"
 #include "platform/programfolder.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
-#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace qbox::test;
 using namespace qbox::platform;
@@ -204,6 +205,34 @@ private slots:
         QCOMPARE(fx.listedTitles(),
                  (QStringList{padded("Alpha"), padded("Beta"), padded("Gamma")}));
         QCOMPARE(fx.panel(2), QStringLiteral(" 3 Cards"));
+    }
+
+    // A reload unloads the window and loads a new one: the card file stays open, now
+    // held by the new window, and the default file is not consulted again.
+    void aReloadMakesANewWindowThatKeepsTheFile()
+    {
+        MainWindowFixture fx;
+        qboxmain* first = fx.startWith("home.qbox", {"Apple", "Banana"});
+        const QString path = Module1::CurrentFile;
+        fx.setSetting("DefaultFile", fx.cardPath("other.qbox"));
+        QPointer<qboxmain> old = first;
+        Module1::MainReloading = true;
+        first->close();
+        QVERIFY(first->unloaded());
+        qboxmain* second = Module1::LoadMainWindow();
+        Module1::MainReloading = false;
+        QVERIFY(second != first);
+        QCOMPARE(Module1::mainWindow(), second);
+        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(second->List1->count(), 2);
+        QTRY_VERIFY(!old); // the unloaded window goes
+        // The new window holds the file: its writes go in.
+        second->show();
+        fx.clickTitle(0);
+        second->txtComments->setStoredText(QStringLiteral("after the reload"));
+        second->UpdateCurrentRecord();
+        QCOMPARE(CardFile(path).read(1).text().trimmed(), QStringLiteral("after the reload"));
+        QCOMPARE(fx.prompts.prompts().size(), 0);
     }
 
     void clickingTitlesShowsCards()

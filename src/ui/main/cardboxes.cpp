@@ -1,5 +1,5 @@
-#include "ui/main/cardboxes.h"
 
+#include "ui/main/cardboxes.h"
 #include "cardfile/cardfile.h"
 
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "platform/events.h"
 #include "platform/settingsstore.h"
 #include "platform/vbconv.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/titlelist.h"
 #include "ui/main/toolbarcustomize.h"
 
-#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>

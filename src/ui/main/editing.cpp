@@ -8,10 +8,10 @@
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
-#include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QLineEdit>
 

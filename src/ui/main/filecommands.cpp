@@ -5,10 +5,10 @@
 #include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
-#include "ui/main/cardboxes.h"
 #include <QLineEdit>
 
 #include <algorithm>

@@ -7,10 +7,10 @@
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "platform/windowplace.h"
+#include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
-#include "ui/main/cardboxes.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>

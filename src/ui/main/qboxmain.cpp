@@ -12,7 +12,6 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
-#include "ui/main/cardboxes.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>

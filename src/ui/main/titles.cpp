@@ -13,7 +13,6 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
-#include "ui/main/cardboxes.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>

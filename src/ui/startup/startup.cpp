@@ -32,7 +32,7 @@ void unloadMainWindowForTesting()
 
 qboxmain* LoadMainWindow()
 {
-    if (!g_mainWindow) {
+    if (!g_mainWindow || g_mainWindow->unloaded()) {
         g_mainWindow = new qboxmain;
         g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
