@@ -237,6 +237,15 @@ void benchCardFile(const QString& workDir)
     printFigure(QStringLiteral("remove record 1"), removal, QStringLiteral("copy of the file"),
                 copyFull);
 
+    // A title edit ending: the first card takes a title that sorts last, in one pass.
+    const CardRecord retitled = CardRecord::fromText(QStringLiteral("~ retitled"), QString());
+    qint16 moved = 0;
+    const double retitle =
+        medianMs(Repeats, restore(full), [&] { moved = cards.replace(1, retitled); });
+    check(moved == MaxRecords && cards.count() == MaxRecords, "retitle");
+    printFigure(QStringLiteral("retitle card 1 to the end"), retitle,
+                QStringLiteral("copy of the file"), copyFull);
+
     putFile(work, full);
     qint64 bytesRead = 0;
     const double read = medianMs(Repeats, {}, [&] { bytesRead = plainRead(work); });
