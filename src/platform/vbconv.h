@@ -13,6 +13,12 @@ namespace qbox::platform
 // Anything else, the empty text included, does not convert.
 std::optional<bool> boolFromText(const QString& text);
 
+// A boolean as settings store it: "True" or "False".
+inline QString textFromBool(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 // Numeric conversion of text: optional blanks, sign, digits, decimal point (the
 // locale's or "."), exponent; also "&H" hexadecimal and "&O" octal. Empty or malformed
 // text fails.

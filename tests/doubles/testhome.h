@@ -9,7 +9,8 @@
 namespace qbox::test
 {
 
-// Sets HOME and the XDG folders to a fresh temporary directory for the process.
+// Sets HOME and the XDG folders, the runtime folder too, to a fresh temporary directory
+// for the process.
 class TemporaryHome
 {
 public:

@@ -91,12 +91,17 @@ void qboxmain::GetToolBarSetting()
         return;
     }
     Toolbar2->hide();
+    moveCardArea(-ToolbarBand);
+    Toolbar = false;
+}
+
+void qboxmain::moveCardArea(int dy)
+{
     for (QWidget* control : {static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtComments),
                              static_cast<QWidget*>(List1)})
-        control->move(control->x(), control->y() - ToolbarBand);
-    txtComments->resize(txtComments->width(), txtComments->height() + ToolbarBand);
-    List1->resize(List1->width(), List1->height() + ToolbarBand);
-    Toolbar = false;
+        control->move(control->x(), control->y() + dy);
+    txtComments->resize(txtComments->width(), txtComments->height() - dy);
+    List1->resize(List1->width(), List1->height() - dy);
 }
 
 void qboxmain::SetToolBarTimerInterval()

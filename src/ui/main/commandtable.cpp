@@ -99,7 +99,7 @@ const Command Commands[] = {
     {&M::mnuDial, "mnuDial", "&Dial", Place::Bar, nullptr, true,
      13, "Modem", "Dial Selected Phone Number", nullptr, Leave, Leave},
     {&M::mnuProperties, "mnuProperties", "&Properties", Place::Bar, nullptr, true,
-     0, nullptr, nullptr, nullptr, Leave, Leave},
+     0, nullptr, nullptr, &M::mnuProperties_Click, Leave, Leave},
 
     {&M::mnuHelpContents, "mnuHelpContents", "&Contents", Place::Help, nullptr, true,
      0, nullptr, nullptr, nullptr, Leave, Leave},

@@ -9,6 +9,7 @@
 //   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
 //   layout.cpp        geometry: restore, layout pass, save at exit
 //   recentfiles.cpp   the recent-files entries of the File menu
+//   properties.cpp    opening the Properties dialog
 
 #include "platform/commondialog.h"
 
@@ -106,6 +107,9 @@ public:
     static QStringList toolbarButtonKeys(); // the design arrangement
     // The controls sit this much lower while the toolbar is shown.
     static constexpr int ToolbarBand = 30;
+    // Moves txtName, txtComments and List1 down by dy pixels (up when negative); the text
+    // box and the list keep their bottoms.
+    void moveCardArea(int dy);
     QAction* toolbarButton(const QString& key) const;
 
     // --- recent files
@@ -114,6 +118,9 @@ public:
     void mnuPrevFile1_Click();
     void mnuPrevFile2_Click();
     void mnuPrevFile3_Click();
+
+    // --- the other windows
+    void mnuProperties_Click();
 
     // --- appearance (filled in as those settings arrive)
     void SetColor() {}

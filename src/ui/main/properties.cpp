@@ -1,0 +1,10 @@
+// The Properties command.
+
+#include "ui/main/qboxmain.h"
+
+#include "ui/options/optionstab.h"
+
+void qboxmain::mnuProperties_Click()
+{
+    showOptionsTab(this);
+}

@@ -1,0 +1,207 @@
+#include "ui/options/generalpage.h"
+
+#include "app/commands.h"
+#include "app/module1.h"
+#include "platform/events.h"
+#include "platform/vbconv.h"
+#include "ui/controls.h"
+#include "ui/main/qboxmain.h"
+#include "ui/options/clicklabel.h"
+#include "ui/options/traycontrol.h"
+#include "ui/startup/startup.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCursor>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+
+using namespace Module1;
+using namespace qbox::platform;
+using qbox::ui::makeControl;
+
+namespace
+{
+
+// txtName's top while the toolbar is shown; hidden, the card area sits a band higher.
+constexpr int TitleTopBelowToolbar = 44;
+
+QCheckBox* makeCheckBox(const char* name, const QString& caption, QWidget* parent)
+{
+    return makeControl<QCheckBox>(QString::fromLatin1(name), QString(), parent, caption);
+}
+
+} // namespace
+
+const QString GeneralPage::NoDefaultFile = QStringLiteral("No default file selected");
+
+GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::General)
+{
+    chkSystemTray = makeCheckBox("chkSystemTray",
+                                 QStringLiteral("Place Quillbox icon in the system tray"), this);
+    chkSystemTray->setToolTip(
+        QStringLiteral("Click here to place a Quillbox icon in the System Tray"));
+    place(chkSystemTray, 480, 780, 3435, 315);
+
+    Image4 = makeControl<ClickLabel>(QStringLiteral("Image4"),
+                                     QStringLiteral("Example of icons in the System Tray"), this);
+    Image4->setToolTip(QStringLiteral("Example of icons in the System Tray"));
+    Image4->setFocusPolicy(Qt::NoFocus);
+    Image4->setCursor(Qt::ArrowCursor);
+    Image4->setFrameShape(QFrame::Box);
+    place(Image4, 780, 1140, 3615, 480);
+    Image4->setPixmap(
+        QIcon(QStringLiteral(":/icons/trayexample.svg")).pixmap(Image4->contentsRect().size()));
+    mnuContextHelpSysTray = new QMenu(this);
+    mnuContextHelpSysTray->setObjectName(QStringLiteral("mnuContextHelpSysTray"));
+    mnPicSysTray =
+        mnuContextHelpSysTray->addAction(QStringLiteral("Example of icons in the System Tray"));
+    mnPicSysTray->setObjectName(QStringLiteral("mnPicSysTray"));
+
+    chkUseDefaultFile =
+        makeCheckBox("chkUseDefaultFile", QStringLiteral("Load default file on start up"), this);
+    place(chkUseDefaultFile, 480, 1740, 2415, 255);
+
+    lblDefaultFile = makeControl<ClickLabel>(QStringLiteral("lblDefaultFile"), QString(), this);
+    lblDefaultFile->setText(QStringLiteral("No default file "));
+    lblDefaultFile->setToolTip(QStringLiteral("Click here to change the default file"));
+    {
+        QPalette palette = lblDefaultFile->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        lblDefaultFile->setPalette(palette);
+    }
+    place(lblDefaultFile, 780, 2040, 4725, 195);
+    lblDefaultFile->resize(twipsToPixels(4725), lblDefaultFile->height());
+
+    chkNoSplash = makeCheckBox("chkNoSplash", QStringLiteral("No Splash Screen on start up"), this);
+    place(chkNoSplash, 480, 2400, 2895, 285);
+
+    chkToolbar =
+        makeControl<QCheckBox>(QStringLiteral("chkToolbar"), QStringLiteral("Show Toolbar"), this);
+    place(chkToolbar, 480, 3000, 255, 255);
+    lblShowtoolbr = makeControl<ClickLabel>(QStringLiteral("lblShowtoolbr"), QString(), this);
+    lblShowtoolbr->setText(QStringLiteral("Show Toolbar"));
+    lblShowtoolbr->setToolTip(QStringLiteral("Click here to customize the toolbar"));
+    place(lblShowtoolbr, 780, 3030, 1095, 195);
+    // The label beside the caption-less box sits on its middle line.
+    lblShowtoolbr->move(lblShowtoolbr->x(),
+                        chkToolbar->geometry().center().y() - lblShowtoolbr->height() / 2);
+
+    tray = new TrayHelperControl(this);
+
+    // Clicks by the user only: filling the page raises no handler.
+    connect(chkNoSplash, &QCheckBox::clicked, this, &GeneralPage::chkNoSplash_Click);
+    connect(chkToolbar, &QCheckBox::clicked, this, &GeneralPage::chkToolbar_Click);
+    connect(chkUseDefaultFile, &QCheckBox::clicked, this, &GeneralPage::chkUseDefaultFile_Click);
+    connect(chkSystemTray, &QCheckBox::clicked, this, &GeneralPage::chkSystemTray_Click);
+    connect(lblDefaultFile, &ClickLabel::clicked, this, &GeneralPage::lblDefaultFile_Click);
+    connect(lblShowtoolbr, &ClickLabel::clicked, this, &GeneralPage::lblShowtoolbr_Click);
+    connect(Image4, &ClickLabel::released, this, &GeneralPage::Image4_MouseUp);
+
+    setTabOrder(chkSystemTray, chkUseDefaultFile);
+    setTabOrder(chkUseDefaultFile, lblDefaultFile);
+    setTabOrder(lblDefaultFile, chkNoSplash);
+    setTabOrder(chkNoSplash, chkToolbar);
+    setTabOrder(chkToolbar, lblShowtoolbr);
+}
+
+void GeneralPage::GetGeneralSettings()
+{
+    chkNoSplash->setChecked(boolFromText(GetSetting(QStringLiteral("NoSplash"))).value_or(false));
+    chkUseDefaultFile->setChecked(
+        boolFromText(GetSetting(QStringLiteral("UseDefaultFile"))).value_or(false));
+    Defaultfile = GetSetting(QStringLiteral("DefaultFile"));
+    lblDefaultFile->setText(Defaultfile.isEmpty() ? NoDefaultFile : Defaultfile);
+    chkSystemTray->setChecked(TrayHelperControl::helperRuns());
+    const qboxmain* main = mainWindow();
+    chkToolbar->setChecked(main && !main->Toolbar2->isHidden());
+}
+
+void GeneralPage::chkNoSplash_Click()
+{
+    recordChange();
+}
+
+void GeneralPage::chkToolbar_Click()
+{
+    recordChange();
+}
+
+void GeneralPage::chkSystemTray_Click()
+{
+    recordChange();
+}
+
+void GeneralPage::chkUseDefaultFile_Click()
+{
+    // Without a chosen file the box alone is nothing to save.
+    if (lblDefaultFile->text() != NoDefaultFile)
+        recordChange();
+}
+
+void GeneralPage::lblDefaultFile_Click()
+{
+    qbox::runCommand([this] {
+        CommonDialog& dialog = m_frame.CommonDialog1;
+        dialog.Filter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+        dialog.Flags = cdl::HideReadOnly;
+        dialog.DialogTitle = QStringLiteral("Select Default File");
+        // A cancel ends the click here, quietly, with nothing changed.
+        dialog.CancelError = true;
+        dialog.ShowOpen();
+        if (dialog.FileName.isEmpty())
+            return;
+        lblDefaultFile->setText(dialog.FileName);
+        recordChange();
+    });
+}
+
+void GeneralPage::lblShowtoolbr_Click()
+{
+    qbox::runCommand([] {
+        if (qboxmain* main = mainWindow())
+            main->customizeToolbar();
+    });
+}
+
+void GeneralPage::Image4_MouseUp(Qt::MouseButton Button)
+{
+    if (Button == Qt::RightButton)
+        mnuContextHelpSysTray->popup(QCursor::pos());
+}
+
+void GeneralPage::SaveGeneral()
+{
+    SaveSetting(QStringLiteral("NoSplash"), textFromBool(chkNoSplash->isChecked()));
+    SaveSetting(QStringLiteral("DefaultFile"), lblDefaultFile->text());
+    SaveSetting(QStringLiteral("UseDefaultFile"), textFromBool(chkUseDefaultFile->isChecked()));
+    if (chkSystemTray->isChecked())
+        tray->PlaceIcon();
+    else
+        tray->RemoveIcon();
+    const bool shown = chkToolbar->isChecked();
+    showToolbar(shown);
+    SaveSetting(QStringLiteral("Toolbar"), textFromBool(shown));
+    DoEvents();
+    m_frame.cmdApply->setEnabled(false);
+}
+
+void GeneralPage::showToolbar(bool shown)
+{
+    QPointer<qboxmain> main = mainWindow();
+    if (!main)
+        return;
+    main->Toolbar2->setVisible(shown);
+    main->Toolbar = shown;
+    DoEvents();
+    if (!main)
+        return;
+    // The card area moves by the band only from where the other state left it, so saving
+    // the same choice again moves nothing.
+    const int from = shown ? TitleTopBelowToolbar - qboxmain::ToolbarBand : TitleTopBelowToolbar;
+    if (main->txtName->y() == from)
+        main->moveCardArea(shown ? qboxmain::ToolbarBand : -qboxmain::ToolbarBand);
+}

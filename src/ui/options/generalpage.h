@@ -1,0 +1,52 @@
+#pragma once
+// The General tab: the default card file, the splash window, the main window's toolbar
+// and the tray helper.
+
+#include "ui/options/optionstab.h"
+
+class QCheckBox;
+class QMenu;
+class QAction;
+class ClickLabel;
+class TrayHelperControl;
+
+class GeneralPage : public OptionsPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralPage(OptionsTab& frame);
+
+    void load() override { GetGeneralSettings(); }
+    void save() override { SaveGeneral(); }
+
+    void GetGeneralSettings();
+    void SaveGeneral();
+
+    void chkNoSplash_Click();
+    void chkToolbar_Click();
+    void chkUseDefaultFile_Click();
+    void chkSystemTray_Click();
+    void lblDefaultFile_Click();
+    void lblShowtoolbr_Click();
+    void Image4_MouseUp(Qt::MouseButton Button);
+
+    // The caption of lblDefaultFile while no default file is chosen.
+    static const QString NoDefaultFile;
+
+    // "DefaultFile" as it was read when the dialog opened.
+    QString Defaultfile;
+
+    QCheckBox* chkSystemTray = nullptr;
+    ClickLabel* Image4 = nullptr;
+    QCheckBox* chkUseDefaultFile = nullptr;
+    ClickLabel* lblDefaultFile = nullptr;
+    QCheckBox* chkNoSplash = nullptr;
+    QCheckBox* chkToolbar = nullptr;
+    ClickLabel* lblShowtoolbr = nullptr;
+    QMenu* mnuContextHelpSysTray = nullptr;
+    QAction* mnPicSysTray = nullptr;
+    TrayHelperControl* tray = nullptr;
+
+private:
+    void showToolbar(bool shown);
+};

@@ -1,0 +1,310 @@
+#include "ui/options/optionstab.h"
+
+#include "app/commands.h"
+#include "platform/events.h"
+#include "platform/vbconv.h"
+#include "ui/controls.h"
+#include "ui/options/generalpage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWindow>
+
+using namespace qbox::platform;
+using qbox::ui::makeButton;
+
+namespace
+{
+
+struct TabDesign {
+    const char* caption;
+    const char* toolTip;
+};
+// clang-format off
+const TabDesign Tabs[OptionsTab::TabCount] = {
+    {"General", "Set General Options"},
+    {"Fonts", "Set Options for Fonts"},
+    {"Colors", "Set Options for Colors"},
+    {"Background", "Set option for background"},
+    {"Modem", "Set Options for auto-dialing"},
+    {"Password", "Set options for password protection"},
+};
+// clang-format on
+
+// The loaders run in this order: the Colors page copies what the Fonts page loaded.
+const OptionsTab::Tab LoadOrder[] = {OptionsTab::Fonts,   OptionsTab::Colors,
+                                     OptionsTab::Modem,   OptionsTab::Password,
+                                     OptionsTab::General, OptionsTab::Background};
+// OK saves in this order; the Background page reloads the main window, so it comes last.
+const OptionsTab::Tab SaveOrder[] = {OptionsTab::General, OptionsTab::Fonts,
+                                     OptionsTab::Modem,   OptionsTab::Password,
+                                     OptionsTab::Colors,  OptionsTab::Background};
+
+constexpr int KeyTab = 9;
+constexpr int ShiftKey = 1, ControlKey = 2;
+
+QPushButton* makeFrameButton(const char* name, const char* caption, QWidget* parent, int left,
+                             int top)
+{
+    QPushButton* button =
+        makeButton(QString::fromLatin1(name), QString::fromLatin1(caption), parent);
+    // No button answers Enter, so OK is never pressed by accident.
+    button->setAutoDefault(false);
+    button->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(1095),
+                        twipsToPixels(375));
+    return button;
+}
+
+} // namespace
+
+OptionsPage::OptionsPage(OptionsTab& frame, int tab) : m_frame(frame), m_tab(tab)
+{
+    setObjectName(QStringLiteral("Picture1(%1)").arg(tab));
+}
+
+void OptionsPage::recordChange()
+{
+    m_frame.changes(m_tab) = true;
+    m_frame.cmdApply->setEnabled(true);
+}
+
+void OptionsPage::place(QWidget* control, int left, int top, int width, int height)
+{
+    const QSize design(twipsToPixels(width), twipsToPixels(height));
+    control->setGeometry(QRect(QPoint(twipsToPixels(left), twipsToPixels(top)),
+                               design.expandedTo(control->sizeHint())));
+}
+
+OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OptionsTab"));
+    setWindowTitle(QStringLiteral("Quillbox Properties"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPixels(6120), twipsToPixels(4755));
+
+    tbsOptions = qbox::ui::makeControl<QTabWidget>(QStringLiteral("tbsOptions"),
+                                                   QStringLiteral("Properties"), this);
+    tbsOptions->setGeometry(twipsToPixels(105), twipsToPixels(120), twipsToPixels(5820),
+                            twipsToPixels(4065));
+    setPage(General, new GeneralPage(*this));
+    for (const Tab tab : {Fonts, Colors, Background, Modem, Password})
+        setPage(tab, new OptionsPage(*this, tab));
+    tbsOptions->setCurrentIndex(General);
+    connect(tbsOptions, &QTabWidget::currentChanged, this, &OptionsTab::tbsOptions_Click);
+
+    cmdOK = makeFrameButton("cmdOK", "OK", this, 2070, 4275);
+    cmdCancel = makeFrameButton("cmdCancel", "Cancel", this, 3240, 4275);
+    cmdApply = makeFrameButton("cmdApply", "Apply", this, 4380, 4260);
+    // Every tab shows its caption whole: where the desktop's font needs more room than
+    // the design gave, the dialog grows wider and the buttons keep to its right.
+    const int wider = tbsOptions->tabBar()->sizeHint().width() + 8 - tbsOptions->width();
+    if (wider > 0) {
+        setFixedWidth(width() + wider);
+        tbsOptions->resize(tbsOptions->width() + wider, tbsOptions->height());
+        for (QPushButton* button : {cmdOK, cmdCancel, cmdApply})
+            button->move(button->x() + wider, button->y());
+    }
+    cmdApply->setEnabled(false);
+    connect(cmdOK, &QPushButton::clicked, this, &OptionsTab::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &OptionsTab::cmdCancel_Click);
+    connect(cmdApply, &QPushButton::clicked, this, &OptionsTab::cmdApply_Click);
+
+    mnuContextApply = new QMenu(this);
+    mnuContextApply->setObjectName(QStringLiteral("mnuContextApply"));
+    mnuBtnApply = mnuContextApply->addAction(QStringLiteral("Apply Button, sets option RIGHT NOW"));
+    mnuBtnApply->setObjectName(QStringLiteral("mnuBtnApply"));
+
+    // The dialog sees every key before its controls do.
+    qApp->installEventFilter(this);
+}
+
+OptionsTab::~OptionsTab()
+{
+    qApp->removeEventFilter(this);
+}
+
+void OptionsTab::setPage(Tab tab, OptionsPage* page)
+{
+    const QSignalBlocker quiet(tbsOptions);
+    const int current = tbsOptions->currentIndex();
+    if (OptionsPage* old = m_pages.at(tab)) {
+        tbsOptions->removeTab(tab);
+        delete old;
+    }
+    m_pages.at(tab) = page;
+    tbsOptions->insertTab(tab, page, QString::fromLatin1(Tabs[tab].caption));
+    tbsOptions->setTabToolTip(tab, QString::fromLatin1(Tabs[tab].toolTip));
+    if (current >= 0)
+        tbsOptions->setCurrentIndex(current);
+}
+
+GeneralPage* OptionsTab::generalPage() const
+{
+    return qobject_cast<GeneralPage*>(page(General));
+}
+
+bool& OptionsTab::changes(int tab)
+{
+    switch (tab) {
+    case Fonts:
+        return FontChanges;
+    case Colors:
+        return ColorChanges;
+    case Background:
+        return BackgroundChanges;
+    case Modem:
+        return ModemChanges;
+    case Password:
+        return PasswordChanges;
+    default:
+        return GeneralChanges;
+    }
+}
+
+void OptionsTab::Form_Load()
+{
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.x() + (screenArea.width() - width()) / 2,
+         screenArea.y() + (screenArea.height() - height()) / 2);
+    for (const Tab tab : LoadOrder)
+        page(tab)->load();
+    tbsOptions->setCurrentIndex(General);
+    // Filling the pages is no edit: the dialog opens with nothing to apply.
+    cmdApply->setEnabled(false);
+    for (int tab = 0; tab < TabCount; ++tab)
+        changes(tab) = false;
+    PasswordError = false;
+    ActiveTab = General;
+}
+
+void OptionsTab::tbsOptions_Click()
+{
+    ActiveTab = qint16(tbsOptions->currentIndex());
+    // The Password tab leaves Apply as the tab before it had it.
+    if (ActiveTab != Password)
+        cmdApply->setEnabled(changes(ActiveTab));
+}
+
+bool OptionsTab::Form_KeyDown(int KeyCode, int Shift)
+{
+    if (KeyCode != KeyTab)
+        return false;
+    int step = 0;
+    if (Shift == ControlKey)
+        step = 1;
+    else if (Shift == (ControlKey | ShiftKey))
+        step = -1;
+    if (step == 0)
+        return false;
+    tbsOptions->setCurrentIndex((tbsOptions->currentIndex() + step + TabCount) % TabCount);
+    return true;
+}
+
+bool OptionsTab::runSaves(const std::function<void()>& saves)
+{
+    return qbox::runCommand([&] {
+        const QScopedValueRollback<bool> saving(m_saving, true);
+        saves();
+    });
+}
+
+void OptionsTab::cmdApply_Click()
+{
+    runSaves([this] {
+        page(ActiveTab)->save();
+        cmdApply->setEnabled(false);
+        if (PasswordError)
+            cmdApply->setEnabled(true);
+    });
+}
+
+void OptionsTab::cmdOK_Click()
+{
+    const bool ran = runSaves([this] {
+        for (const Tab tab : SaveOrder) {
+            if (!changes(tab))
+                continue;
+            page(tab)->save();
+            DoEvents();
+        }
+    });
+    if (ran)
+        close();
+}
+
+void OptionsTab::cmdApply_MouseUp(Qt::MouseButton Button)
+{
+    if (Button == Qt::RightButton)
+        mnuContextApply->popup(QCursor::pos());
+}
+
+void OptionsTab::cmdCancel_Click()
+{
+    close();
+}
+
+void OptionsTab::reject()
+{
+    cmdCancel_Click();
+}
+
+void OptionsTab::closeEvent(QCloseEvent* event)
+{
+    // Saves that yield keep the dialog until they are done.
+    if (m_saving) {
+        event->ignore();
+        return;
+    }
+    for (int tab = 0; tab < TabCount; ++tab)
+        changes(tab) = false;
+    PasswordError = false;
+    event->accept();
+}
+
+bool OptionsTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int shift = int(key->modifiers() >> 25) & 7; // shift 1, control 2, alt 4
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && Form_KeyDown(KeyTab, shift))
+            return true;
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == cmdApply &&
+               cmdApply->isEnabled()) {
+        cmdApply_MouseUp(static_cast<QMouseEvent*>(event)->button());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+OptionsTab* showOptionsTab(QWidget* owner)
+{
+    static QPointer<OptionsTab> dialog;
+    if (!dialog) {
+        // No parent: the main window may be unloaded and loaded again while the dialog
+        // stays open. Belonging to the owner's window keeps it off the task bar.
+        dialog = new OptionsTab;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->Form_Load();
+        if (owner && owner->window()->windowHandle()) {
+            dialog->winId();
+            dialog->windowHandle()->setTransientParent(owner->window()->windowHandle());
+        }
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}

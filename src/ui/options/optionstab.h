@@ -1,0 +1,107 @@
+#pragma once
+// The Properties dialog: six tabs over one page each, and OK, Cancel and Apply. The
+// frame owns the tab on show, each tab's change flag, the password error and the
+// buttons; a page fills its tab when the dialog opens and saves it when Apply or OK
+// asks. The dialog is modeless: the main window stays in use while it is open.
+
+#include "platform/commondialog.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class GeneralPage;
+class OptionsTab;
+
+// One tab's page. A tab whose page is not built yet has this empty panel, which loads
+// and saves nothing.
+class OptionsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    OptionsPage(OptionsTab& frame, int tab);
+
+    // The page's loaders, in their order; the frame runs them when the dialog opens.
+    virtual void load() {}
+    // The page's Save* procedure, run by Apply on its tab and by OK when it has changes.
+    virtual void save() {}
+
+protected:
+    // What every handler that records an edit does: the tab counts as changed and Apply
+    // comes on.
+    void recordChange();
+    // Places a control by its design geometry in twips; it grows to show its text whole.
+    static void place(QWidget* control, int left, int top, int width, int height);
+
+    OptionsTab& m_frame;
+    const int m_tab;
+};
+
+class OptionsTab : public QDialog
+{
+    Q_OBJECT
+public:
+    // The tabs in the order of the tab strip, counted as ActiveTab counts them.
+    enum Tab : qint16 { General, Fonts, Colors, Background, Modem, Password, TabCount };
+
+    explicit OptionsTab(QWidget* parent = nullptr);
+    ~OptionsTab() override;
+
+    // Puts a page on a tab in place of the one there; the frame takes it over.
+    void setPage(Tab tab, OptionsPage* page);
+    OptionsPage* page(int tab) const { return m_pages.at(tab); }
+    GeneralPage* generalPage() const;
+
+    // Runs once per opening: centred on the screen, every page loaded, nothing changed.
+    void Form_Load();
+    void tbsOptions_Click();
+    // Ctrl+Tab selects the next tab, Ctrl+Shift+Tab the one before, both round the ends.
+    // KeyCode 9 is Tab; Shift holds shift 1, control 2, alt 4. True when the key was used.
+    bool Form_KeyDown(int KeyCode, int Shift);
+    void cmdOK_Click();
+    void cmdApply_Click();
+    void cmdApply_MouseUp(Qt::MouseButton Button);
+    void cmdCancel_Click();
+
+    qint16 ActiveTab = General;
+    bool GeneralChanges = false;
+    bool FontChanges = false;
+    bool ColorChanges = false;
+    bool BackgroundChanges = false;
+    bool ModemChanges = false;
+    bool PasswordChanges = false;
+    bool PasswordError = false;
+    // The change flag of a tab.
+    bool& changes(int tab);
+
+    QTabWidget* tbsOptions = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdApply = nullptr;
+    QMenu* mnuContextApply = nullptr;
+    QAction* mnuBtnApply = nullptr;
+    // The file and font dialog of the pages.
+    qbox::platform::CommonDialog CommonDialog1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override; // Esc
+
+private:
+    // Runs saves as one command: never beside another, and the dialog stays while they
+    // yield. False when another command was running.
+    bool runSaves(const std::function<void()>& saves);
+
+    std::array<OptionsPage*, TabCount> m_pages{};
+    bool m_saving = false;
+};
+
+// The Properties command: makes and loads the dialog when it is not open, and brings it
+// forward either way. The owner's window is the one the dialog belongs to on the desktop.
+OptionsTab* showOptionsTab(QWidget* owner);

@@ -1,0 +1,435 @@
+// The Properties dialog through the real main window: the frame's tabs, flags and
+// buttons, the General tab, and the tray helper program as it is built beside quillbox.
+
+#include "doubles/mainwindowfixture.h"
+#include "doubles/modalwindows.h"
+#include "doubles/testmain.h"
+#include "platform/otherwindows.h"
+#include "traytool/windowlink.h"
+#include "ui/main/qboxmain.h"
+#include "ui/main/titlelist.h"
+#include "ui/main/toolbarcustomize.h"
+#include "ui/options/clicklabel.h"
+#include "ui/options/generalpage.h"
+#include "ui/options/optionstab.h"
+#include "ui/options/traycontrol.h"
+
+#include "ui/main/cardboxes.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace qbox::test;
+using qbox::windowlink::TrayWindowTitle;
+
+namespace
+{
+
+const QString HelperBuilt = QStringLiteral(QBOX_RUNTIME_DIR "/QboxSysTray.exe");
+
+// A page that writes into one log what the frame asks of it.
+class RecordingPage : public OptionsPage
+{
+public:
+    RecordingPage(OptionsTab& frame, OptionsTab::Tab tab, QStringList& log)
+        : OptionsPage(frame, tab), m_log(log), m_name(frame.tbsOptions->tabText(tab))
+    {
+    }
+    void load() override { m_log << QStringLiteral("load ") + m_name; }
+    void save() override
+    {
+        m_log << QStringLiteral("save ") + m_name;
+        // Runs at the frame's next yield.
+        QTimer::singleShot(0, this, [this] { m_log << QStringLiteral("yield"); });
+        if (onSave)
+            onSave();
+    }
+    void edit() { recordChange(); }
+    std::function<void()> onSave;
+
+private:
+    QStringList& m_log;
+    QString m_name;
+};
+
+// The main window with the Properties dialog opened from its menu.
+struct Properties {
+    explicit Properties(const QStringList& settings = {})
+    {
+        // "{cards}" in a value stands for the test's card folder.
+        for (int i = 0; i + 1 < settings.size(); i += 2)
+            MainWindowFixture::setSetting(
+                settings.at(i), QString(settings.at(i + 1)).replace("{cards}", fx.cardDir()));
+        main = fx.start();
+        open();
+    }
+    ~Properties()
+    {
+        delete dialog.data();
+        // A helper a failed test left running is not left behind.
+        qbox::platform::postCloseMessage(TrayWindowTitle);
+    }
+
+    void open()
+    {
+        fx.trigger(main->mnuProperties);
+        dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* options = qobject_cast<OptionsTab*>(window); options && options->isVisible())
+                dialog = options;
+        QVERIFY(dialog);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        general = dialog->generalPage();
+    }
+    // Closes the dialog and waits until it is gone.
+    void closeDialog()
+    {
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+    }
+
+    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    void apply() { click(dialog->cmdApply); }
+    void selectTab(int tab) { dialog->tbsOptions->setCurrentIndex(tab); }
+
+    QString setting(const QString& key) const { return MainWindowFixture::setting(key); }
+
+    MainWindowFixture fx;
+    qboxmain* main = nullptr;
+    QPointer<OptionsTab> dialog;
+    GeneralPage* general = nullptr;
+};
+
+// Tops of txtName, txtComments, List1, then the heights of txtComments and List1.
+QList<int> cardArea(const qboxmain* main)
+{
+    return {main->txtName->y(), main->txtComments->y(), main->List1->y(),
+            main->txtComments->height(), main->List1->height()};
+}
+
+QString autostartCopy()
+{
+    return TrayHelperControl::startupFolder() + QStringLiteral("/QboxSysTray.exe");
+}
+
+} // namespace
+
+class OptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithNothingToApply()
+    {
+        // "true" in small letters: a save would write it back as "True".
+        Properties p(
+            {"NoSplash", "true", "UseDefaultFile", "True", "DefaultFile", "{cards}/home.qbox"});
+        OptionsTab* dialog = p.dialog;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Quillbox Properties"));
+        QCOMPARE(dialog->tbsOptions->count(), 6);
+        QCOMPARE(dialog->tbsOptions->currentIndex(), 0);
+        QCOMPARE(dialog->ActiveTab, 0);
+        QVERIFY(p.general->chkNoSplash->isChecked());
+        QVERIFY(p.general->chkUseDefaultFile->isChecked());
+        QCOMPARE(p.general->lblDefaultFile->text(), p.fx.cardPath("home.qbox"));
+        QVERIFY(p.general->chkToolbar->isChecked());
+        QVERIFY(!p.general->chkSystemTray->isChecked());
+        QVERIFY(!dialog->cmdApply->isEnabled());
+        for (int tab = 0; tab < OptionsTab::TabCount; ++tab)
+            QVERIFY(!dialog->changes(tab));
+
+        // OK at once saves nothing.
+        p.click(dialog->cmdOK);
+        QTRY_VERIFY(!p.dialog);
+        QCOMPARE(p.setting("NoSplash"), QStringLiteral("true"));
+        QVERIFY(p.setting("Toolbar").isEmpty());
+
+        // Opened again it is loaded anew; the command once more only brings it forward.
+        p.open();
+        dialog = p.dialog;
+        p.click(p.general->chkToolbar);
+        p.open();
+        QCOMPARE(p.dialog.data(), dialog);
+        QVERIFY(!p.general->chkToolbar->isChecked());
+        QVERIFY(dialog->cmdApply->isEnabled());
+    }
+
+    void loadsAndSavesThePagesInTheirOrders()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        QStringList log;
+        QPointer<OptionsTab> dialog = new OptionsTab;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        RecordingPage* pages[OptionsTab::TabCount];
+        for (int tab = 0; tab < OptionsTab::TabCount; ++tab) {
+            pages[tab] = new RecordingPage(*dialog, OptionsTab::Tab(tab), log);
+            dialog->setPage(OptionsTab::Tab(tab), pages[tab]);
+        }
+        dialog->Form_Load();
+        dialog->show();
+        QCOMPARE(log, (QStringList{"load Fonts", "load Colors", "load Modem", "load Password",
+                                   "load General", "load Background"}));
+
+        log.clear();
+        for (RecordingPage* page : pages)
+            page->edit();
+        QVERIFY(dialog->cmdApply->isEnabled());
+        // While OK runs, neither a second OK nor Cancel gets in.
+        pages[OptionsTab::Fonts]->onSave = [&] {
+            dialog->cmdOK->click();
+            dialog->cmdCancel->click();
+            QVERIFY(dialog && dialog->isVisible());
+        };
+        // A refused password does not stop the sequence.
+        pages[OptionsTab::Password]->onSave = [&] { dialog->PasswordError = true; };
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        QCOMPARE(log, (QStringList{"save General", "yield", "save Fonts", "yield", "save Modem",
+                                   "yield", "save Password", "yield", "save Colors", "yield",
+                                   "save Background", "yield"}));
+        QTRY_VERIFY(!dialog);
+    }
+
+    void applySavesTheTabOnShowAndItStaysChanged()
+    {
+        Properties p;
+        OptionsTab* dialog = p.dialog;
+        p.click(p.general->chkNoSplash);
+        QVERIFY(dialog->cmdApply->isEnabled());
+        QVERIFY(dialog->GeneralChanges);
+        p.apply();
+        QCOMPARE(p.setting("NoSplash"), QStringLiteral("True"));
+        QVERIFY(!dialog->cmdApply->isEnabled());
+        QVERIFY(dialog->GeneralChanges);
+
+        p.selectTab(OptionsTab::Fonts);
+        QCOMPARE(dialog->ActiveTab, OptionsTab::Fonts);
+        QVERIFY(!dialog->cmdApply->isEnabled());
+        p.selectTab(OptionsTab::General);
+        QVERIFY(dialog->cmdApply->isEnabled());
+
+        // Until a password is saved, Apply stays on after every save.
+        dialog->PasswordError = true;
+        p.apply();
+        QVERIFY(dialog->cmdApply->isEnabled());
+
+        // OK saves the tab once more.
+        MainWindowFixture::setSetting("NoSplash", "False");
+        p.click(dialog->cmdOK);
+        QCOMPARE(p.setting("NoSplash"), QStringLiteral("True"));
+        QTRY_VERIFY(!p.dialog);
+    }
+
+    void controlTabWalksTheTabsRoundTheEnds()
+    {
+        Properties p;
+        OptionsTab* dialog = p.dialog;
+        p.click(p.general->chkNoSplash); // Apply on for General only
+        p.general->chkNoSplash->setFocus();
+        // Whatever has the focus: the dialog sees the key first.
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : dialog, key, modifiers);
+            return dialog->tbsOptions->currentIndex();
+        };
+        // Back from General to Password; that tab keeps Apply as General left it.
+        QCOMPARE(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 5);
+        QCOMPARE(dialog->ActiveTab, OptionsTab::Password);
+        QVERIFY(dialog->cmdApply->isEnabled());
+        QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier), 0);
+        for (int tab = 1; tab <= 5; ++tab) {
+            QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier), tab);
+            QCOMPARE(dialog->ActiveTab, tab);
+        }
+        QVERIFY(!dialog->cmdApply->isEnabled()); // Modem had nothing, Password kept it
+        QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier), 0);
+        QCOMPARE(press(Qt::Key_Tab, Qt::NoModifier), 0);
+    }
+
+    void escapeCancelsAndEnterPressesNothing()
+    {
+        Properties p;
+        p.click(p.general->chkNoSplash);
+        p.general->chkNoSplash->setFocus();
+        QTest::keyClick(p.general->chkNoSplash, Qt::Key_Return);
+        QTest::keyClick(p.general->chkNoSplash, Qt::Key_Enter);
+        QVERIFY(p.dialog && p.dialog->isVisible());
+        QTest::keyClick(p.general->chkNoSplash, Qt::Key_Escape);
+        QTRY_VERIFY(!p.dialog);
+        QCOMPARE(p.setting("NoSplash"), QStringLiteral("False"));
+    }
+
+    void defaultFileChoice()
+    {
+        Properties p;
+        OptionsTab* dialog = p.dialog;
+        ClickLabel* label = p.general->lblDefaultFile;
+        QCOMPARE(label->text(), GeneralPage::NoDefaultFile);
+        // Without a file the box alone is no change ...
+        p.click(p.general->chkUseDefaultFile);
+        QVERIFY(p.general->chkUseDefaultFile->isChecked());
+        QVERIFY(!dialog->cmdApply->isEnabled());
+        QVERIFY(!dialog->GeneralChanges);
+        // ... but another change saves it with the caption as the file.
+        p.click(p.general->chkNoSplash);
+        p.apply();
+        QCOMPARE(p.setting("UseDefaultFile"), QStringLiteral("True"));
+        QCOMPARE(p.setting("DefaultFile"), GeneralPage::NoDefaultFile);
+
+        const QString path = p.fx.cardPath("home.qbox");
+        p.fx.dialogs.chooseFile(path);
+        p.click(label);
+        const ScriptedDialogs::Shown shown = p.fx.dialogs.last();
+        QCOMPARE(shown.kind, QStringLiteral("open"));
+        QCOMPARE(shown.DialogTitle, QStringLiteral("Select Default File"));
+        QCOMPARE(shown.Filter, QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*"));
+        QVERIFY(shown.Flags & qbox::platform::cdl::HideReadOnly);
+        QCOMPARE(label->text(), path);
+        QVERIFY(dialog->cmdApply->isEnabled());
+        p.apply();
+
+        // A cancelled choice keeps the earlier one and changes nothing.
+        p.fx.dialogs.cancel();
+        p.click(label);
+        QCOMPARE(label->text(), path);
+        QVERIFY(!dialog->cmdApply->isEnabled());
+        QCOMPARE(p.fx.dialogs.pending(), 0);
+
+        MainWindowFixture::setSetting("DefaultFile", "");
+        p.click(dialog->cmdOK);
+        QCOMPARE(p.setting("DefaultFile"), path);
+        QCOMPARE(p.setting("UseDefaultFile"), QStringLiteral("True"));
+    }
+
+    void toolbarHiddenAndShownMovesTheCardAreaOnce()
+    {
+        Properties p;
+        const QList<int> shown = cardArea(p.main);
+        QCOMPARE(shown.mid(0, 3), (QList<int>{44, 80, 44}));
+        const int band = qboxmain::ToolbarBand;
+        const QList<int> hidden{14, 50, 14, shown[3] + band, shown[4] + band};
+        auto saveGeneral = [&] {
+            p.selectTab(OptionsTab::Fonts);
+            p.selectTab(OptionsTab::General);
+            p.apply();
+        };
+
+        p.click(p.general->chkToolbar);
+        saveGeneral();
+        QVERIFY(p.main->Toolbar2->isHidden());
+        QVERIFY(!p.main->Toolbar);
+        QCOMPARE(p.setting("Toolbar"), QStringLiteral("False"));
+        QCOMPARE(cardArea(p.main), hidden);
+        saveGeneral();
+        QCOMPARE(cardArea(p.main), hidden);
+
+        p.click(p.general->chkToolbar);
+        saveGeneral();
+        QVERIFY(!p.main->Toolbar2->isHidden());
+        QVERIFY(p.main->Toolbar);
+        QCOMPARE(p.setting("Toolbar"), QStringLiteral("True"));
+        QCOMPARE(cardArea(p.main), shown);
+        saveGeneral();
+        QCOMPARE(cardArea(p.main), shown);
+
+        // The label beside the box opens the toolbar's customize dialog.
+        bool customized = false;
+        auto answer = whenShown<ToolbarCustomizeDialog>([&](ToolbarCustomizeDialog* customize) {
+            customized = true;
+            customize->reject();
+        });
+        p.click(p.general->lblShowtoolbr);
+        QVERIFY(customized);
+        QVERIFY(!p.dialog->cmdApply->isEnabled());
+    }
+
+    void trayHelperIsPlacedStartedAndRemoved()
+    {
+        Properties p;
+        QVERIFY(QFile::copy(HelperBuilt, p.fx.appDir() + QStringLiteral("/QboxSysTray.exe")));
+        QVERIFY(!p.general->chkSystemTray->isChecked());
+        p.click(p.general->chkSystemTray);
+        p.apply();
+
+        QFile copy(autostartCopy());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QFile built(HelperBuilt);
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), built.readAll());
+        QFile entry(TrayHelperControl::desktopEntryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray entryText = entry.readAll();
+        QVERIFY(entryText.startsWith("[Desktop Entry]\n"));
+        QVERIFY(entryText.contains("\nExec=\"" + QFile::encodeName(autostartCopy()) + "\"\n"));
+        QCOMPARE(p.setting("SysTray"), QStringLiteral("True"));
+        QTRY_VERIFY(TrayHelperControl::helperRuns());
+
+        p.closeDialog();
+        p.open();
+        QVERIFY(p.general->chkSystemTray->isChecked());
+        p.click(p.general->chkSystemTray);
+        p.apply();
+        QTRY_VERIFY(!TrayHelperControl::helperRuns());
+        QTimer* timer = p.general->tray->DelSysTrayIcon;
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 3000);
+        QVERIFY(QFile::exists(autostartCopy()));
+        timer->stop();
+        p.general->tray->DelSysTrayIcon_Timer();
+        QVERIFY(!QFile::exists(autostartCopy()));
+        QVERIFY(!QFile::exists(TrayHelperControl::desktopEntryPath()));
+        QCOMPARE(p.setting("SysTray"), QStringLiteral("False"));
+    }
+
+    void runningHelperIsFoundAndToldToClose()
+    {
+        QProcess helper;
+        helper.start(HelperBuilt, {});
+        QVERIFY(helper.waitForStarted());
+        QTRY_VERIFY(qbox::platform::findWindow(TrayWindowTitle));
+
+        // A second copy leaves the first one be.
+        QProcess second;
+        second.start(HelperBuilt, {});
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(helper.state(), QProcess::Running);
+
+        Properties p;
+        QVERIFY(p.general->chkSystemTray->isChecked());
+        p.click(p.general->chkSystemTray);
+        p.apply();
+        // The dialog's own yields may have seen it end already.
+        QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished());
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 0);
+        QVERIFY(!qbox::platform::findWindow(TrayWindowTitle));
+    }
+
+    void missingHelperIsReported()
+    {
+        Properties p;
+        p.click(p.general->chkSystemTray);
+        p.fx.prompts.expect(qbox::platform::OK);
+        p.apply();
+        QCOMPARE(p.fx.prompts.prompts().size(), 1);
+        const ScriptedPrompts::Prompt prompt = p.fx.prompts.last();
+        QCOMPARE(prompt.text, QStringLiteral("Quillbox could not find QboxSysTray.exe"));
+        QCOMPARE(prompt.style, int(qbox::platform::OKOnly));
+        QCOMPARE(prompt.title, QStringLiteral("Quillbox"));
+        QVERIFY(!QFile::exists(autostartCopy()));
+        QVERIFY(p.setting("SysTray").isEmpty());
+        // The rest of the tab is saved all the same.
+        QCOMPARE(p.setting("Toolbar"), QStringLiteral("True"));
+    }
+};
+
+QBOX_TEST_MAIN(OptionsTest)
+#include "tst_options.moc"
