@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -271,7 +272,9 @@ QByteArray randomSuffix()
 class Replacement
 {
 public:
-    Replacement(const QByteArray& path, mode_t mode) : m_target(replacementTarget(path))
+    // mode: the permissions the file has; none for a new file, made as the umask says.
+    Replacement(const QByteArray& path, std::optional<mode_t> mode)
+        : m_target(replacementTarget(path))
     {
         const qsizetype slash = m_target.lastIndexOf('/');
         m_folder = slash < 0    ? QByteArray(".")
@@ -286,7 +289,7 @@ public:
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
             m_temporary = stem + randomSuffix();
             fd = fileOps().open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                mode & 0777);
+                                mode.value_or(0666) & 0777);
             if (fd < 0 && errno != EEXIST && errno != EINTR)
                 fail(QStringLiteral("Cannot create a new file in"), m_folder, errno);
         }
@@ -295,7 +298,8 @@ public:
         m_file = std::make_unique<Fd>(fd, m_temporary);
         // The replacement keeps the file's permissions, whatever the umask. Some file
         // systems cannot set them; the content matters more, so this may fail quietly.
-        fileOps().fchmod(fd, mode & 0777);
+        if (mode)
+            fileOps().fchmod(fd, *mode & 0777);
     }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -555,6 +559,24 @@ void CardFile::copyTo(const QString& destination) const
         writeAt(replacement.file(), buffer.data(), size, offset);
     }
     source.close();
+    replacement.commit();
+}
+
+void replaceFile(const QString& path, QByteArrayView contents)
+{
+    const QByteArray target = QFile::encodeName(path);
+    std::optional<mode_t> mode;
+    struct stat status {
+    };
+    if (fileOps().stat(target.constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            fail(QStringLiteral("Not a file:"), target);
+        mode = status.st_mode;
+    } else if (errno != ENOENT) {
+        fail(QStringLiteral("Cannot write"), target, errno);
+    }
+    Replacement replacement(target, mode);
+    writeAt(replacement.file(), contents.data(), contents.size(), 0);
     replacement.commit();
 }
 
