@@ -9,6 +9,7 @@
 //   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
 //   layout.cpp        geometry: restore, layout pass, save at exit
 //   recentfiles.cpp   the recent-files entries of the File menu
+//   searchcommand.cpp, outputcommands.cpp  the Search window, export and printing
 
 #include "platform/commondialog.h"
 
@@ -67,6 +68,9 @@ public:
     void mnuSaveAs_Click();
 
     // --- card editing
+    // A card under title edit lives only in the text boxes: before another command it
+    // goes back into the file, as Cancel puts it. False when it could not be stored.
+    bool endTitleEditFirst();
     void UpdateCurrentRecord();
     bool SaveTheRecord(); // false when the card could not be stored
     void mnuAddCard_Click();
@@ -103,6 +107,13 @@ public:
     // The controls sit this much lower while the toolbar is shown.
     static constexpr int ToolbarBand = 30;
     QAction* toolbarButton(const QString& key) const;
+
+    // --- search, export and printing (each opens its window or runs its command)
+    void mnuSearch_Click();
+    void mnuExport_Click();
+    void mnuPrintAll_Click();
+    void mnuPrintCurrentCard_Click();
+    void PrintDisplay_Timer();
 
     // --- recent files
     void DisplayFileList();
@@ -195,9 +206,6 @@ private:
     void selectTitle(int row); // a selection made by the program: the click handling runs
     void titleChosen();        // the user moved the selection in the title list
     void openRecord(bool sayWhenEmpty);
-    // A card under title edit lives only in the text boxes: before another command it
-    // goes back into the file, as Cancel puts it. False when it could not be stored.
-    bool endTitleEditFirst();
     void removeCurrentRecord(); // the removal shared by both delete commands
     qint16 recordCountOf(const QString& path) const;
 
