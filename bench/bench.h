@@ -12,6 +12,7 @@ namespace qbox::bench
 // is declared here, defined in its own bench_<name>.cpp and listed in Groups (main.cpp).
 void benchCardFile(const QString& workDir);
 void benchMainWindow(const QString& workDir);
+void benchOutput(const QString& workDir);
 
 // A card file of this many cards with made-up titles in title order, the same every run.
 QByteArray fullBenchCardFile(int cards);
@@ -23,6 +24,9 @@ qint64 readBenchFile(const QString& path);
 // prepare.
 double medianMs(int repeats, const std::function<void()>& prepare,
                 const std::function<void()>& measured);
+
+// Ends the run with a message when a benchmark did not do what it measured.
+void check(bool ok, const char* what);
 
 // One line: what was measured, its reference, and the ratio of the two.
 void printFigure(const QString& what, double ms, const QString& reference, double referenceMs);

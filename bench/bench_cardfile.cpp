@@ -160,14 +160,6 @@ QByteArray cardFileOf(const QStringList& titles)
     return bytes;
 }
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "benchmark check failed: %s\n", what);
-        std::exit(1);
-    }
-}
-
 } // namespace
 
 void writeBenchFile(const QString& path, const QByteArray& bytes)

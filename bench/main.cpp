@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace qbox::bench
@@ -26,6 +27,7 @@ struct Group {
 const Group Groups[] = {
     {"cardfile", benchCardFile},
     {"mainwindow", benchMainWindow},
+    {"output", benchOutput},
 };
 
 } // namespace
@@ -45,6 +47,14 @@ double medianMs(int repeats, const std::function<void()>& prepare,
     std::sort(times.begin(), times.end());
     const size_t middle = times.size() / 2;
     return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "benchmark check failed: %s\n", what);
+        std::exit(1);
+    }
 }
 
 void printFigure(const QString& what, double ms, const QString& reference, double referenceMs)

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -380,7 +381,8 @@ QByteArray folderOf(const QByteArray& path)
 class Replacement
 {
 public:
-    Replacement(const QByteArray& path, mode_t mode)
+    // mode: the permissions the file has; none for a new file, made as the umask says.
+    Replacement(const QByteArray& path, std::optional<mode_t> mode)
         : m_target(detail::resolvedPath(path)), m_folder(folderOf(m_target))
     {
         const QByteArray prefix = temporaryPrefix(m_target);
@@ -388,7 +390,7 @@ public:
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
             m_temporary = detail::besideOf(m_target, prefix + randomSuffix());
             fd = fileOps().open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                mode & 0777);
+                                mode.value_or(0666) & 0777);
             if (fd < 0 && errno != EEXIST && errno != EINTR)
                 fail(QStringLiteral("Cannot create a new file in"), m_folder, errno);
         }
@@ -397,7 +399,8 @@ public:
         m_file = std::make_unique<Fd>(fd, m_temporary);
         // The replacement keeps the file's permissions, whatever the umask. Some file
         // systems cannot set them; the content matters more, so this may fail quietly.
-        fileOps().fchmod(fd, mode & 0777);
+        if (mode)
+            fileOps().fchmod(fd, *mode & 0777);
     }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -694,6 +697,24 @@ void CardFile::copyTo(const QString& destination) const
         writeAt(replacement.file(), buffer.data(), size, offset);
     }
     source.close();
+    replacement.commit();
+}
+
+void replaceFile(const QString& path, QByteArrayView contents)
+{
+    const QByteArray target = QFile::encodeName(path);
+    std::optional<mode_t> mode;
+    struct stat status {
+    };
+    if (fileOps().stat(target.constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            fail(QStringLiteral("Not a file:"), target);
+        mode = status.st_mode;
+    } else if (errno != ENOENT) {
+        fail(QStringLiteral("Cannot write"), target, errno);
+    }
+    Replacement replacement(target, mode);
+    writeAt(replacement.file(), contents.data(), contents.size(), 0);
     replacement.commit();
 }
 

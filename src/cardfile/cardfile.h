@@ -82,6 +82,12 @@ qint64 roundedCount(qint64 length, int recordLength);
 // The ordering key of a title: each character in upper case, blanks included.
 QString titleKey(const QByteArray& title);
 
+// Makes these bytes the whole content of the file at path, replaced the same atomic way
+// as a card file: until it has all reached the disk, an earlier file there stays as it
+// was. An earlier file keeps its permissions; a new one gets what the umask leaves.
+// Throws CardFileError.
+void replaceFile(const QString& path, QByteArrayView contents);
+
 class CardFile
 {
 public:

@@ -77,18 +77,20 @@ QString DecodeText(const QString& codedText)
 
 QByteArray toAnsi(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            bytes.append('?'); // one character beyond the BMP: one replacement
+            out[n++] = '?'; // one character beyond the BMP: one replacement
             ++i;
             continue;
         }
         const int byte = unicodeToAnsi(c.unicode());
-        bytes.append(byte < 0 ? '?' : static_cast<char>(byte));
+        out[n++] = byte < 0 ? '?' : static_cast<char>(byte);
     }
+    bytes.truncate(n);
     return bytes;
 }
 

@@ -7,6 +7,7 @@
 #include "doubles/testmain.h"
 #include "platform/colorvalue.h"
 #include "platform/commondialog.h"
+#include "platform/devices.h"
 #include "platform/events.h"
 #include "platform/osversion.h"
 #include "platform/programfolder.h"
@@ -161,6 +162,18 @@ private slots:
         QCOMPARE(getSetting(App, Section, QStringLiteral("DefaultFile")),
                  QStringLiteral("/home/someone/new cards.qbox"));
         QCOMPARE(getSetting(App, Section, QStringLiteral("NoSplash")), QStringLiteral("True"));
+    }
+
+    void portDevicesComeFromTheSettingsOrTheirDefaults()
+    {
+        QCOMPARE(portDevice(QStringLiteral("LPT1")), QStringLiteral("/dev/lp0"));
+        QCOMPARE(portDevice(QStringLiteral("COM2")), QStringLiteral("/dev/ttyS1"));
+        QCOMPARE(portDevice(QStringLiteral("PRN")), QString());
+        const QString devices = QStringLiteral("qboxDevices");
+        saveSetting(App, devices, QStringLiteral("LPT1"), QStringLiteral("/tmp/printer out"));
+        saveSetting(App, devices, QStringLiteral("COM2"), QString());
+        QCOMPARE(portDevice(QStringLiteral("LPT1")), QStringLiteral("/tmp/printer out"));
+        QCOMPARE(portDevice(QStringLiteral("COM2")), QStringLiteral("/dev/ttyS1"));
     }
 
     // --- conversions ---

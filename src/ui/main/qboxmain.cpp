@@ -171,6 +171,7 @@ void qboxmain::createControls()
     PrintDisplay = new QTimer(this);
     PrintDisplay->setObjectName(QStringLiteral("PrintDisplay"));
     PrintDisplay->setInterval(5);
+    connect(PrintDisplay, &QTimer::timeout, this, &qboxmain::PrintDisplay_Timer);
 }
 
 void qboxmain::Form_Initialize()

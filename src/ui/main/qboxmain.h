@@ -10,6 +10,7 @@
 //   layout.cpp        geometry: restore, layout pass, save at exit
 //   recentfiles.cpp   the recent-files entries of the File menu
 //   properties.cpp    opening the Properties dialog
+//   searchcommand.cpp, outputcommands.cpp  the Search window, export and printing
 
 #include "platform/commondialog.h"
 
@@ -72,6 +73,9 @@ public:
     void mnuSaveAs_Click();
 
     // --- card editing
+    // A card under title edit lives only in the text boxes: before another command it
+    // goes back into the file, as Cancel puts it. False when it could not be stored.
+    bool endTitleEditFirst();
     void UpdateCurrentRecord();
     bool SaveTheRecord(); // false when the card could not be stored
     void mnuAddCard_Click();
@@ -111,6 +115,13 @@ public:
     // box and the list keep their bottoms.
     void moveCardArea(int dy);
     QAction* toolbarButton(const QString& key) const;
+
+    // --- search, export and printing (each opens its window or runs its command)
+    void mnuSearch_Click();
+    void mnuExport_Click();
+    void mnuPrintAll_Click();
+    void mnuPrintCurrentCard_Click();
+    void PrintDisplay_Timer();
 
     // --- recent files
     void DisplayFileList();
@@ -206,9 +217,6 @@ private:
     void selectTitle(int row); // a selection made by the program: the click handling runs
     void titleChosen(int row); // the user chose a title in the list
     void openRecord(bool sayWhenEmpty);
-    // A card under title edit lives only in the text boxes: before another command it
-    // goes back into the file, as Cancel puts it. False when it could not be stored.
-    bool endTitleEditFirst();
     void removeCurrentRecord(); // the removal shared by both delete commands
     qint16 recordCountOf(const QString& path) const;
 

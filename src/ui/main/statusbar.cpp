@@ -1,5 +1,7 @@
 #include "statusbar.h"
 
+#include "platform/vbconv.h"
+
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -56,4 +58,11 @@ void StatusBar::resizeEvent(QResizeEvent* event)
     const int first = qMax(0, w - second - 6);
     m_panels[0]->setGeometry(2, 2, first, h - 3);
     m_panels[1]->setGeometry(first + 4, 2, second, h - 3);
+}
+
+QString viewingText(qint16 recordNo, qint16 count)
+{
+    using qbox::platform::withSignPlace;
+    return QStringLiteral("Viewing ") + withSignPlace(recordNo) + QStringLiteral(" of ") +
+           withSignPlace(count);
 }

@@ -33,3 +33,7 @@ private:
     QLabel* panel(int n) const;
     QLabel* m_panels[2];
 };
+
+// Panel 2 while a card is on show: "Viewing " + its record number + " of " + the count,
+// both numbers with their sign place.
+QString viewingText(qint16 recordNo, qint16 count);

@@ -27,11 +27,6 @@ using qbox::cardfile::CardRecord;
 
 namespace
 {
-QString viewingText(qint16 recordNo, qint16 count)
-{
-    return QStringLiteral("Viewing ") + withSignPlace(recordNo) + QStringLiteral(" of ") +
-           withSignPlace(count);
-}
 QString cardsText(qint64 count)
 {
     return withSignPlace(count) + QStringLiteral(" Cards");

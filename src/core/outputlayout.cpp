@@ -1,0 +1,50 @@
+#include "core/outputlayout.h"
+
+namespace qbox::core
+{
+
+using namespace qbox::cardfile;
+
+namespace
+{
+
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+const QByteArray RuleLine = QByteArray(30, '-') + LineEnd;
+const QByteArray StarLine = QByteArray(29, '*') + ' ' + LineEnd;
+const QByteArray BlankLine = QByteArrayLiteral(" \r\n");
+
+QByteArray line(const QString& text, int width)
+{
+    return toAnsi(text.leftJustified(width, QLatin1Char(' '))) + LineEnd;
+}
+
+} // namespace
+
+QByteArray exportedCard(const CardRecord& card)
+{
+    QByteArray out;
+    out.reserve(TitleLength + ContentsLength + 3 * LineEnd.size());
+    out += card.Title;
+    out += LineEnd;
+    out += toAnsi(card.text());
+    out += LineEnd;
+    out += LineEnd;
+    return out;
+}
+
+QByteArray printedFileName(const QString& cardFile)
+{
+    return toAnsi(cardFile) + LineEnd + LineEnd;
+}
+
+QByteArray printedCard(const QString& title, const QString& text)
+{
+    return line(title, TitleLength) + RuleLine + line(text, ContentsLength) + BlankLine;
+}
+
+QByteArray printedCardOfFile(const CardRecord& card)
+{
+    return printedCard(card.titleText(), card.text()) + StarLine + BlankLine;
+}
+
+} // namespace qbox::core

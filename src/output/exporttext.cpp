@@ -1,0 +1,61 @@
+#include "output/exporttext.h"
+
+#include "app/module1.h"
+#include "cardfile/cardfile.h"
+#include "core/outputlayout.h"
+#include "platform/prompts.h"
+#include "ui/main/qboxmain.h"
+#include "ui/main/statusbar.h"
+
+#include <QDir>
+
+using namespace Module1;
+using namespace qbox::platform;
+using qbox::cardfile::CardFile;
+using qbox::cardfile::CardRecord;
+
+namespace qbox::output
+{
+
+namespace
+{
+const QString ExportTitle = QStringLiteral("Quillbox Export");
+
+void showCardStatus(qboxmain& main, qint16 count)
+{
+    main.StatusBar1->setPanelText(2, CurrentRecordNo != 0 ? viewingText(CurrentRecordNo, count)
+                                                          : QString());
+}
+} // namespace
+
+void exportCardFile(qboxmain& main)
+{
+    try {
+        const CardFile file(CurrentFile);
+        const qint16 count = file.count();
+        main.StatusBar1->setPanelText(2, QStringLiteral("Exporting"));
+        const QString answer =
+            prompts().inputBox(QStringLiteral("Enter the file name to export to.\r"
+                                              "a '.txt' extension is automatically added"),
+                               ExportTitle, QStringLiteral("FileName"));
+        if (answer.isEmpty()) {
+            showCardStatus(main, count);
+            return;
+        }
+        // The name is taken as typed: a folder or an extension in it is not interpreted.
+        const QString output =
+            QDir::currentPath() + QLatin1Char('/') + answer + QStringLiteral(".txt");
+        QByteArray text;
+        text.reserve(qsizetype(count) * (cardfile::RecordLength + 6));
+        file.forEach(
+            [&](qint16, const CardRecord& card) { text += qbox::core::exportedCard(card); });
+        cardfile::replaceFile(output, text);
+        showCardStatus(main, count);
+        MsgBox(CurrentFile + QStringLiteral("\rhas been exported to\r") + output, Information,
+               ExportTitle);
+    } catch (const cardfile::CardFileError&) {
+        MsgBox(QStringLiteral("No file open"), Information, ExportTitle);
+    }
+}
+
+} // namespace qbox::output

@@ -1,0 +1,42 @@
+#pragma once
+// The printer port: the device the settings name for "LPT1", written straight through
+// with no waiting for the printer. A plain file or a named pipe works as well, so output
+// can be captured. A port that cannot be opened fails at once, and one that takes no
+// bytes for StallLimitMs fails then, so printing never hangs on a printer that is off.
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <stdexcept>
+
+namespace qbox::output
+{
+
+class PrinterError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PrinterPort
+{
+public:
+    static constexpr int StallLimitMs = 3000;
+
+    // Opens the device for writing (a plain file is emptied first); throws PrinterError.
+    explicit PrinterPort(const QString& device, int stallLimitMs = StallLimitMs);
+    ~PrinterPort();
+    PrinterPort(const PrinterPort&) = delete;
+    PrinterPort& operator=(const PrinterPort&) = delete;
+
+    // Throws PrinterError when the device refuses the bytes or takes none for the limit.
+    void write(QByteArrayView bytes);
+    void close();
+
+private:
+    int m_fd = -1;
+    int m_stallLimitMs;
+    QString m_device;
+};
+
+} // namespace qbox::output

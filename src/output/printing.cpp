@@ -1,0 +1,94 @@
+#include "output/printing.h"
+
+#include "app/module1.h"
+#include "cardfile/cardfile.h"
+#include "core/outputlayout.h"
+#include "output/printerport.h"
+#include "platform/devices.h"
+#include "platform/events.h"
+#include "platform/prompts.h"
+#include "ui/main/qboxmain.h"
+#include "ui/main/statusbar.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace Module1;
+using namespace qbox::platform;
+using qbox::cardfile::CardFile;
+using qbox::cardfile::CardRecord;
+
+namespace qbox::output
+{
+
+namespace
+{
+
+// A print that fails anywhere ends here; whatever reached the port stays printed.
+template <class Print> void orPrintingError(Print&& print)
+{
+    try {
+        print();
+    } catch (const PrinterError&) {
+        MsgBox(QStringLiteral("Printing error"), Critical);
+    } catch (const cardfile::CardFileError&) {
+        MsgBox(QStringLiteral("Printing error"), Critical);
+    }
+}
+
+PrinterPort openPrinter()
+{
+    return PrinterPort(portDevice(QStringLiteral("LPT1")));
+}
+
+} // namespace
+
+void printAllCards(qboxmain& main)
+{
+    const bool withFileName =
+        MsgBox(QStringLiteral("Include File Name On First Page"), YesNo | Question) == Yes;
+    orPrintingError([&] {
+        PrinterPort port = openPrinter();
+        const CardFile file(CurrentFile);
+        file.count(); // no card file open: nothing is sent
+        if (withFileName)
+            port.write(qbox::core::printedFileName(CurrentFile));
+        main.StatusBar1->setPanelText(2, QStringLiteral("Sending file to printer"));
+        // The window stays usable while a long file goes out.
+        PeriodicYield yield;
+        file.forEach([&](qint16, const CardRecord& card) {
+            port.write(qbox::core::printedCardOfFile(card));
+            yield();
+        });
+        port.write(qbox::core::PageEject);
+        port.close();
+        main.PrintDisplay->start();
+    });
+}
+
+void printCurrentCard(qboxmain& main)
+{
+    orPrintingError([&] {
+        PrinterPort port = openPrinter();
+        CardFile(CurrentFile).count(); // no card file open: nothing is sent
+        port.write(qbox::core::printedFileName(CurrentFile));
+        main.StatusBar1->setPanelText(2, QStringLiteral("Sending Card to printer"));
+        port.write(qbox::core::printedCard(main.txtName->text(), main.commentsText()));
+        port.write(qbox::core::PageEject);
+        port.close();
+        main.PrintDisplay->start();
+    });
+}
+
+void showStatusAfterPrinting(qboxmain& main)
+{
+    main.PrintDisplay->stop();
+    qint16 count = 0;
+    try {
+        count = CardFile(CurrentFile).count();
+    } catch (const cardfile::CardFileError&) {
+    }
+    main.StatusBar1->setPanelText(2, viewingText(CurrentRecordNo, count));
+}
+
+} // namespace qbox::output

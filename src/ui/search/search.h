@@ -1,0 +1,49 @@
+#pragma once
+// The Search window: finds the next card whose title, or whose text, holds a piece of
+// text, and brings it up in the main window. It remembers where the last match was, so
+// that Find Next steps through the matches from the first card to the last; after the
+// last it says so and closes. Modeless; one at a time.
+
+#include <QWidget>
+
+class AnimationControl;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Search : public QWidget
+{
+    Q_OBJECT
+public:
+    // The main window's "&Search": loads the window when it is not, and brings it up.
+    static Search* ShowSearch(QWidget* owner);
+    // The window while it is loaded; nullptr otherwise.
+    static Search* loaded();
+
+    // The record at which the next search begins (from 1).
+    int Jcount = 1;
+
+    void cmdFind_Click();
+
+    AnimationControl* Animation1 = nullptr;
+    QLabel* lblSearchIndicator = nullptr;
+    QLineEdit* txtSearchFor = nullptr;
+    QRadioButton* optTitles = nullptr;
+    QRadioButton* optContent = nullptr;
+    QCheckBox* chkMatchCase = nullptr;
+    QPushButton* cmdFind = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit Search(QWidget* owner);
+    void Form_Load();
+    void findNext();
+
+    bool m_searching = false;
+    bool m_closeRequested = false; // closed while a search runs: it stops, then closes
+};

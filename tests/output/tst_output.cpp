@@ -1,0 +1,334 @@
+// Export to text and printing through the real main window: the exact bytes of the text
+// file and of the printer stream, the messages and status texts on the way, and the
+// failures (a refused write, a printer port that cannot be opened or takes nothing).
+
+#include "cardfile/cardfixtures.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/testmain.h"
+#include "platform/settingsstore.h"
+#include "ui/main/cardboxes.h"
+#include "ui/main/qboxmain.h"
+#include "ui/main/titlelist.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace qbox::test;
+using namespace qbox::platform;
+
+namespace
+{
+
+const QByteArray CrLf = "\r\n";
+
+// Starts with two cards: a title outside ASCII and a text of two lines; a card with no text.
+qboxmain* startWithTwoCards(MainWindowFixture& fx)
+{
+    const QString path = fx.cardPath("home.qbox");
+    writeAll(path, recordBytes(QStringLiteral("Caf\u00e9 list"), QStringLiteral("milk\r\nbread")) +
+                       recordBytes(QStringLiteral("Zoo"), QString()));
+    fx.useDefaultFile(path);
+    return fx.start();
+}
+
+QByteArray field(const QByteArray& text, int width)
+{
+    return text + QByteArray(width - text.size(), ' ');
+}
+
+// The two cards' titles and texts as single-byte text at their field widths.
+const QByteArray Title1 = field("Caf\xe9 list", 64);
+const QByteArray Text1 = field("milk\r\nbread", 600);
+const QByteArray Title2 = field("Zoo", 64);
+const QByteArray Text2 = field("", 600);
+
+void setPrinterPort(const QString& device)
+{
+    saveSetting(QStringLiteral("Marlow"), QStringLiteral("qboxDevices"), QStringLiteral("LPT1"),
+                device);
+}
+
+// A plain file standing in for the printer, empty at first.
+QString capturedPort(const MainWindowFixture& fx)
+{
+    const QString port = fx.cardPath(QStringLiteral("printer"));
+    writeAll(port, {});
+    setPrinterPort(port);
+    return port;
+}
+
+// Refuses every write, as a full disk does.
+class FullDisk : public FileOps
+{
+public:
+    ssize_t pwrite(int, const void*, size_t, off_t) override
+    {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+} // namespace
+
+class OutputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- export
+
+    void exportWritesThreeLinesPerCard_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a name") << "cards"
+                                << "cards.txt";
+        QTest::newRow("an extension is not looked at") << "cards.txt"
+                                                       << "cards.txt.txt";
+    }
+    void exportWritesThreeLinesPerCard()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        MainWindowFixture fx;
+        qboxmain* main = startWithTwoCards(fx);
+        const QString path = Module1::CurrentFile;
+        fx.clickTitle(1);
+        const QByteArray stored = readAll(path);
+
+        fx.prompts.expectInput(answer);
+        fx.prompts.expect(OK);
+        fx.trigger(main->mnuExport);
+
+        const QString output = fx.appDir() + "/" + written;
+        QCOMPARE(readAll(output),
+                 Title1 + CrLf + Text1 + CrLf + CrLf + Title2 + CrLf + Text2 + CrLf + CrLf);
+        const auto& asked = fx.prompts.prompts();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].input);
+        QCOMPARE(asked[0].text, QStringLiteral("Enter the file name to export to.\r"
+                                               "a '.txt' extension is automatically added"));
+        QCOMPARE(asked[0].title, QStringLiteral("Quillbox Export"));
+        QCOMPARE(asked[0].defaultText, QStringLiteral("FileName"));
+        QCOMPARE(asked[1].text, path + "\rhas been exported to\r" + output);
+        QCOMPARE(asked[1].title, QStringLiteral("Quillbox Export"));
+        QCOMPARE(asked[1].style, int(Information));
+        // The card file and the card on show are as they were.
+        QCOMPARE(fx.panel(2), QStringLiteral("Viewing  2 of  2"));
+        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(fx.selectedRow(), 1);
+        QCOMPARE(readAll(path), stored);
+    }
+
+    void exportOfAnEmptyFileIsEmpty()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("empty.qbox", {});
+        fx.prompts.expectInput("cards");
+        fx.prompts.expect(OK);
+        fx.trigger(main->mnuExport);
+        QCOMPARE(readAll(fx.appDir() + "/cards.txt"), QByteArray());
+        QCOMPARE(fx.panel(2), QString()); // no card on show
+    }
+
+    void cancelledExportWritesNothing_data()
+    {
+        QTest::addColumn<bool>("cardOnShow");
+        QTest::newRow("a card on show") << true;
+        QTest::newRow("none") << false;
+    }
+    void cancelledExportWritesNothing()
+    {
+        QFETCH(bool, cardOnShow);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
+        if (cardOnShow)
+            fx.clickTitle(0);
+        fx.prompts.expectInput(QString());
+        fx.trigger(main->mnuExport);
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.panel(2), cardOnShow ? QStringLiteral("Viewing  1 of  2") : QString());
+        QCOMPARE(folderEntries(fx.appDir()).filter(".txt"), QStringList());
+    }
+
+    void failedExportKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("no such folder") << "missing/cards" << false;
+        QTest::newRow("the disk takes nothing") << "cards" << true;
+    }
+    void failedExportKeepsTheEarlierFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, diskFull);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
+        const QString earlier = fx.appDir() + "/cards.txt";
+        writeAll(earlier, "an earlier export");
+        const QStringList before = folderEntries(fx.appDir());
+
+        FullDisk fullDisk;
+        InstalledOps installed(diskFull ? &fullDisk : nullptr);
+        fx.prompts.expectInput(answer);
+        fx.prompts.expect(OK);
+        fx.trigger(main->mnuExport);
+
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No file open"));
+        QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox Export"));
+        QCOMPARE(fx.prompts.last().style, int(Information));
+        QCOMPARE(fx.panel(2), QStringLiteral("Exporting"));
+        QCOMPARE(readAll(earlier), QByteArray("an earlier export"));
+        QCOMPARE(folderEntries(fx.appDir()), before); // no temporary left behind
+    }
+
+    // --- printing
+
+    void printAllCards_data()
+    {
+        QTest::addColumn<bool>("withFileName");
+        QTest::newRow("Yes: the file name first") << true;
+        QTest::newRow("No") << false;
+    }
+    void printAllCards()
+    {
+        QFETCH(bool, withFileName);
+        MainWindowFixture fx;
+        qboxmain* main = startWithTwoCards(fx);
+        const QString path = Module1::CurrentFile;
+        const QString port = capturedPort(fx);
+        fx.clickTitle(0);
+
+        fx.prompts.expect(withFileName ? Yes : No);
+        fx.trigger(main->mnuPrintAll);
+
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("Include File Name On First Page"));
+        QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
+        const QByteArray rule = QByteArray(30, '-') + CrLf;
+        const QByteArray stars = QByteArray(29, '*') + " " + CrLf;
+        const QByteArray blank = " " + CrLf;
+        const QByteArray head = withFileName ? path.toUtf8() + CrLf + CrLf : QByteArray();
+        QCOMPARE(readAll(port), head + Title1 + CrLf + rule + Text1 + CrLf + blank + stars + blank +
+                                    Title2 + CrLf + rule + Text2 + CrLf + blank + stars + blank +
+                                    "\x1b&l0H" + CrLf);
+        QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
+        QVERIFY(main->PrintDisplay->isActive());
+        QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
+        QVERIFY(!main->PrintDisplay->isActive());
+    }
+
+    void printAllCardsOfAnEmptyFile()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("empty.qbox", {});
+        const QString port = capturedPort(fx);
+        fx.prompts.expect(Yes);
+        fx.trigger(main->mnuPrintAll);
+        QCOMPARE(readAll(port), Module1::CurrentFile.toUtf8() + CrLf + CrLf + "\x1b&l0H" + CrLf);
+        QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  0 of  0"));
+    }
+
+    void printCurrentCardAsTheBoxesHoldIt()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = startWithTwoCards(fx);
+        const QString path = Module1::CurrentFile;
+        const QString port = capturedPort(fx);
+        fx.clickTitle(0);
+        main->txtComments->moveCursor(QTextCursor::End);
+        fx.typeInto(main->txtComments, "!");
+
+        fx.trigger(main->toolbarButton("Print")); // the toolbar button is Current Card
+        QCOMPARE(readAll(port), path.toUtf8() + CrLf + CrLf + Title1 + CrLf + QByteArray(30, '-') +
+                                    CrLf + field("milk\r\nbread!", 600) + CrLf + " " + CrLf +
+                                    "\x1b&l0H" + CrLf);
+        QCOMPARE(fx.panel(2), QStringLiteral("Sending Card to printer"));
+        QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    void printingFailsWithAMessage_data()
+    {
+        QTest::addColumn<QString>("port"); // "": a captured port
+        QTest::addColumn<bool>("allCards");
+        QTest::addColumn<bool>("fileOpen");
+        QTest::newRow("no such device, all cards") << "/nonexistent/lp0" << true << true;
+        QTest::newRow("no such device, current card") << "/nonexistent/lp0" << false << true;
+        QTest::newRow("a pipe nobody reads") << "fifo" << false << true;
+        QTest::newRow("no card file open") << "" << false << false;
+    }
+    void printingFailsWithAMessage()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, allCards);
+        QFETCH(bool, fileOpen);
+        MainWindowFixture fx;
+        qboxmain* main = fileOpen ? fx.startWith("home.qbox", {"Apple", "Banana"}) : fx.start();
+        QString captured;
+        if (port.isEmpty()) {
+            captured = capturedPort(fx);
+        } else if (port == "fifo") {
+            port = fx.cardPath("fifo");
+            QCOMPARE(::mkfifo(QFile::encodeName(port).constData(), 0600), 0);
+        }
+        if (!port.isEmpty())
+            setPrinterPort(port);
+        if (fileOpen) {
+            fx.clickTitle(0);
+        } else { // text typed into the boxes with no file open
+            fx.typeInto(main->txtComments, "x");
+            main->ToolBarTimer_Timer();
+        }
+        const QString status = fx.panel(2);
+
+        if (allCards)
+            fx.prompts.expect(No);
+        fx.prompts.expect(OK);
+        fx.trigger(allCards ? main->mnuPrintAll : main->toolbarButton("Print"));
+
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("Printing error"));
+        QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox"));
+        QCOMPARE(fx.prompts.last().style, int(Critical));
+        QVERIFY(!main->PrintDisplay->isActive());
+        QCOMPARE(fx.panel(2), status);
+        if (!captured.isEmpty())
+            QCOMPARE(readAll(captured), QByteArray()); // nothing was sent
+    }
+
+    void aPrinterThatTakesNothingEndsTheCommand()
+    {
+        MainWindowFixture fx;
+        QStringList titles;
+        for (int i = 0; i < 100; ++i) // more than a pipe holds
+            titles << QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'));
+        qboxmain* main = fx.startWith("home.qbox", titles);
+        const QString port = fx.cardPath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(port).constData(), 0600), 0);
+        const int reader = ::open(QFile::encodeName(port).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0); // there, but it never reads
+        setPrinterPort(port);
+
+        fx.prompts.expect(No);
+        fx.prompts.expect(OK);
+        QElapsedTimer clock;
+        clock.start();
+        fx.trigger(main->mnuPrintAll);
+        ::close(reader);
+
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("Printing error"));
+        QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
+        QVERIFY(!main->PrintDisplay->isActive());
+    }
+};
+
+QBOX_TEST_MAIN(OutputTest)
+#include "tst_output.moc"

@@ -1,0 +1,302 @@
+// The Search window through the real windows: stepping through matches, the options,
+// the end of the matches, the clip or its text stand-in, and the command guard while
+// the search lets window events run.
+
+#include "app/commands.h"
+#include "cardfile/cardfixtures.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/testmain.h"
+#include "ui/animationcontrol.h"
+#include "ui/main/cardboxes.h"
+#include "ui/main/qboxmain.h"
+#include "ui/search/search.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace qbox::test;
+using namespace qbox::platform;
+
+namespace
+{
+
+struct Card {
+    QString title;
+    QString text;
+};
+
+qboxmain* startWithCards(MainWindowFixture& fx, const QList<Card>& cards)
+{
+    QByteArray bytes;
+    for (const Card& card : cards)
+        bytes += recordBytes(card.title, card.text);
+    const QString path = fx.cardPath("home.qbox");
+    writeAll(path, bytes);
+    fx.useDefaultFile(path);
+    return fx.start();
+}
+
+Search* openSearch(MainWindowFixture& fx)
+{
+    fx.trigger(fx.window()->mnuSearch);
+    Search* search = Search::loaded();
+    if (search && !QTest::qWaitForWindowExposed(search))
+        qWarning("search window not shown");
+    return search;
+}
+
+void find(Search* search)
+{
+    QTest::mouseClick(search->cmdFind, Qt::LeftButton);
+}
+
+// The end of the matches: the message, then the window goes.
+void expectNoMatches(MainWindowFixture& fx)
+{
+    fx.prompts.expect(OK);
+}
+void checkNoMatches(MainWindowFixture& fx)
+{
+    QCOMPARE(fx.prompts.last().text, QStringLiteral("No matches found"));
+    QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox"));
+    QCOMPARE(fx.prompts.last().style, int(Information));
+    QTRY_VERIFY(!Search::loaded());
+}
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+class SearchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithNothingChosen()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
+        Search* search = openSearch(fx);
+        QVERIFY(search);
+        QCOMPARE(search->windowTitle(), QStringLiteral("Search For"));
+        QCOMPARE(search->cmdFind->text(), QStringLiteral("Find"));
+        QVERIFY(!search->optTitles->isChecked() && !search->optContent->isChecked());
+        QVERIFY(!search->lblSearchIndicator->isVisible());
+
+        // Neither field chosen: a click searches nothing. Enter does nothing either.
+        fx.typeInto(search->txtSearchFor, "Apple");
+        find(search);
+        fx.pressKey(search->txtSearchFor, Qt::Key_Return);
+        QCOMPARE(search->Jcount, 1);
+        QCOMPARE(search->cmdFind->text(), QStringLiteral("Find"));
+        QCOMPARE(fx.selectedRow(), -1);
+        QVERIFY(!search->Animation1->isPlaying());
+
+        // Escape in the text box unloads the window.
+        fx.pressKey(search->txtSearchFor, Qt::Key_Escape);
+        QTRY_VERIFY(!Search::loaded());
+        QVERIFY(main->isVisible());
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    void emptyTextStepsThroughEveryCardToTheEnd()
+    {
+        MainWindowFixture fx;
+        fx.startWith("home.qbox", {"Apple", "Banana", "Cherry"});
+        Search* search = openSearch(fx);
+        search->optTitles->click();
+        for (int row = 0; row < 3; ++row) {
+            find(search);
+            QCOMPARE(fx.selectedRow(), row);
+            QCOMPARE(fx.window()->txtName->text(), fx.listedTitles()[row].trimmed());
+            QCOMPARE(search->Jcount, row + 2);
+            QCOMPARE(search->cmdFind->text(), QStringLiteral("Find Next"));
+        }
+        // Opening it again only brings it up, where it was.
+        QCOMPARE(openSearch(fx), search);
+        QCOMPARE(search->Jcount, 4);
+
+        expectNoMatches(fx);
+        find(search);
+        checkNoMatches(fx);
+        QCOMPARE(fx.selectedRow(), 2); // the last match stays on show
+
+        search = openSearch(fx);
+        QCOMPARE(search->Jcount, 1);
+        QCOMPARE(search->cmdFind->text(), QStringLiteral("Find"));
+    }
+
+    void findsTheText_data()
+    {
+        QTest::addColumn<bool>("titles");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<int>("row"); // -1: no match
+        QTest::newRow("small letters find capitals") << true << "apple" << false << 1;
+        QTest::newRow("Match Case: not another case") << true << "apple" << true << -1;
+        QTest::newRow("Match Case: the same case") << true << "APPLE" << true << 1;
+        QTest::newRow("a blank finds a title by its padding") << true << " " << false << 0;
+        QTest::newRow("titles are not texts") << true << "secret" << false << -1;
+        QTest::newRow("texts, any case") << false << "BOB" << false << 0;
+        QTest::newRow("texts are searched decoded") << false << "secret" << false << 1;
+        QTest::newRow("not in their stored form")
+            << false << qbox::cardfile::EncodeText("secret") << false << -1;
+    }
+    void findsTheText()
+    {
+        QFETCH(bool, titles);
+        QFETCH(QString, text);
+        QFETCH(bool, matchCase);
+        QFETCH(int, row);
+        MainWindowFixture fx;
+        startWithCards(fx, {{"Banana", "Call Bob"}, {"APPLE pie", "the secret plans"}});
+        Search* search = openSearch(fx);
+        (titles ? search->optTitles : search->optContent)->click();
+        search->chkMatchCase->setChecked(matchCase);
+        fx.typeInto(search->txtSearchFor, text);
+        if (row < 0)
+            expectNoMatches(fx);
+        find(search);
+        if (row < 0) {
+            checkNoMatches(fx);
+            QCOMPARE(fx.selectedRow(), -1);
+            return;
+        }
+        QCOMPARE(fx.selectedRow(), row);
+        QCOMPARE(Module1::CurrentRecordNo, qint16(row + 1));
+        QCOMPARE(search->Jcount, row + 2);
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+    }
+
+    void twoCardsOfOneTitle()
+    {
+        MainWindowFixture fx;
+        startWithCards(fx, {{"Home", "alpha"}, {"home", "beta"}, {"Zoo", "gamma"}});
+        Search* search = openSearch(fx);
+        search->optContent->click();
+        fx.typeInto(search->txtSearchFor, "beta");
+        find(search);
+        // The first card of that title is shown; the search goes on after the second.
+        QCOMPARE(fx.selectedRow(), 0);
+        QCOMPARE(fx.window()->commentsText(), QStringLiteral("alpha"));
+        QCOMPARE(search->Jcount, 3);
+
+        search->optTitles->click();
+        search->txtSearchFor->clear();
+        find(search);
+        QCOMPARE(fx.selectedRow(), 2);
+    }
+
+    void aTitleEditEndsBeforeTheMatchIsShown()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
+        fx.clickTitle(0);
+        fx.trigger(main->mnuEditTitle);
+        main->txtName->selectAll();
+        QTest::keyClicks(main->txtName, "Apricot");
+        Search* search = openSearch(fx);
+        search->optTitles->click();
+        fx.typeInto(search->txtSearchFor, "Banana");
+        find(search);
+        // As a click on another title: the edit is put back as it was, and the match shown.
+        QVERIFY(!Module1::EditingTitle && !Module1::CardUnsaved);
+        QCOMPARE(main->txtName->text(), QStringLiteral("Banana"));
+        QCOMPARE(fx.fileTitles(Module1::CurrentFile), (QStringList{"Apple", "Banana"}));
+    }
+
+    void noFileOpen()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        Search* search = openSearch(fx);
+        search->optTitles->click();
+        expectNoMatches(fx);
+        find(search);
+        checkNoMatches(fx);
+    }
+
+    void theClipOrItsTextStandIn_data()
+    {
+        QTest::addColumn<QByteArray>("clip"); // empty: none
+        QTest::addColumn<bool>("plays");
+        QFile built(QStringLiteral(QBOX_FINDFILE_CLIP));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QTest::newRow("the clip") << built.readAll() << true;
+        QTest::newRow("no clip") << QByteArray() << false;
+        QTest::newRow("a broken clip") << QByteArray("RIFF....AVI LIST") << false;
+    }
+    void theClipOrItsTextStandIn()
+    {
+        QFETCH(QByteArray, clip);
+        QFETCH(bool, plays);
+        MainWindowFixture fx;
+        if (!clip.isEmpty())
+            writeAll(fx.appDir() + "/Findfile.avi", clip);
+        QStringList titles;
+        for (int i = 1; i <= 25; ++i)
+            titles << QStringLiteral("Card %1").arg(i, 2, 10, QLatin1Char('0'));
+        fx.startWith("home.qbox", titles);
+        Search* search = openSearch(fx);
+        ShowCounter indicator(search->lblSearchIndicator);
+        search->optTitles->click();
+        fx.typeInto(search->txtSearchFor, "Card 25");
+        find(search);
+
+        QCOMPARE(fx.selectedRow(), 24);
+        QCOMPARE(search->Animation1->isVisible(), plays);
+        QCOMPARE(search->Animation1->frameCount() > 1, plays);
+        QVERIFY(!search->Animation1->isPlaying());
+        // The text stand-in was up while the search ran, with a dot per ten cards.
+        QCOMPARE(indicator.shown > 0, !plays);
+        QVERIFY(!search->lblSearchIndicator->isVisible());
+        QCOMPARE(search->lblSearchIndicator->text(), QStringLiteral("Searching.."));
+    }
+
+    void noCommandStartsWhileItSearches()
+    {
+        MainWindowFixture fx;
+        QStringList titles;
+        for (int i = 0; i < 30; ++i)
+            titles << QStringLiteral("Card %1").arg(i);
+        qboxmain* main = fx.startWith("home.qbox", titles);
+        Search* search = openSearch(fx);
+        search->optTitles->click();
+        fx.typeInto(search->txtSearchFor, "nothing like it");
+
+        bool guarded = false;
+        QTimer::singleShot(0, search, [&] {
+            guarded = qbox::commandRunning();
+            main->mnuAddCard->trigger(); // refused
+            search->cmdFind->click();    // ignored: no second search
+            search->close();             // the search stops, then the window goes
+        });
+        find(search);
+
+        QVERIFY(guarded);
+        QVERIFY(!Module1::CardUnsaved);
+        QTRY_VERIFY(!Search::loaded());
+        QCOMPARE(fx.prompts.prompts().size(), 0); // stopped before "No matches found"
+    }
+};
+
+QBOX_TEST_MAIN(SearchTest)
+#include "tst_search.moc"
