@@ -387,6 +387,24 @@ private slots:
         QCOMPARE(p.setting("SysTray"), QStringLiteral("False"));
     }
 
+    // Switched off with OK, the dialog goes at once: the helper's copy goes with it
+    // rather than starting again at the next log-on.
+    void trayHelperSwitchedOffByOkLeavesNoCopy()
+    {
+        Properties p;
+        QVERIFY(QFile::copy(HelperBuilt, p.fx.appDir() + QStringLiteral("/QboxSysTray.exe")));
+        p.click(p.general->chkSystemTray);
+        p.apply();
+        QTRY_VERIFY(TrayHelperControl::helperRuns());
+        p.click(p.general->chkSystemTray);
+        p.click(p.dialog->cmdOK);
+        QTRY_VERIFY(!p.dialog);
+        QVERIFY(!QFile::exists(autostartCopy()));
+        QVERIFY(!QFile::exists(TrayHelperControl::desktopEntryPath()));
+        QCOMPARE(p.setting("SysTray"), QStringLiteral("False"));
+        QTRY_VERIFY(!TrayHelperControl::helperRuns());
+    }
+
     void runningHelperIsFoundAndToldToClose()
     {
         QProcess helper;

@@ -50,6 +50,12 @@ TrayHelperControl::TrayHelperControl(QObject* parent) : QObject(parent)
     connect(DelSysTrayIcon, &QTimer::timeout, this, &TrayHelperControl::DelSysTrayIcon_Timer);
 }
 
+TrayHelperControl::~TrayHelperControl()
+{
+    if (DelSysTrayIcon->isActive())
+        DelSysTrayIcon_Timer();
+}
+
 QString TrayHelperControl::startupFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

@@ -14,6 +14,9 @@ class TrayHelperControl : public QObject
     Q_OBJECT
 public:
     explicit TrayHelperControl(QObject* parent = nullptr);
+    // A removal still waiting when the dialog goes is done at once: otherwise the helper
+    // switched off would start again at the next log-on.
+    ~TrayHelperControl() override;
 
     // The user's autostart folder: $XDG_CONFIG_HOME/autostart.
     static QString startupFolder();
@@ -29,7 +32,8 @@ public:
 
     // Where the helper's copy goes.
     QString StartupPath;
-    // Once, 3000 ms after RemoveIcon; it ends with its owner, the Properties dialog.
+    // Once, 3000 ms after RemoveIcon; if its owner, the Properties dialog, goes first, the
+    // removal is done then.
     QTimer* DelSysTrayIcon = nullptr;
 
 private:
