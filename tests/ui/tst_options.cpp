@@ -238,11 +238,9 @@ private slots:
             QTest::keyClick(focus ? focus : dialog, key, modifiers);
             return dialog->tbsOptions->currentIndex();
         };
-        // Back from General to Password; that tab keeps Apply as General left it.
-        QCOMPARE(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 5);
-        QCOMPARE(dialog->ActiveTab, OptionsTab::Password);
-        QVERIFY(dialog->cmdApply->isEnabled());
-        QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier), 0);
+        // Ctrl+Shift+Tab and Ctrl+Alt+Tab do nothing.
+        QCOMPARE(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 0);
+        QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier), 0);
         for (int tab = 1; tab <= 5; ++tab) {
             QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier), tab);
             QCOMPARE(dialog->ActiveTab, tab);

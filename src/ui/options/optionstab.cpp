@@ -198,16 +198,9 @@ void OptionsTab::tbsOptions_Click()
 
 bool OptionsTab::Form_KeyDown(int KeyCode, int Shift)
 {
-    if (KeyCode != KeyTab)
+    if (KeyCode != KeyTab || Shift != ControlKey)
         return false;
-    int step = 0;
-    if (Shift == ControlKey)
-        step = 1;
-    else if (Shift == (ControlKey | ShiftKey))
-        step = -1;
-    if (step == 0)
-        return false;
-    tbsOptions->setCurrentIndex((tbsOptions->currentIndex() + step + TabCount) % TabCount);
+    tbsOptions->setCurrentIndex((tbsOptions->currentIndex() + 1) % TabCount);
     return true;
 }
 
@@ -280,8 +273,12 @@ bool OptionsTab::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const int shift = int(key->modifiers() >> 25) & 7; // shift 1, control 2, alt 4
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && Form_KeyDown(KeyTab, shift))
+        // Tab with Control is the dialog's alone: Ctrl+Tab selects the next tab, and with
+        // Shift or Alt as well it does nothing (the tab strip would go its own way).
+        if (tab && (shift & ControlKey)) {
+            Form_KeyDown(KeyTab, shift);
             return true;
+        }
     } else if (event->type() == QEvent::MouseButtonRelease && watched == cmdApply &&
                cmdApply->isEnabled()) {
         cmdApply_MouseUp(static_cast<QMouseEvent*>(event)->button());

@@ -60,7 +60,7 @@ public:
     // Runs once per opening: centred on the screen, every page loaded, nothing changed.
     void Form_Load();
     void tbsOptions_Click();
-    // Ctrl+Tab selects the next tab, Ctrl+Shift+Tab the one before, both round the ends.
+    // Ctrl+Tab selects the next tab, after the last the first; no other key is handled.
     // KeyCode 9 is Tab; Shift holds shift 1, control 2, alt 4. True when the key was used.
     bool Form_KeyDown(int KeyCode, int Shift);
     void cmdOK_Click();
