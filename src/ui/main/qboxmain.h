@@ -9,6 +9,7 @@
 //   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
 //   layout.cpp        geometry: restore, layout pass, save at exit
 //   recentfiles.cpp   the recent-files entries of the File menu
+//   dialcommand.cpp   Dial, over the dialer
 
 #include "platform/commondialog.h"
 
@@ -28,6 +29,10 @@ class QTimer;
 class QToolBar;
 class StatusBar;
 class TitleList;
+namespace qbox::serial
+{
+class MSComm;
+}
 namespace qbox::cardfile
 {
 struct CardRecord;
@@ -114,6 +119,10 @@ public:
     void mnuPrevFile1_Click();
     void mnuPrevFile2_Click();
     void mnuPrevFile3_Click();
+
+    // --- dialling
+    void mnuDial_Click();
+    qbox::serial::MSComm* MSComm1 = nullptr; // the modem's port, made by the first Dial
 
     // --- appearance (filled in as those settings arrive)
     void SetColor() {}
