@@ -1,5 +1,5 @@
-// The logic that needs no window: the telephone-number test of a card's text and the
-// title match shared by the title list and the search.
+// The logic that needs no window: the telephone-number test and the dial's digits of a
+// card's text, and the title match shared by the title list and the search.
 
 #include "core/cardnumber.h"
 #include "core/titlematch.h"
@@ -34,6 +34,33 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, number);
         QCOMPARE(qbox::core::looksLikeNumber(text), number);
+    }
+
+    void dialDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("seven with a hyphen") << "555-1234"
+                                             << "5551234";
+        QTest::newRow("ten with hyphens") << "212-555-1234"
+                                          << "2125551234";
+        // 14 characters: the 14th is never looked at.
+        QTest::newRow("area code in brackets") << "(212) 555-1234"
+                                               << "212555123";
+        QTest::newRow("a line break is two characters") << "Tel\r\n5 5 5\r\n12"
+                                                        << "5551";
+        QTest::newRow("digits beyond 13 characters") << "Call the shop: 5551234"
+                                                     << "";
+        QTest::newRow("other scripts' digits") << "\u0661\u0662\u0663 123"
+                                               << "123";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void dialDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        QCOMPARE(qbox::core::dialDigits(text), digits);
     }
 
     void findTitleDisregardsLetterCaseAndTakesTheFirst()

@@ -91,6 +91,11 @@ QString CardTextEdit::storedText() const
     return storedForm(document()->toRawText());
 }
 
+QString CardTextEdit::storedSelection() const
+{
+    return storedForm(textCursor().selectedText());
+}
+
 bool CardTextEdit::fits(const QString& inserted) const
 {
     const QString selected = textCursor().selectedText();

@@ -33,6 +33,8 @@ public:
 
     void setStoredText(const QString& text);
     QString storedText() const;
+    // The selected text in stored form; empty when nothing is selected.
+    QString storedSelection() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

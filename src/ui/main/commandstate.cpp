@@ -57,8 +57,7 @@ void qboxmain::ToolBarTimer_Timer()
     setCommandEnabled(mnuCut, "Cut", selection);
     setCommandEnabled(mnuCopy, "Copy", selection);
 
-    QString looked = selection ? cursor.selectedText() : commentsText();
-    looked.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    const QString looked = selection ? txtComments->storedSelection() : commentsText();
     setCommandEnabled(nullptr, "Modem", qbox::core::looksLikeNumber(looked));
     DoEvents();
 

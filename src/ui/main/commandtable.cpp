@@ -97,7 +97,7 @@ const Command Commands[] = {
     {&M::mnuSearch, "mnuSearch", "&Search", Place::Bar, nullptr, true,
      0, nullptr, nullptr, &M::mnuSearch_Click, Leave, Leave},
     {&M::mnuDial, "mnuDial", "&Dial", Place::Bar, nullptr, true,
-     13, "Modem", "Dial Selected Phone Number", nullptr, Leave, Leave},
+     13, "Modem", "Dial Selected Phone Number", &M::mnuDial_Click, Leave, Leave},
     {&M::mnuProperties, "mnuProperties", "&Properties", Place::Bar, nullptr, true,
      0, nullptr, nullptr, &M::mnuProperties_Click, Leave, Leave},
 

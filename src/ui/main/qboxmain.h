@@ -11,6 +11,7 @@
 //   recentfiles.cpp   the recent-files entries of the File menu
 //   properties.cpp    opening the Properties dialog
 //   searchcommand.cpp, outputcommands.cpp  the Search window, export and printing
+//   dialcommand.cpp   Dial, over the dialer
 
 #include "platform/commondialog.h"
 
@@ -30,6 +31,10 @@ class QTimer;
 class QToolBar;
 class StatusBar;
 class TitleList;
+namespace qbox::serial
+{
+class MSComm;
+}
 namespace qbox::cardfile
 {
 struct CardRecord;
@@ -132,6 +137,9 @@ public:
 
     // --- the other windows
     void mnuProperties_Click();
+    // --- dialling
+    void mnuDial_Click();
+    qbox::serial::MSComm* MSComm1 = nullptr; // the modem's port, made by the first Dial
 
     // --- appearance (filled in as those settings arrive)
     void SetColor() {}

@@ -1,0 +1,43 @@
+#include "dialer/comporttest.h"
+
+#include "dialer/serial/mscomm.h"
+#include "platform/vbconv.h"
+
+using qbox::platform::withSignPlace;
+
+namespace qbox::dialer
+{
+
+ComPortTest::ComPortTest(QObject* parent) : QObject(parent), MSCommTest(new serial::MSComm(this))
+{
+    MSCommTest->setObjectName(QStringLiteral("MSCommTest"));
+    MSCommTest->setSettings(QStringLiteral("1200,n,8,1"));
+    connect(MSCommTest, &serial::MSComm::received, this, &ComPortTest::MSCommTest_OnComm);
+}
+
+void ComPortTest::testPort(int port)
+{
+    ComPortNum = qint16(port);
+    try {
+        MSCommTest->setCommPort(port);
+        MSCommTest->setPortOpen(true);
+        MSCommTest->output("AT&F\r");
+    } catch (const serial::SerialError&) {
+        closePort();
+        emit notFound(QStringLiteral("Modem not found on com ") + withSignPlace(port));
+    }
+}
+
+void ComPortTest::closePort()
+{
+    MSCommTest->setPortOpen(false);
+}
+
+void ComPortTest::MSCommTest_OnComm()
+{
+    const QString number = withSignPlace(ComPortNum);
+    emit found(QStringLiteral("Modem found on com ") + number, number);
+    closePort();
+}
+
+} // namespace qbox::dialer

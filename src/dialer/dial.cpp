@@ -1,0 +1,118 @@
+#include "dialer/dial.h"
+
+#include "app/module1.h"
+#include "cardfile/cardfile.h"
+#include "core/cardnumber.h"
+#include "dialer/dialing.h"
+#include "dialer/modemsettings.h"
+#include "dialer/searching.h"
+#include "dialer/serial/mscomm.h"
+#include "platform/events.h"
+#include "platform/prompts.h"
+#include "platform/vbconv.h"
+#include "ui/main/qboxmain.h"
+#include "ui/startup/startup.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+using namespace qbox::platform;
+using qbox::serial::MSComm;
+
+namespace qbox::dialer
+{
+
+namespace
+{
+
+// The modem has this many chances to echo the wake-up commands.
+constexpr int Looks = 5;
+// The longest each look waits; a reply from the modem ends it early.
+constexpr int LookMs = 400;
+
+// The port a setting names, as the control converts it; 0, which is no port, when the
+// setting names none.
+int portNumber(const QString& setting)
+{
+    const std::optional<double> number = numberFromText(setting);
+    if (!number)
+        return 0;
+    const double rounded = roundHalfEven(*number);
+    return rounded >= 1 && rounded <= MSComm::MaxPort ? int(rounded) : 0;
+}
+
+void send(MSComm& port, const QString& command)
+{
+    port.output(cardfile::toAnsi(command) + '\r');
+}
+
+// Shows the Searching window while window events run, until the modem says something
+// or the look's time is up.
+void pauseForReply(MSComm& port)
+{
+    Searching searching;
+    searching.showMinimized();
+    QEventLoop wait;
+    QTimer::singleShot(LookMs, &wait, &QEventLoop::quit);
+    QObject::connect(&port, &MSComm::received, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+// True once the modem has echoed "X0".
+bool modemAnswers(MSComm& port)
+{
+    for (int look = 0; look < Looks; ++look) {
+        pauseForReply(port);
+        if (cardfile::fromAnsi(port.input()).contains(QLatin1Char('X')))
+            return true;
+        DoEvents();
+    }
+    return false;
+}
+
+} // namespace
+
+void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText)
+{
+    if (cardText.isEmpty())
+        return;
+    const ModemSettings modem = readModemSettings();
+    if (modem.ComPort.isEmpty()) {
+        MsgBox(QStringLiteral("Please setup your Com Port"));
+        return;
+    }
+    // Any refusal of the port ends the command without a word, and the port closed.
+    try {
+        MSComm1.setCommPort(portNumber(modem.ComPort));
+        QString& number = Module1::DialNumber;
+        number = core::dialDigits(selectedText.isEmpty() ? cardText : selectedText);
+        if (number.size() < 5)
+            return;
+
+        QString command = QStringLiteral("ATDT") + modem.OutLine;
+        QString question = QStringLiteral("Dial ") + modem.OutLine + QLatin1Char(' ');
+        if (number.size() >= 9) {
+            command += modem.LongAccess;
+            question += modem.LongAccess;
+        }
+        command += number;
+        question += QLatin1Char(' ') + number;
+        if (MsgBox(question, YesNo | Question) != Yes)
+            return;
+
+        MSComm1.setPortOpen(true);
+        send(MSComm1, QStringLiteral("X0"));
+        send(MSComm1, QStringLiteral("H1"));
+        if (!modemAnswers(MSComm1)) {
+            MsgBox(QStringLiteral("Please make sure your modem is on"));
+            MSComm1.setPortOpen(false);
+            return;
+        }
+        send(MSComm1, command);
+        (new Dialing(&MSComm1, Module1::mainWindow()))->show();
+    } catch (const serial::SerialError&) {
+        MSComm1.setPortOpen(false);
+    }
+}
+
+} // namespace qbox::dialer
