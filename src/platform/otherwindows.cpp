@@ -1,6 +1,6 @@
 #include "otherwindows.h"
 
-#include "traytool/windowlink.h"
+#include "platform/windowlink.h"
 
 #include <QLocalSocket>
 #include <QProcess>

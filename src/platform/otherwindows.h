@@ -1,7 +1,7 @@
 #pragma once
 // Another program's window, found by its exact title and told to close, and starting a
 // program file: the owner of a window listens on a per-user local socket named after
-// its title (traytool/windowlink.h). Nothing here waits on the other program.
+// its title (platform/windowlink.h). Nothing here waits on the other program.
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "trayhelper.h"
 
-#include "windowlink.h"
+#include "platform/windowlink.h"
 
 #include <QAction>
 #include <QEvent>

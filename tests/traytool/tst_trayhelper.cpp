@@ -3,7 +3,7 @@
 
 #include "doubles/testmain.h"
 #include "traytool/trayhelper.h"
-#include "traytool/windowlink.h"
+#include "platform/windowlink.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,7 +5,7 @@
 #include "doubles/modalwindows.h"
 #include "doubles/testmain.h"
 #include "platform/otherwindows.h"
-#include "traytool/windowlink.h"
+#include "platform/windowlink.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/titlelist.h"
 #include "ui/main/toolbarcustomize.h"

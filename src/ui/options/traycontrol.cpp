@@ -5,7 +5,7 @@
 #include "platform/otherwindows.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
-#include "traytool/windowlink.h"
+#include "platform/windowlink.h"
 
 #include <QDir>
 #include <QFile>

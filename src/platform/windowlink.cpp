@@ -1,4 +1,4 @@
-#include "windowlink.h"
+#include "platform/windowlink.h"
 
 #include <QStandardPaths>
 
