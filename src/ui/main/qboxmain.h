@@ -10,8 +10,10 @@
 //   layout.cpp        geometry: restore, layout pass, save at exit
 //   recentfiles.cpp   the recent-files entries of the File menu
 //   properties.cpp    opening the Properties dialog
-//   searchcommand.cpp, outputcommands.cpp  the Search window, export and printing
-//   dialcommand.cpp   Dial, over the dialer
+//   searchcommand.cpp the Search window
+// The handlers of commands whose code lives in a folder of its own are defined there, in
+// the one file of that folder that knows the main window: output/outputcommands.cpp
+// (export and printing), dialer/dialcommand.cpp (Dial).
 
 #include "platform/commondialog.h"
 
