@@ -1,5 +1,7 @@
 #include "colorvalue.h"
 
+#include "vbconv.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <iterator>
@@ -75,6 +77,26 @@ QColor colorFromValue(qint64 value)
         return QGuiApplication::palette().color(entry.group, entry.role);
     }
     return QColor(int(v & 0xffu), int((v >> 8) & 0xffu), int((v >> 16) & 0xffu));
+}
+
+std::optional<qint64> colorValueFromText(const QString& text)
+{
+    const auto number = numberFromText(text);
+    if (!number)
+        return std::nullopt;
+    const double whole = roundHalfEven(*number);
+    if (whole < double(INT32_MIN) || whole > double(INT32_MAX))
+        return std::nullopt;
+    const qint64 value = qint64(whole);
+    const quint32 highByte = quint32(value) & 0xff000000u;
+    if (highByte != 0 && highByte != SystemColorFlag)
+        return std::nullopt;
+    return value;
+}
+
+QString colorValueText(qint64 value)
+{
+    return QString::number(qint32(quint32(value)));
 }
 
 quint32 valueFromColor(const QColor& color)

@@ -4,7 +4,10 @@
 // colour by its index in the low byte; those come from the application's palette.
 
 #include <QColor>
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace qbox::platform
 {
@@ -17,5 +20,12 @@ QColor colorFromValue(qint64 value);
 quint32 valueFromColor(const QColor& color);
 
 bool isSystemColorValue(qint64 value);
+
+// A colour value as the settings hold it: the signed decimal text of the 32-bit value,
+// so a system colour reference reads as a negative number. Nothing when the text is no
+// number, does not fit 32 bits, or names neither a plain nor a system colour.
+std::optional<qint64> colorValueFromText(const QString& text);
+// The text a colour value is saved as ("-2147483643" for a system colour reference).
+QString colorValueText(qint64 value);
 
 } // namespace qbox::platform

@@ -1,7 +1,8 @@
 // The logic that needs no window: the telephone-number test and the dial's digits of a
-// card's text, and the title match shared by the title list and the search.
+// card's text, the title match shared by the title list and the search, and where tiles go.
 
 #include "core/cardnumber.h"
+#include "core/tiling.h"
 #include "core/titlematch.h"
 #include "doubles/testhome.h"
 
@@ -71,6 +72,24 @@ private slots:
         QCOMPARE(findTitle(titles, u"home"), -1); // blanks are part of the title
         QCOMPARE(findTitle({}, u"home"), -1);
         QCOMPARE(findTitle({"\u00e9t\u00e9"}, u"\u00c9T\u00c9"), 0);
+    }
+
+    void tilesCoverTheAreaColumnByColumn()
+    {
+        // 500 x 300 with 233 x 25 tiles: columns at 0, 233 and 466, rows at 0, 25, ... 300.
+        const QList<QPoint> tiles = tilePositions(QSize(500, 300), QSize(233, 25), 25);
+        QCOMPARE(tiles.size(), 39);
+        QList<QPoint> expected{{0, 0}, {233, 0}, {466, 0}};
+        for (int x : {0, 233, 466})
+            for (int y = 25; y <= 300; y += 25)
+                expected.append(QPoint(x, y));
+        QCOMPARE(tiles, expected);
+
+        // An area exactly two tiles wide gets a third column on its edge.
+        QCOMPARE(tilePositions(QSize(40, 5), QSize(20, 10), 10),
+                 (QList<QPoint>{{0, 0}, {20, 0}, {40, 0}}));
+        QVERIFY(tilePositions(QSize(500, 300), QSize(0, 25), 25).isEmpty());
+        QVERIFY(tilePositions(QSize(500, 300), QSize(233, 0), 0).isEmpty());
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The one way tests answer a modal window: message boxes and file dialogs of Qt, and
-// every modal window of our own (the toolbar's customize dialog, and those to come).
+// The one way tests answer a window: message boxes and file dialogs of Qt, every modal
+// window of our own (the toolbar's customize dialog, and those to come), and a
+// modeless one of ours (the colour slider) once it is the active window.
 
 #include <QApplication>
 #include <QDialog>
@@ -13,9 +14,10 @@
 namespace qbox::test
 {
 
-// Acts on the modal window of type T once it is up (it is shown from inside a nested
-// event loop, so this polls). Should it never come, whatever modal dialog is up instead
-// is rejected so that the test fails instead of hanging. Destroying the hook stops it.
+// Acts on the window of type T once it is up: the modal window, or while none is up the
+// active one (a modal window is shown from inside a nested event loop, so this polls).
+// Should it never come, whatever modal dialog is up instead is rejected so that the
+// test fails instead of hanging. Destroying the hook stops it.
 template <typename T> std::unique_ptr<QTimer> whenShown(std::function<void(T*)> act)
 {
     auto timer = std::make_unique<QTimer>();
@@ -23,7 +25,8 @@ template <typename T> std::unique_ptr<QTimer> whenShown(std::function<void(T*)> 
     QTimer* t = timer.get();
     auto tries = std::make_shared<int>(0);
     QObject::connect(t, &QTimer::timeout, t, [t, act, tries] {
-        T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        T* window = qobject_cast<T*>(modal ? modal : QApplication::activeWindow());
         if (!window && ++*tries < 300)
             return;
         t->stop();

@@ -543,6 +543,34 @@ private slots:
         QVERIFY(!isSystemColorValue(0x00FFFFFF));
     }
 
+    void colorValuesAsSaved_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("value"); // -1: refused
+        QTest::newRow("plain") << "8388608" << qint64(0x00800000);
+        QTest::newRow("system reference") << "-2147483643" << qint64(-2147483643);
+        QTest::newRow("hexadecimal reference") << "&H80000008" << qint64(-2147483640);
+        QTest::newRow("fraction rounds half to even") << "254.5" << qint64(254);
+        QTest::newRow("beyond 32 bits") << "4294967295" << qint64(-1);
+        QTest::newRow("neither plain nor system") << "16777216" << qint64(-1);
+        QTest::newRow("no number") << "red" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+    }
+    void colorValuesAsSaved()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, value);
+        const auto read = colorValueFromText(text);
+        QCOMPARE(read.value_or(-1), value);
+        if (read)
+            QCOMPARE(colorValueFromText(colorValueText(*read)), read);
+    }
+    void systemReferencesAreSavedSigned()
+    {
+        QCOMPARE(colorValueText(0x80000005), QStringLiteral("-2147483643"));
+        QCOMPARE(colorValueText(0x00FFFFFF), QStringLiteral("16777215"));
+    }
+
     // --- yield points, busy guard, version ---
 
     void doEventsRunsWhatIsPending()

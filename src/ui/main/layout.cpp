@@ -114,7 +114,7 @@ void qboxmain::ResizeControls()
     const bool toolbarShown = !Toolbar2->isHidden();
 
     if (UseBackgroundBitmap)
-        TileBackground();
+        tileBackground();
     layoutYield();
     setWidth(txtComments, W / 1.5);
     setHeight(txtComments, toolbarShown ? H - 125 : H - 95);

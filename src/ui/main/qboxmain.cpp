@@ -11,6 +11,7 @@
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
+#include "ui/pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,8 +60,9 @@ qboxmain::~qboxmain() = default;
 
 void qboxmain::createControls()
 {
-    clientArea = new QWidget(this);
+    clientArea = new qbox::ui::DrawingSurface(this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->setPicture(qbox::ui::builtInPicture(qbox::ui::BuiltInPicture::WindowStrip));
     setCentralWidget(clientArea);
     clientArea->installEventFilter(this);
 
@@ -145,7 +147,9 @@ void qboxmain::createControls()
     Picture1->hide();
 
     Image1 = makeControl<QLabel>(QStringLiteral("Image1"), QString(), clientArea);
-    Image1->setGeometry(272, 252, 233, 25);
+    Image1->move(272, 252);
+    Image1->setPixmap(qbox::ui::builtInPicture(qbox::ui::BuiltInPicture::BackgroundTile));
+    Image1->resize(Image1->pixmap().size());
     Image1->hide();
 
     lblContentsTip = makeControl<QLabel>(QStringLiteral("lblContentsTip"), QString(), clientArea);
@@ -346,8 +350,9 @@ void qboxmain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // A close while a command rewrites the card file would cut it short.
-    if (qbox::commandRunning()) {
+    // A close while a command rewrites the card file would cut it short; a reload is
+    // that command's own close.
+    if (qbox::commandRunning() && !MainReloading) {
         event->ignore();
         return;
     }

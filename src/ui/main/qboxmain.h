@@ -8,6 +8,7 @@
 //   commandtable.cpp  the command table: menu bar, toolbar and command dispatch
 //   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
 //   layout.cpp        geometry: restore, layout pass, save at exit
+//   appearance.cpp    fonts, colours and the tiled background picture
 //   recentfiles.cpp   the recent-files entries of the File menu
 //   properties.cpp    opening the Properties dialog
 //   searchcommand.cpp the Search window
@@ -16,11 +17,13 @@
 // (export and printing), dialer/dialcommand.cpp (Dial).
 
 #include "platform/commondialog.h"
+#include "ui/drawingsurface.h"
 
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -143,13 +146,25 @@ public:
     void mnuDial_Click();
     qbox::serial::MSComm* MSComm1 = nullptr; // the modem's port, made by the first Dial
 
-    // --- appearance (filled in as those settings arrive)
-    void SetColor() {}
-    void SetFonts() {}
-    void SetBackGround() {}
+    // --- appearance. Each applies what the settings hold now, so it may run again at
+    // any time; a new background shows with the next layout pass (or a reload).
+    void SetColor();
+    void SetFonts();
+    void SetBackGround();
+    // Draws the picture of an image control over and over across a drawing surface: a
+    // row at the top, then column by column from StartY down (StartY = the picture's
+    // height covers the surface). A picture of no size draws nothing.
+    static void TilePicture(qbox::ui::DrawingSurface* DrawObj, const QLabel* Src, int StartY);
+    // The window's colours, in the order SetColor reads them.
+    enum class WindowColor { TitleFont, TextFont, ListFont, Form, Title, Contents, List };
+    static QString colorKey(WindowColor which); // the settings key it is saved under
+    // The colour value the window shows, as the settings hold it: a system colour stays
+    // a reference (a negative value), as it is while the window keeps its design colours.
+    qint64 colorValue(WindowColor which) const;
 
-    // Controls, named as everywhere in the program.
-    QWidget* clientArea = nullptr;
+    // Controls, named as everywhere in the program. The client area keeps what is
+    // drawn on it (the tiled picture) across repaints.
+    qbox::ui::DrawingSurface* clientArea = nullptr;
     QToolBar* Toolbar2 = nullptr;
     StatusBar* StatusBar1 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -248,7 +263,9 @@ private:
     void forgetCardIfNoneShown();
     bool isMinimizedForSaving() const;
     void saveToolbarArrangement();
-    void TileBackground() {} // the tiled background picture arrives with the appearance settings
+    // The layout pass's first step: the picture named by BitmapName, tiled over the window.
+    void tileBackground();
+    void applyColor(WindowColor which, qint64 value);
 
     // The lock of the open card file. A file about to be opened is locked first; once it
     // is the open one its lock replaces the old one (a file that fails to open drops it).
@@ -260,6 +277,10 @@ private:
     qbox::cardfile::CardFile writableCardFile() const;
     std::unique_ptr<qbox::cardfile::CardFileLock> m_lock;
     std::unique_ptr<qbox::cardfile::CardFileLock> m_pendingLock;
+
+    static std::array<qint64, 7> designColors();
+    std::array<qint64, 7> m_colorValues = designColors(); // until SetColor applies a setting
+    QString m_triedPicture; // the picture file last loaded into Image1, or tried
 
     bool m_unloaded = false;
     qint16 m_editedRecord = 0; // the record of the card under title edit

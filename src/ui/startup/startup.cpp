@@ -40,6 +40,17 @@ qboxmain* LoadMainWindow()
     return g_mainWindow.data();
 }
 
+qboxmain* ReloadMainWindow()
+{
+    MainReloading = true;
+    if (g_mainWindow)
+        g_mainWindow->close();
+    qboxmain* reloaded = LoadMainWindow();
+    reloaded->show();
+    MainReloading = false;
+    return reloaded;
+}
+
 bool Main()
 {
     SettingsApp = QStringLiteral("Marlow");

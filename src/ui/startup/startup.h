@@ -15,6 +15,13 @@ bool Main();
 // brings the main window up goes through here.
 qboxmain* LoadMainWindow();
 
+// Unloads the main window and loads a new one in its place, shown, so that it takes up
+// the settings afresh (a new background): the old one saves what it saves when it
+// closes, the open card file stays open, and the program goes on. Run it as part of a
+// command (qbox::runCommand), as every Apply of the Properties dialog is, so that no
+// other command is cut short.
+qboxmain* ReloadMainWindow();
+
 // The main window, once loaded; nullptr before and after.
 qboxmain* mainWindow();
 

@@ -1,0 +1,188 @@
+// The window's look from the settings: the fonts and colours of the card boxes and the
+// title list, the window's colour, and a picture tiled over the whole window.
+
+#include "ui/main/qboxmain.h"
+
+#include "app/module1.h"
+#include "core/tiling.h"
+#include "platform/colorvalue.h"
+#include "platform/fontface.h"
+#include "platform/vbconv.h"
+#include "ui/main/cardboxes.h"
+#include "ui/main/titlelist.h"
+#include "ui/pictures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <functional>
+
+using namespace Module1;
+using namespace qbox::platform;
+
+namespace
+{
+
+constexpr qint64 systemColor(int index)
+{
+    return qint64(qint32(SystemColorFlag | quint32(index)));
+}
+
+void setPaletteColor(QWidget* control, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, color);
+    control->setPalette(palette);
+}
+
+// Changes one property of a control's font; a change that cannot be made leaves the
+// font as it was.
+void changeFont(QWidget* control, const std::function<bool(QFont&)>& change)
+{
+    QFont font = control->font();
+    if (change(font))
+        control->setFont(font);
+}
+
+// A truth value as the font settings hold it; empty means no.
+std::optional<bool> fontFlag(const QString& value)
+{
+    return value.isEmpty() ? std::optional<bool>(false) : boolFromText(value);
+}
+
+} // namespace
+
+std::array<qint64, 7> qboxmain::designColors()
+{
+    // In the order of WindowColor.
+    return {
+        systemColor(8),  // card title text: the window text colour
+        systemColor(8),  // card text
+        0x00800000,      // titles: dark blue
+        systemColor(10), // window: the active border colour
+        systemColor(5),  // card title background: the window colour
+        systemColor(5),  // card text background
+        0x00FFFFFF,      // title list background: white
+    };
+}
+
+QString qboxmain::colorKey(WindowColor which)
+{
+    // In the order of WindowColor.
+    static const char* const keys[] = {"TitleFontColor", "TextFontColor", "ListFontColor",
+                                       "FormColor",      "TitleColor",    "ContentsColor",
+                                       "ListColor"};
+    return QString::fromLatin1(keys[size_t(which)]);
+}
+
+qint64 qboxmain::colorValue(WindowColor which) const
+{
+    return m_colorValues[size_t(which)];
+}
+
+void qboxmain::applyColor(WindowColor which, qint64 value)
+{
+    // In the order of WindowColor; the window's own colour is its drawing surface's.
+    const struct {
+        QWidget* control;
+        QPalette::ColorRole role;
+    } targets[] = {
+        {txtName, QPalette::Text},   {txtComments, QPalette::Text}, {List1, QPalette::Text},
+        {nullptr, QPalette::Window}, {txtName, QPalette::Base},     {txtComments, QPalette::Base},
+        {List1, QPalette::Base},
+    };
+    const QColor color = colorFromValue(value);
+    const auto& target = targets[size_t(which)];
+    if (target.control)
+        setPaletteColor(target.control, target.role, color);
+    else
+        clientArea->setBackColor(color);
+    m_colorValues[size_t(which)] = value;
+}
+
+void qboxmain::SetColor()
+{
+    for (int i = 0; i < int(m_colorValues.size()); ++i) {
+        const auto which = WindowColor(i);
+        const QString text = GetSetting(colorKey(which));
+        if (text.isEmpty())
+            continue;
+        if (const auto value = colorValueFromText(text))
+            applyColor(which, *value);
+    }
+}
+
+void qboxmain::SetFonts()
+{
+    const std::pair<QWidget*, QString> controls[] = {
+        {txtName, QStringLiteral("FontName")},
+        {txtComments, QStringLiteral("FontComments")},
+        {List1, QStringLiteral("FontList")},
+    };
+    for (const auto& [control, key] : controls) {
+        changeFont(control, [&](QFont& font) {
+            QString face = GetSetting(key);
+            if (face.isEmpty())
+                face = QStringLiteral("System");
+            const auto family = fontFamilyFor(face);
+            if (family)
+                font.setFamily(*family);
+            return family.has_value();
+        });
+        for (const auto& [suffix, set] :
+             {std::pair{"Bold", &QFont::setBold}, std::pair{"Italic", &QFont::setItalic}}) {
+            changeFont(control, [&](QFont& font) {
+                const auto on = fontFlag(GetSetting(key + QLatin1String(suffix)));
+                if (on)
+                    (font.*set)(*on);
+                return on.has_value();
+            });
+        }
+        changeFont(control, [&](QFont& font) {
+            const QString text = GetSetting(key + QStringLiteral("FontSize"));
+            const auto size = text.isEmpty() ? std::optional<double>(9.75) : numberFromText(text);
+            if (!size || !std::isfinite(float(*size)) || float(*size) <= 0)
+                return false;
+            font.setPointSizeF(float(*size));
+            return true;
+        });
+    }
+}
+
+void qboxmain::SetBackGround()
+{
+    if (boolFromText(GetSetting(QStringLiteral("BmpBack"))).value_or(false)) {
+        UseBackgroundBitmap = true;
+        const QString name = GetSetting(QStringLiteral("BmpName"));
+        if (!name.isEmpty()) {
+            BitmapName = name;
+            return;
+        }
+    }
+    UseBackgroundBitmap = false;
+    // Run again on a tiled window, the tiles go and the window's colour shows.
+    clientArea->clear();
+}
+
+void qboxmain::TilePicture(qbox::ui::DrawingSurface* DrawObj, const QLabel* Src, int StartY)
+{
+    const QSize tile = Src->size();
+    DrawObj->paintPicture(Src->pixmap(), tile,
+                          qbox::core::tilePositions(DrawObj->size(), tile, StartY));
+}
+
+void qboxmain::tileBackground()
+{
+    // The file is read when its name changes, not on every resize; one that cannot be
+    // read leaves Image1 with the picture it has.
+    if (BitmapName != m_triedPicture) {
+        m_triedPicture = BitmapName;
+        const QPixmap picture = qbox::ui::loadPicture(BitmapName);
+        if (!picture.isNull()) {
+            Image1->setPixmap(picture);
+            Image1->resize(picture.size());
+        }
+    }
+    TilePicture(clientArea, Image1, Image1->height());
+}
