@@ -273,7 +273,11 @@ void QtDialogProvider::help(CommonDialog& dialog)
         window->setOpenExternalLinks(true);
         window->resize(640, 480);
     }
-    window->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
+    QUrl url = QUrl::fromLocalFile(file);
+    // A topic is the anchor of its context number.
+    if (dialog.HelpCommand == cdl::HelpContext)
+        url.setFragment(QStringLiteral("context-%1").arg(dialog.HelpContext));
+    window->setSource(url, QTextDocument::HtmlResource);
     window->show();
     window->raise();
     window->activateWindow();
