@@ -9,6 +9,7 @@
 //   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
 //   layout.cpp        geometry: restore, layout pass, save at exit
 //   recentfiles.cpp   the recent-files entries of the File menu
+//   import.cpp        the Cardfile import command (the Import window does the work)
 
 #include "platform/commondialog.h"
 
@@ -65,6 +66,7 @@ public:
     void mnuOpenFile_Click();
     void mnuClose_Click();
     void mnuSaveAs_Click();
+    void mnuImport_Click();
 
     // --- card editing
     void UpdateCurrentRecord();
