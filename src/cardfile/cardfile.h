@@ -82,7 +82,11 @@ QString titleKey(const QByteArray& title);
 class CardFile
 {
 public:
-    explicit CardFile(QString path);
+    // How rewrite and append reach the disk. A scratch file, which the program alone
+    // uses for a while and then throws away, need not wait for the disk at every record.
+    enum class Flushing { EveryWrite, Scratch };
+
+    explicit CardFile(QString path, Flushing flushing = Flushing::EveryWrite);
     const QString& path() const { return m_path; }
 
     // Opens for random access, as every command does first: creates an empty file
@@ -134,6 +138,7 @@ public:
 
 private:
     QString m_path;
+    Flushing m_flushing;
 };
 
 } // namespace qbox::cardfile

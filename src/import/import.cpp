@@ -294,7 +294,7 @@ void Import::SaveTitleToFile(qint16 n, const QString& TitleText)
         record.Title = fitField(toAnsi(TitleText), TitleLength);
         record.Contents = QByteArray(ContentsLength, '\0'); // no text yet, and no blanks either
         record.VersionTag = CurrentVersionTag;
-        writeRecord(CardFile(ImportedFile), n, record);
+        writeRecord(scratchFile(), n, record);
     });
     lblYellow->setText(QStringLiteral("Getting Title ") + QString::number(n));
     ProgressBar1->setValue(n);
@@ -307,7 +307,7 @@ void Import::SaveContentsToFile(const QString& RecordContents)
         return;
     const qint16 n = ++RecordNumber;
     qbox::skipOnFailure([&] {
-        const CardFile scratch(ImportedFile);
+        const CardFile scratch = scratchFile();
         scratch.touch();
         // A text beyond the last title makes a record of its own, with an empty title.
         CardRecord record = n <= scratch.count() ? scratch.read(n) : CardRecord::fromText({}, {});
@@ -327,8 +327,7 @@ void Import::OpenSaveAs()
     const bool chosen = qbox::unlessCancelled([&] { CommonDialog1.ShowSave(); }) &&
                         !CommonDialog1.FileName.isEmpty();
     // A copy that fails leaves the window open, so that "Save as" can be tried again.
-    if (chosen &&
-        !qbox::skipOnFailure([&] { CardFile(ImportedFile).copyTo(CommonDialog1.FileName); }))
+    if (chosen && !qbox::skipOnFailure([&] { scratchFile().copyTo(CommonDialog1.FileName); }))
         return;
     close();
 }
@@ -370,6 +369,12 @@ bool Import::Form_Unload()
     return true;
 }
 
+CardFile Import::scratchFile() const
+{
+    // The copy to the chosen file is flushed as every card file is.
+    return CardFile(ImportedFile, CardFile::Flushing::Scratch);
+}
+
 void Import::setOtherButtonsEnabled(bool enabled)
 {
     cmdBack->setEnabled(enabled);
@@ -382,7 +387,7 @@ void Import::setOtherButtonsEnabled(bool enabled)
 void Import::waitForUser()
 {
     cmdCancel->setEnabled(true);
-    cmdSave->setEnabled(true);
+    cmdSave->setEnabled(QFile::exists(ImportedFile)); // nothing to save when nothing was read
     setOtherButtonsEnabled(true);
     Picture1->hide();
 }

@@ -20,6 +20,10 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+namespace qbox::cardfile
+{
+class CardFile;
+}
 namespace qbox::core
 {
 class CardfileBytes;
@@ -35,7 +39,7 @@ class Import : public QWidget
     Q_OBJECT
 public:
     // Reads ImportFile (Module1), set by StartImport. The import starts 500 ms after
-    // the window is made.
+    // the window is made. Made with new: once closed, the window deletes itself.
     explicit Import(QWidget* parent = nullptr);
     ~Import() override;
 
@@ -99,6 +103,7 @@ private:
     void Form_Initialize();
     void createControls();
     void Form_Load();
+    qbox::cardfile::CardFile scratchFile() const;
     // Deletes the scratch file, once; false when the window was unloaded already.
     bool Form_Unload();
     // Every button but Cancel, which each scan sets as it goes.

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 namespace qbox::test
 {
@@ -69,5 +70,13 @@ inline QList<CardfileCard> plainCards(int count, int textLength = 0)
     }
     return cards;
 }
+
+#ifdef QBOX_FIXTURES_DIR
+// One of the Cardfile files from outside the project.
+inline QString outsideCardfile(const char* name)
+{
+    return QStringLiteral(QBOX_FIXTURES_DIR "/cardfile/") + QLatin1String(name);
+}
+#endif
 
 } // namespace qbox::test

@@ -47,11 +47,6 @@ QList<QByteArray> textsOf(const QByteArray& file, int count, int* found = nullpt
     return texts;
 }
 
-QString fixture(const char* name)
-{
-    return QStringLiteral(QBOX_FIXTURES_DIR "/cardfile/") + QLatin1String(name);
-}
-
 } // namespace
 
 class CardfileImportTest : public QObject
@@ -326,7 +321,7 @@ private slots:
     void filesFromOutside()
     {
         // The clean one: three cards, three texts.
-        CardfileBytes abc(fixture("abc.crd"));
+        CardfileBytes abc(outsideCardfile("abc.crd"));
         QVERIFY(hasCardfileSignature(abc));
         QCOMPARE(cardCountLowByte(abc), 3);
         qint64 end = 0;
@@ -336,7 +331,7 @@ private slots:
         QCOMPARE(texts, (QList<QByteArray>{"111111111111", "222222222222", "333333333333"}));
 
         // The damaged one: its data does not match its index.
-        CardfileBytes damaged(fixture("test.crd"));
+        CardfileBytes damaged(outsideCardfile("test.crd"));
         QVERIFY(hasCardfileSignature(damaged));
         const int count = cardCountLowByte(damaged);
         QCOMPARE(count, 193);

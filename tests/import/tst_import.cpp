@@ -31,11 +31,6 @@ const QString FailureText = QStringLiteral("A long record has caused an error in
                                            "\r\rYou can save the file and scan for an \r"
                                            "invalid record or use manual import");
 
-QString fixture(const char* name)
-{
-    return QStringLiteral(QBOX_FIXTURES_DIR "/cardfile/") + QLatin1String(name);
-}
-
 QList<CardRecord> recordsOf(const QString& path)
 {
     QList<CardRecord> records;
@@ -181,7 +176,7 @@ private slots:
     void theFileFromOutsideImportsWhole()
     {
         ImportFixture fx;
-        Import* import = fx.pick(fixture("abc.crd"));
+        Import* import = fx.pick(outsideCardfile("abc.crd"));
         QVERIFY(import);
         const QString target = fx.cardPath("abc.qbox");
         fx.dialogs.chooseFile(target);
@@ -246,7 +241,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(int, withText);
         ImportFixture fx;
-        const QString crd = file.isEmpty() ? fixture("test.crd") : fx.write("in.crd", file);
+        const QString crd = file.isEmpty() ? outsideCardfile("test.crd") : fx.write("in.crd", file);
         Import* import = fx.runToFailure(crd, count);
         QVERIFY(import);
         const auto report = fx.prompts.last();
