@@ -12,6 +12,7 @@ namespace qbox::bench
 // is declared here, defined in its own bench_<name>.cpp and listed in Groups (main.cpp).
 void benchCardFile(const QString& workDir);
 void benchMainWindow(const QString& workDir);
+void benchImport(const QString& workDir);
 
 // A card file of this many cards with made-up titles in title order, the same every run.
 QByteArray fullBenchCardFile(int cards);

@@ -26,6 +26,7 @@ struct Group {
 const Group Groups[] = {
     {"cardfile", benchCardFile},
     {"mainwindow", benchMainWindow},
+    {"import", benchImport},
 };
 
 } // namespace
