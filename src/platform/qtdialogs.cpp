@@ -263,10 +263,15 @@ void QtDialogProvider::help(CommonDialog& dialog)
     const QString file = resolveHelpFile(dialog.HelpFile);
     if (file.isEmpty())
         return;
-    // One help window, reused by every request.
+    // One help window, reused by every request. Help asked for from a modal box comes up
+    // in a window of the box, which the box does not block, and goes with the box.
+    QWidget* modal = QApplication::activeModalWidget();
     static QPointer<QTextBrowser> window;
+    if (window && window->parentWidget() != modal)
+        delete window.data();
     if (!window) {
-        window = new QTextBrowser;
+        window = new QTextBrowser(modal);
+        window->setWindowFlag(Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(QStringLiteral("Quillbox Help"));

@@ -5,6 +5,7 @@
 #include "doubles/testmain.h"
 #include "platform/colorvalue.h"
 #include "platform/commondialog.h"
+#include "platform/programfolder.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtprompts.h"
 
@@ -586,6 +587,29 @@ private slots:
         dialog.ShowHelp(); // a second request reuses the window
         QCOMPARE(helpWindow(), window);
         window->close();
+
+        // From a modal box, the help comes up in a window of the box, which it does not block.
+        setExecutableFolderForTesting(dir.path());
+        QWidget* helpParent = nullptr;
+        QMessageBox* shownBox = nullptr;
+        auto hook = whenShown<QMessageBox>([&](QMessageBox* box) {
+            shownBox = box;
+            box->button(QMessageBox::Help)->click();
+            if (QTextBrowser* help = helpWindow()) {
+                helpParent = help->parentWidget();
+                QVERIFY(help->source().toString().endsWith(QLatin1String("#context-30")));
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtPrompts prompts;
+        QCOMPARE(prompts.msgBox(QStringLiteral("Failed"), Information | MsgBoxHelpButton,
+                                QStringLiteral("Quillbox Import"),
+                                HelpTopic{QStringLiteral("Qbox.hlp"), 30}),
+                 OK);
+        setExecutableFolderForTesting(QString());
+        QVERIFY(shownBox);
+        QCOMPARE(helpParent, shownBox);
+        QVERIFY(!helpWindow()); // gone with the box
     }
 };
 
