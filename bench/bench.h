@@ -13,6 +13,7 @@ namespace qbox::bench
 void benchCardFile(const QString& workDir);
 void benchMainWindow(const QString& workDir);
 void benchOutput(const QString& workDir);
+void benchImport(const QString& workDir);
 
 // A card file of this many cards with made-up titles in title order, the same every run.
 QByteArray fullBenchCardFile(int cards);

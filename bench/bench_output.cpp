@@ -28,12 +28,14 @@ namespace
 class Answers : public platform::Prompts
 {
 public:
-    platform::MsgResult msgBox(const QString& text, int, const QString&) override
+    platform::MsgResult msgBox(const QString& text, int, const QString&,
+                               const platform::HelpTopic&) override
     {
         last = text;
         return platform::OK;
     }
-    QString inputBox(const QString&, const QString&, const QString&) override
+    QString inputBox(const QString&, const QString&, const QString&,
+                     const platform::InputBoxOptions&) override
     {
         return QStringLiteral("export");
     }

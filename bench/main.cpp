@@ -28,6 +28,7 @@ const Group Groups[] = {
     {"cardfile", benchCardFile},
     {"mainwindow", benchMainWindow},
     {"output", benchOutput},
+    {"import", benchImport},
 };
 
 } // namespace

@@ -439,7 +439,8 @@ private:
 
 // Appends a 670-byte record as record count + 1. A short final record (a file made
 // elsewhere) is completed with blanks in the same write, so no gap of zero bytes opens.
-qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& record)
+qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& record,
+                    bool flush = true)
 {
     if (count >= MaxRecords)
         fail(QStringLiteral("The card file is full:"), file.path());
@@ -451,7 +452,8 @@ qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& rec
     } else {
         writeAt(file, record.constData(), record.size(), offset);
     }
-    syncFile(file);
+    if (flush)
+        syncFile(file);
     file.close();
     return qint16(count + 1);
 }
@@ -519,7 +521,9 @@ void removeLeftoverTemporaries(const QString& cardFilePath)
     }
 }
 
-CardFile::CardFile(QString path) : m_path(std::move(path)) {}
+CardFile::CardFile(QString path, Flushing flushing) : m_path(std::move(path)), m_flushing(flushing)
+{
+}
 
 void CardFile::touch() const
 {
@@ -584,7 +588,8 @@ bool CardFile::rewrite(qint16 n, const CardRecord& record) const
         fail(QStringLiteral("No card %1 in").arg(n), file.path());
     const QByteArray bytes = record.toBytes();
     writeAt(file, bytes.constData(), bytes.size(), qint64(n - 1) * RecordLength);
-    syncFile(file);
+    if (m_flushing == Flushing::EveryWrite)
+        syncFile(file);
     file.close();
     return true;
 }
@@ -593,7 +598,8 @@ qint16 CardFile::append(const CardRecord& record) const
 {
     auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
     const qint64 length = status.st_size;
-    return appendRecord(file, length, cardCount(length, file.path()), record.toBytes());
+    return appendRecord(file, length, cardCount(length, file.path()), record.toBytes(),
+                        m_flushing == Flushing::EveryWrite);
 }
 
 qint16 CardFile::insert(const CardRecord& record) const

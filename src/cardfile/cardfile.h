@@ -91,7 +91,11 @@ void replaceFile(const QString& path, QByteArrayView contents);
 class CardFile
 {
 public:
-    explicit CardFile(QString path);
+    // How rewrite and append reach the disk. A scratch file, which the program alone
+    // uses for a while and then throws away, need not wait for the disk at every record.
+    enum class Flushing { EveryWrite, Scratch };
+
+    explicit CardFile(QString path, Flushing flushing = Flushing::EveryWrite);
     const QString& path() const { return m_path; }
 
     // Opens for random access, as every command does first: creates an empty file
@@ -150,6 +154,7 @@ public:
 
 private:
     QString m_path;
+    Flushing m_flushing;
 };
 
 // Removes the temporaries that replacements of this card file left when their process

@@ -25,6 +25,7 @@ inline constexpr int OverwritePrompt = 0x2; // save: ask before replacing a file
 inline constexpr int HideReadOnly = 0x4;    // open/save: no read-only box
 inline constexpr int RGBInit = 0x1;         // colour: start from Color
 inline constexpr int ScreenFonts = 0x1;     // font: screen fonts
+inline constexpr int HelpContext = 1;       // help: the topic of HelpContext
 inline constexpr int HelpContents = 3;      // help: contents
 inline constexpr int HelpFinder = 11;       // help: the topics window
 } // namespace cdl
@@ -61,6 +62,7 @@ public:
     double FontSize = 8.25;
     QString HelpFile;
     int HelpCommand = 0;
+    int HelpContext = 0;
     bool CancelError = false;
 
     // Each shows its dialog through the provider. A cancel raises DialogCancelled when

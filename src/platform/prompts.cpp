@@ -1,11 +1,18 @@
 #include "prompts.h"
+#include "commondialog.h"
+#include "programfolder.h"
 #include "qtprompts.h"
+#include "vbconv.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 namespace qbox::platform
 {
@@ -117,8 +124,35 @@ QString promptDisplayText(const QString& text)
     return shown;
 }
 
+void ShowHelpTopic(const HelpTopic& help)
+{
+    CommonDialog dialog;
+    dialog.HelpFile = help.file;
+    if (QFileInfo(help.file).isRelative()) {
+        const QString found = findProgramFile(help.file);
+        dialog.HelpFile = found.isEmpty() ? QDir(programFolder()).filePath(help.file) : found;
+    }
+    dialog.HelpCommand = cdl::HelpContext;
+    dialog.HelpContext = help.context;
+    dialog.ShowHelp();
+}
+
+namespace
+{
+
+// A button box's Help button that opens the topic and leaves the box open.
+void addHelpButton(QDialogButtonBox* buttons, const HelpTopic& help)
+{
+    QPushButton* button = buttons->addButton(QDialogButtonBox::Help);
+    // A message box closes on any button of its box; this one only opens the help.
+    QObject::disconnect(button, &QAbstractButton::clicked, buttons, nullptr);
+    QObject::connect(button, &QAbstractButton::clicked, buttons, [help] { ShowHelpTopic(help); });
+}
+
+} // namespace
+
 std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style, const QString& title,
-                                              QWidget* parent)
+                                              QWidget* parent, const HelpTopic& help)
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(boxTitle(title));
@@ -132,11 +166,16 @@ std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style, co
     box->setStandardButtons(standard);
     box->setDefaultButton(standardButtonOf(buttons.first()));
     box->setEscapeButton(standardButtonOf(msgEscapeAnswer(style)));
+    if (style & MsgBoxHelpButton) {
+        if (auto* buttonBox = box->findChild<QDialogButtonBox*>())
+            addHelpButton(buttonBox, help);
+    }
     return box;
 }
 
 std::unique_ptr<QInputDialog> createInputBox(const QString& prompt, const QString& title,
-                                             const QString& defaultText, QWidget* parent)
+                                             const QString& defaultText, QWidget* parent,
+                                             const InputBoxOptions& options)
 {
     auto dialog = std::make_unique<QInputDialog>(parent);
     dialog->setWindowTitle(boxTitle(title));
@@ -145,12 +184,21 @@ std::unique_ptr<QInputDialog> createInputBox(const QString& prompt, const QStrin
     if (auto* label = dialog->findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     dialog->setTextValue(defaultText);
+    if (options.help) {
+        (void)dialog->sizeHint(); // the dialog makes its buttons when first measured
+        if (auto* buttonBox = dialog->findChild<QDialogButtonBox*>())
+            addHelpButton(buttonBox, *options.help);
+    }
+    if (options.positionTwips)
+        dialog->move(twipsToPixels(options.positionTwips->x()),
+                     twipsToPixels(options.positionTwips->y()));
     return dialog;
 }
 
-MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title)
+MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title,
+                            const HelpTopic& help)
 {
-    auto box = createMessageBox(text, style, title, QApplication::activeWindow());
+    auto box = createMessageBox(text, style, title, QApplication::activeWindow(), help);
     QPointer<QMessageBox> alive(box.get());
     box->exec();
     if (!alive) { // its parent window was deleted meanwhile, and the box with it
@@ -162,9 +210,10 @@ MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title
     return msgEscapeAnswer(style);
 }
 
-QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                            const InputBoxOptions& options)
 {
-    auto dialog = createInputBox(prompt, title, defaultText, QApplication::activeWindow());
+    auto dialog = createInputBox(prompt, title, defaultText, QApplication::activeWindow(), options);
     QPointer<QInputDialog> alive(dialog.get());
     const int result = dialog->exec();
     if (!alive) {
@@ -187,9 +236,9 @@ void setPrompts(Prompts* replacement)
     g_replacement = replacement;
 }
 
-MsgResult MsgBox(const QString& text, int style, const QString& title)
+MsgResult MsgBox(const QString& text, int style, const QString& title, const HelpTopic& help)
 {
-    return prompts().msgBox(text, style, title);
+    return prompts().msgBox(text, style, title, help);
 }
 
 } // namespace qbox::platform

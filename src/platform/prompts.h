@@ -3,7 +3,10 @@
 // program, a scripted double in tests (tests/doubles/scriptedprompts.h).
 
 #include <QList>
+#include <QPoint>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -22,6 +25,7 @@ enum MsgStyle : int {
     Question = 32,
     Exclamation = 48,
     Information = 64,
+    MsgBoxHelpButton = 16384, // a Help button beside the others, opening the box's help topic
 };
 inline constexpr int ButtonsMask = 0x0f;
 inline constexpr int IconMask = 0x70;
@@ -29,14 +33,31 @@ inline constexpr int IconMask = 0x70;
 // The button a message box was closed with.
 enum MsgResult : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
+// What a box's Help button opens: a topic of a help file, named by its context number.
+// A file named without a folder is the program's own, found in its folder.
+struct HelpTopic {
+    QString file;
+    int context = 0;
+};
+
+// How an input box comes up: its top left corner in twips from the screen's (centred
+// over the active window when not given), and the topic of a Help button (none when
+// not given).
+struct InputBoxOptions {
+    std::optional<QPoint> positionTwips;
+    std::optional<HelpTopic> help;
+};
+
 class Prompts
 {
 public:
     virtual ~Prompts() = default;
-    virtual MsgResult msgBox(const QString& text, int style, const QString& title) = 0;
+    // The box has a Help button, opening `help`, when the style holds MsgBoxHelpButton.
+    virtual MsgResult msgBox(const QString& text, int style, const QString& title,
+                             const HelpTopic& help = {}) = 0;
     // Returns the typed text; a cancelled input box returns the empty text.
     virtual QString inputBox(const QString& prompt, const QString& title,
-                             const QString& defaultText) = 0;
+                             const QString& defaultText, const InputBoxOptions& options = {}) = 0;
 };
 
 // The prompts in use. Defaults to Qt dialogs parented to the active window.
@@ -52,6 +73,9 @@ MsgResult msgEscapeAnswer(int style);
 
 // Shorthand: the message box with the program's own title.
 MsgResult MsgBox(const QString& text, int style = OKOnly,
-                 const QString& title = QStringLiteral("Quillbox"));
+                 const QString& title = QStringLiteral("Quillbox"), const HelpTopic& help = {});
+
+// Opens a help topic in the help viewer, through the common dialog's help.
+void ShowHelpTopic(const HelpTopic& help);
 
 } // namespace qbox::platform

@@ -263,17 +263,26 @@ void QtDialogProvider::help(CommonDialog& dialog)
     const QString file = resolveHelpFile(dialog.HelpFile);
     if (file.isEmpty())
         return;
-    // One help window, reused by every request.
+    // One help window, reused by every request. Help asked for from a modal box comes up
+    // in a window of the box, which the box does not block, and goes with the box.
+    QWidget* modal = QApplication::activeModalWidget();
     static QPointer<QTextBrowser> window;
+    if (window && window->parentWidget() != modal)
+        delete window.data();
     if (!window) {
-        window = new QTextBrowser;
+        window = new QTextBrowser(modal);
+        window->setWindowFlag(Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(QStringLiteral("Quillbox Help"));
         window->setOpenExternalLinks(true);
         window->resize(640, 480);
     }
-    window->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
+    QUrl url = QUrl::fromLocalFile(file);
+    // A topic is the anchor of its context number.
+    if (dialog.HelpCommand == cdl::HelpContext)
+        url.setFragment(QStringLiteral("context-%1").arg(dialog.HelpContext));
+    window->setSource(url, QTextDocument::HtmlResource);
     window->show();
     window->raise();
     window->activateWindow();

@@ -20,17 +20,20 @@ MsgResult answerOf(QMessageBox::StandardButton button);
 QString promptDisplayText(const QString& text);
 
 // A message box of the style, parented to parent, its text shown literally.
+// A Help button opens `help` and leaves the box open.
 std::unique_ptr<QMessageBox> createMessageBox(const QString& text, int style, const QString& title,
-                                              QWidget* parent);
+                                              QWidget* parent, const HelpTopic& help = {});
 std::unique_ptr<QInputDialog> createInputBox(const QString& prompt, const QString& title,
-                                             const QString& defaultText, QWidget* parent);
+                                             const QString& defaultText, QWidget* parent,
+                                             const InputBoxOptions& options = {});
 
 class QtPrompts : public Prompts
 {
 public:
-    MsgResult msgBox(const QString& text, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+    MsgResult msgBox(const QString& text, int style, const QString& title,
+                     const HelpTopic& help = {}) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                     const InputBoxOptions& options = {}) override;
 };
 
 } // namespace qbox::platform

@@ -299,6 +299,21 @@ private slots:
         }
     }
 
+    void scratchFilesAreNotFlushedRecordByRecord()
+    {
+        writeAll(m_path, cardFileBytes({"A", "B"}));
+        const CardFile scratch(m_path, CardFile::Flushing::Scratch);
+        const CardRecord record = CardRecord::fromText(QStringLiteral("C"), QStringLiteral("c"));
+        FlushChecker checker;
+        {
+            InstalledOps installed(&checker);
+            scratch.append(record);
+            scratch.rewrite(1, record);
+        }
+        QCOMPARE(checker.faults.size(), 2); // each closed without a flush
+        QCOMPARE(titlesOf(readAll(m_path)), (QStringList{"C", "B", "C"}));
+    }
+
     void faultAtEveryCall()
     {
         for (const Scenario& scenario : scenarios()) {

@@ -63,7 +63,7 @@ void ScriptedDialogs::record(const char* kind, const CommonDialog& d)
 {
     m_shown.append({QString::fromLatin1(kind), d.Filter, d.DialogTitle, d.Flags, d.FileName,
                     d.InitDir, d.CancelError, d.Color, d.FontName, d.FontBold, d.FontItalic,
-                    d.FontSize, d.HelpFile, d.HelpCommand});
+                    d.FontSize, d.HelpFile, d.HelpCommand, d.HelpContext});
 }
 
 bool ScriptedDialogs::take(Kind wanted, Answer& answer)

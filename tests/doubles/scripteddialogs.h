@@ -30,6 +30,7 @@ public:
         double FontSize = 0;
         QString HelpFile;
         int HelpCommand = 0;
+        int HelpContext = 0;
     };
 
     ScriptedDialogs();           // installs itself

@@ -68,9 +68,16 @@ void ScriptedPrompts::clear()
     m_inputs.clear();
 }
 
-MsgResult ScriptedPrompts::msgBox(const QString& text, int style, const QString& title)
+MsgResult ScriptedPrompts::msgBox(const QString& text, int style, const QString& title,
+                                  const qbox::platform::HelpTopic& help)
 {
-    m_prompts.append({text, title, style, false, QString()});
+    Prompt prompt;
+    prompt.text = text;
+    prompt.title = title;
+    prompt.style = style;
+    if (style & qbox::platform::MsgBoxHelpButton)
+        prompt.help = help;
+    m_prompts.append(prompt);
     const MsgResult fallback = qbox::platform::msgEscapeAnswer(style);
     if (m_answers.isEmpty()) {
         fail(QStringLiteral("unexpected message box: \"%1\"").arg(text));
@@ -86,9 +93,10 @@ MsgResult ScriptedPrompts::msgBox(const QString& text, int style, const QString&
 }
 
 QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title,
-                                  const QString& defaultText)
+                                  const QString& defaultText,
+                                  const qbox::platform::InputBoxOptions& options)
 {
-    m_prompts.append({prompt, title, 0, true, defaultText});
+    m_prompts.append({prompt, title, 0, true, defaultText, options.help, options.positionTwips});
     if (m_inputs.isEmpty()) {
         fail(QStringLiteral("unexpected input box: \"%1\"").arg(prompt));
         return {};

@@ -20,6 +20,9 @@ public:
         int style = 0; // buttons | icon; 0 for an input box
         bool input = false;
         QString defaultText;
+        std::optional<qbox::platform::HelpTopic>
+            help; // a message box with a Help button, an input box with one
+        std::optional<QPoint> positionTwips; // an input box placed by the caller
     };
 
     ScriptedPrompts();           // installs itself
@@ -38,9 +41,10 @@ public:
     void clear(); // forgets the recorded prompts and any answers not used
     int pending() const { return int(m_answers.size() + m_inputs.size()); }
 
-    qbox::platform::MsgResult msgBox(const QString& text, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+    qbox::platform::MsgResult msgBox(const QString& text, int style, const QString& title,
+                                     const qbox::platform::HelpTopic& help = {}) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                     const qbox::platform::InputBoxOptions& options = {}) override;
 
 private:
     QList<Prompt> m_prompts;

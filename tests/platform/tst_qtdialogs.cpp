@@ -1,13 +1,16 @@
 // The Qt message boxes, input boxes and common dialogs, built and driven by keyboard.
 
 #include "doubles/modalwindows.h"
+#include "doubles/scripteddialogs.h"
 #include "doubles/testmain.h"
 #include "platform/colorvalue.h"
 #include "platform/commondialog.h"
+#include "platform/programfolder.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtprompts.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -162,6 +165,45 @@ private slots:
                  QStringLiteral("If the file <b>has</b> more than 255 cards,\nplease enter"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Total Cards To Import"));
         QCOMPARE(dialog->textValue(), QStringLiteral("12"));
+    }
+
+    void helpButtonsOpenTheirTopicAndLeaveTheBoxOpen()
+    {
+        qbox::test::ScriptedDialogs dialogs;
+        const HelpTopic topic{QStringLiteral("Qbox.hlp"), 30};
+        auto box = createMessageBox(QStringLiteral("Text"), Information | MsgBoxHelpButton,
+                                    QStringLiteral("Quillbox Import"), nullptr, topic);
+        QCOMPARE(int(box->standardButtons()), int(QMessageBox::Ok | QMessageBox::Help));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+        auto input = createInputBox(QStringLiteral("How many?"), QStringLiteral("Total Cards"),
+                                    QStringLiteral("5"), nullptr,
+                                    {QPoint(500, 500), HelpTopic{QStringLiteral("Qbox.hlp"), 29}});
+        QCOMPARE(input->pos(), QPoint(33, 33)); // twips
+        auto* buttons = input->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons && buttons->button(QDialogButtonBox::Help));
+
+        box->show();
+        input->show();
+        box->button(QMessageBox::Help)->click();
+        buttons->button(QDialogButtonBox::Help)->click();
+        QVERIFY(box->isVisible());
+        QVERIFY(input->isVisible());
+        QCOMPARE(dialogs.shown().size(), 2);
+        const auto shown = dialogs.shown().first();
+        QCOMPARE(shown.kind, QStringLiteral("help"));
+        QCOMPARE(shown.HelpCommand, cdl::HelpContext);
+        QCOMPARE(shown.HelpContext, 30);
+        QVERIFY(shown.HelpFile.endsWith(QStringLiteral("/Qbox.hlp")));
+        QCOMPARE(dialogs.last().HelpContext, 29);
+
+        // Without the style's Help button, and without a topic, there is none.
+        QVERIFY(!createMessageBox(QStringLiteral("Text"), Information, QString(), nullptr, topic)
+                     ->button(QMessageBox::Help));
+        auto plain = createInputBox(QStringLiteral("How many?"), QString(), QString(), nullptr);
+        plain->show();
+        auto* plainButtons = plain->findChild<QDialogButtonBox*>();
+        QVERIFY(plainButtons && plainButtons->button(QDialogButtonBox::Ok));
+        QVERIFY(!plainButtons->button(QDialogButtonBox::Help));
     }
 
     void inputBoxReturnsWhatWasTyped_data()
@@ -545,6 +587,29 @@ private slots:
         dialog.ShowHelp(); // a second request reuses the window
         QCOMPARE(helpWindow(), window);
         window->close();
+
+        // From a modal box, the help comes up in a window of the box, which it does not block.
+        setExecutableFolderForTesting(dir.path());
+        QWidget* helpParent = nullptr;
+        QMessageBox* shownBox = nullptr;
+        auto hook = whenShown<QMessageBox>([&](QMessageBox* box) {
+            shownBox = box;
+            box->button(QMessageBox::Help)->click();
+            if (QTextBrowser* help = helpWindow()) {
+                helpParent = help->parentWidget();
+                QVERIFY(help->source().toString().endsWith(QLatin1String("#context-30")));
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtPrompts prompts;
+        QCOMPARE(prompts.msgBox(QStringLiteral("Failed"), Information | MsgBoxHelpButton,
+                                QStringLiteral("Quillbox Import"),
+                                HelpTopic{QStringLiteral("Qbox.hlp"), 30}),
+                 OK);
+        setExecutableFolderForTesting(QString());
+        QVERIFY(shownBox);
+        QCOMPARE(helpParent, shownBox);
+        QVERIFY(!helpWindow()); // gone with the box
     }
 };
 

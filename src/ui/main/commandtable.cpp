@@ -56,7 +56,7 @@ const Command Commands[] = {
     {&M::mnuSaveAs, "mnuSaveAs", "&Save As", Place::File, nullptr, false,
      0, nullptr, nullptr, &M::mnuSaveAs_Click, Both, Both},
     {&M::mnuImport, "mnuImport", "&Import *.crd", Place::File, "", true,
-     0, nullptr, nullptr, nullptr, Leave, Leave},
+     0, nullptr, nullptr, &M::mnuImport_Click, Leave, Leave},
     {&M::mnuExport, "mnuExport", "&Export *.txt", Place::File, nullptr, false,
      0, nullptr, nullptr, &M::mnuExport_Click, Both, Both},
     {&M::mnuPrintAll, "mnuPrintAll", "All Cards", Place::Print, nullptr, false,

@@ -14,7 +14,7 @@
 //   searchcommand.cpp the Search window
 // The handlers of commands whose code lives in a folder of its own are defined there, in
 // the one file of that folder that knows the main window: output/outputcommands.cpp
-// (export and printing), dialer/dialcommand.cpp (Dial).
+// (export and printing), dialer/dialcommand.cpp (Dial), import/importcommand.cpp (Import).
 
 #include "platform/commondialog.h"
 #include "ui/drawingsurface.h"
@@ -81,6 +81,7 @@ public:
     void mnuOpenFile_Click();
     void mnuClose_Click();
     void mnuSaveAs_Click();
+    void mnuImport_Click();
 
     // --- card editing
     // A card under title edit lives only in the text boxes: before another command it
