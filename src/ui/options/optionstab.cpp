@@ -1,6 +1,7 @@
 #include "ui/options/optionstab.h"
 
 #include "app/commands.h"
+#include "dialer/modempage.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -100,6 +101,7 @@ OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
     setPage(General, new GeneralPage(*this));
     for (const Tab tab : {Fonts, Colors, Background, Modem, Password})
         setPage(tab, new OptionsPage(*this, tab));
+    setPage(Modem, new ModemPage(*this));
     tbsOptions->setCurrentIndex(General);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &OptionsTab::tbsOptions_Click);
 
@@ -262,6 +264,8 @@ void OptionsTab::closeEvent(QCloseEvent* event)
     for (int tab = 0; tab < TabCount; ++tab)
         changes(tab) = false;
     PasswordError = false;
+    for (OptionsPage* page : m_pages)
+        page->unload();
     event->accept();
 }
 

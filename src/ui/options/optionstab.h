@@ -30,6 +30,8 @@ public:
     virtual void load() {}
     // The page's Save* procedure, run by Apply on its tab and by OK when it has changes.
     virtual void save() {}
+    // Runs as the dialog closes: the page lets go of what it holds beyond its controls.
+    virtual void unload() {}
 
 protected:
     // What every handler that records an edit does: the tab counts as changed and Apply
