@@ -267,3 +267,9 @@ void ModemPage::showResult(const QString& message)
     Label6->adjustSize();
     Label6->move(middle - Label6->width() / 2, Label6->y());
 }
+
+void qbox::dialer::plugInModemPage()
+{
+    OptionsTab::setPageMaker(
+        OptionsTab::Modem, [](OptionsTab& frame) -> OptionsPage* { return new ModemPage(frame); });
+}

@@ -71,3 +71,9 @@ private:
     void colourResult(const QColor& text, const QColor& back);
     void showResult(const QString& message);
 };
+
+namespace qbox::dialer
+{
+// Makes the Modem page the one the Properties dialog puts on its Modem tab.
+void plugInModemPage();
+} // namespace qbox::dialer

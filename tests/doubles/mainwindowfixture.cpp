@@ -1,6 +1,7 @@
 #include "doubles/mainwindowfixture.h"
 
 #include "cardfile/cardfixtures.h"
+#include "dialer/modempage.h"
 
 #include "platform/programfolder.h"
 #include "platform/settingsstore.h"
@@ -19,6 +20,7 @@ MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 {
     Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
+    qbox::dialer::plugInModemPage(); // as the program's entry does
     // A settings store of the test's own making, empty at first.
     for (const char* app : {"Marlow", "AppName"})
         QFile::remove(platform::settingsFilePath(QString::fromLatin1(app)));

@@ -1,7 +1,6 @@
 #include "ui/options/optionstab.h"
 
 #include "app/commands.h"
-#include "dialer/modempage.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -100,8 +99,7 @@ OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
                             twipsToPixels(4065));
     setPage(General, new GeneralPage(*this));
     for (const Tab tab : {Fonts, Colors, Background, Modem, Password})
-        setPage(tab, new OptionsPage(*this, tab));
-    setPage(Modem, new ModemPage(*this));
+        setPage(tab, pageMakers()[tab] ? pageMakers()[tab](*this) : new OptionsPage(*this, tab));
     tbsOptions->setCurrentIndex(General);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &OptionsTab::tbsOptions_Click);
 
@@ -134,6 +132,17 @@ OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
 OptionsTab::~OptionsTab()
 {
     qApp->removeEventFilter(this);
+}
+
+std::array<OptionsTab::PageMaker, OptionsTab::TabCount>& OptionsTab::pageMakers()
+{
+    static std::array<PageMaker, TabCount> makers{};
+    return makers;
+}
+
+void OptionsTab::setPageMaker(Tab tab, PageMaker maker)
+{
+    pageMakers()[tab] = maker;
 }
 
 void OptionsTab::setPage(Tab tab, OptionsPage* page)

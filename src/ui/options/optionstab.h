@@ -56,6 +56,11 @@ public:
 
     // Puts a page on a tab in place of the one there; the frame takes it over.
     void setPage(Tab tab, OptionsPage* page);
+    // How the page of a tab whose code lives above the windows (the Modem page, with the
+    // dialer) is made; the program's entry names it once. A tab without a maker gets its
+    // own page, or the empty panel.
+    using PageMaker = OptionsPage* (*)(OptionsTab& frame);
+    static void setPageMaker(Tab tab, PageMaker maker);
     OptionsPage* page(int tab) const { return m_pages.at(tab); }
     GeneralPage* generalPage() const;
 
@@ -96,6 +101,7 @@ protected:
     void reject() override; // Esc
 
 private:
+    static std::array<PageMaker, TabCount>& pageMakers();
     // Runs saves as one command: never beside another, and the dialog stays while they
     // yield. False when another command was running.
     bool runSaves(const std::function<void()>& saves);
