@@ -6,6 +6,7 @@
 #include "platform/settingsstore.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
+#include "ui/startup/qboxintro.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +18,7 @@ namespace qbox::test
 
 MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 {
+    Module1::unloadStartupWindowsForTesting();
     Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
     // A settings store of the test's own making, empty at first.
@@ -28,6 +30,7 @@ MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 
 MainWindowFixture::~MainWindowFixture()
 {
+    Module1::unloadStartupWindowsForTesting();
     Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
     platform::setExecutableFolderForTesting(QString());
@@ -53,10 +56,17 @@ QStringList MainWindowFixture::fileTitles(const QString& path)
     return titlesOf(readAll(path));
 }
 
+bool MainWindowFixture::launch()
+{
+    return Module1::Main();
+}
+
 qboxmain* MainWindowFixture::start()
 {
-    if (!Module1::Main())
+    if (!launch())
         return nullptr;
+    if (qboxIntro* splash = Module1::splashWindow())
+        QTest::mouseClick(splash->Frame1, Qt::LeftButton);
     qboxmain* main = window();
     if (main) {
         main->activateWindow();
