@@ -9,6 +9,8 @@
 //   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
 //   layout.cpp        geometry: restore, layout pass, save at exit
 //   recentfiles.cpp   the recent-files entries of the File menu
+//   clipboard.cpp     cut, copy and paste
+//   viewers.cpp       the clipboard viewer, the technical notes, help and the about box
 
 #include "platform/commondialog.h"
 
@@ -115,6 +117,15 @@ public:
     void mnuPrevFile2_Click();
     void mnuPrevFile3_Click();
 
+    // --- clipboard, viewers and help
+    void mnuCut_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuClipboardContents_Click();
+    void mnuTechNotes_Click();
+    void mnuHelpContents_Click();
+    void mnuAbout_Click();
+
     // --- appearance (filled in as those settings arrive)
     void SetColor() {}
     void SetFonts() {}
@@ -217,6 +228,8 @@ private:
     // Menus and toolbar buttons leave the focus where it is, so a changed card text
     // would otherwise miss the write-back that leaving the box gives it.
     void writeBackPendingText();
+    // A cut or paste made from outside the box is written back at once.
+    void writeBackUnfocusedText();
     void clearCardOnShow(); // both boxes empty
     void showCard(const qbox::cardfile::CardRecord& record);
     // After a failure that left the boxes empty, no record is the write-back target.
