@@ -2,6 +2,9 @@
 // Small shared steps of every window: controls made with their name and the name a
 // screen reader speaks, and finding a control again by its name.
 
+#include "platform/vbconv.h"
+
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -31,6 +34,36 @@ inline QLabel* makeLabel(const QString& name, const QString& caption, QWidget* p
 {
     return makeControl<QLabel>(name, QString(), parent, caption);
 }
+
+// A place and size given in twips, in pixels.
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    using qbox::platform::twipsToPixels;
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+// One of the pictures we drew (an SVG among the resources) shown at its place and size.
+inline QLabel* makePicture(const QString& name, const QString& accessibleName,
+                           const QString& resource, const QRect& geometry, QWidget* parent)
+{
+    auto* picture = makeControl<QLabel>(name, accessibleName, parent);
+    picture->setGeometry(geometry);
+    picture->setPixmap(QIcon(resource).pixmap(geometry.size()));
+    return picture;
+}
+
+// A window of fixed size with a title bar and a close box, but no minimise or maximise
+// box, at its place; the size is that of its client area.
+inline void setFixedBorder(QWidget& window, const QRect& place)
+{
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    window.setFixedSize(place.size());
+    window.move(place.topLeft());
+}
+
+// Escape pressed in the control closes the window.
+void closeOnEscape(QWidget* control, QWidget* window);
 
 // The control of that name inside a window; nullptr when there is none.
 template <class T> T* findControl(const QWidget* window, const QString& name)

@@ -1,10 +1,16 @@
 // The logic that needs no window: the telephone-number test and the dial's digits of a
-// card's text, the title match shared by the title list and the search, and where tiles go.
+// card's text, the title match shared by the title list and the search, where tiles go, the
+// window effects' arithmetic and the stored form of the start-up password.
 
 #include "core/cardnumber.h"
+#include "core/password.h"
 #include "core/tiling.h"
 #include "core/titlematch.h"
+#include "core/windoweffects.h"
 #include "doubles/testhome.h"
+
+#include <QRegularExpression>
+#include <QStringList>
 
 using namespace qbox::core;
 
@@ -90,6 +96,104 @@ private slots:
                  (QList<QPoint>{{0, 0}, {20, 0}, {40, 0}}));
         QVERIFY(tilePositions(QSize(500, 300), QSize(0, 25), 25).isEmpty());
         QVERIFY(tilePositions(QSize(500, 300), QSize(233, 0), 0).isEmpty());
+    }
+
+    void explodeRectangles_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rectangles");
+        QTest::newRow("below the least") << 5 << 200;
+        QTest::newRow("the least") << 20 << 200;
+        QTest::newRow("the splash's") << 25 << 250;
+    }
+    void explodeRectangles()
+    {
+        QFETCH(int, count);
+        QFETCH(int, rectangles);
+        const QRect window(100, 100, 400, 300);
+        const QList<QRect> drawn = qbox::core::explodeRectangles(window, count);
+        QCOMPARE(drawn.size(), rectangles);
+        QCOMPARE(drawn.last(), window);
+        for (const QRect& rectangle : drawn) {
+            QVERIFY(window.contains(rectangle));
+            QVERIFY(qAbs(rectangle.center().x() - window.center().x()) <= 1);
+            QVERIFY(qAbs(rectangle.center().y() - window.center().y()) <= 1);
+        }
+        if (rectangles == 200) // 1.5 pixels high rounds to 2
+            QCOMPARE(drawn.first(), QRect(299, 249, 2, 2));
+    }
+
+    void explodeOverAWindowOfNoSize()
+    {
+        for (const QRect& rectangle : qbox::core::explodeRectangles(QRect(50, 60, 0, 0), 25))
+            QVERIFY(rectangle.isEmpty());
+    }
+
+    void centredOrigin()
+    {
+        // Twips: a screen 9600 wide and the splash, 6840 x 3480, on a screen 7200 high.
+        QCOMPARE(qbox::core::centredOrigin({9600, 7200}, {6840, 3480}), QPoint(1380, 1860));
+        QCOMPARE(qbox::core::centredOrigin({9601, 7201}, {6840, 3480}), QPoint(1380, 1860));
+        QCOMPARE(qbox::core::centredOrigin({6000, 3000}, {6840, 3480}), QPoint(-420, -240));
+    }
+
+    void passwordMatchesOnlyItself()
+    {
+        const QString stored = EncodePassword(QStringLiteral("Open Sesame ä"));
+        QVERIFY(PasswordMatches(stored, QStringLiteral("Open Sesame ä")));
+        for (const char* other : {"open sesame ä", "Open Sesame ", "Open Sesame ä ", ""})
+            QVERIFY2(!PasswordMatches(stored, QString::fromUtf8(other)), other);
+        // A fresh salt every time: the same password is never stored the same way twice.
+        QVERIFY(EncodePassword(QStringLiteral("Open Sesame ä")) != stored);
+        const QStringList parts = stored.split(QLatin1Char('$'));
+        QCOMPARE(parts.size(), 4);
+        QCOMPARE(parts.at(0), QStringLiteral("pbkdf2-sha256"));
+        QCOMPARE(parts.at(1).toInt(), PasswordIterations);
+    }
+
+    // The stored form is standard PBKDF2-HMAC-SHA256: the published test vector of
+    // "password" and the salt "salt", one iteration, checks against it.
+    void passwordHashIsStandardPbkdf2()
+    {
+        const QString vector =
+            QStringLiteral("pbkdf2-sha256$1$") +
+            QString::fromLatin1(QByteArray("salt").toBase64()) + QLatin1Char('$') +
+            QString::fromLatin1(QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837"
+                                                    "a86548c92ccc35480805987cb70be17b")
+                                    .toBase64());
+        QVERIFY(PasswordMatches(vector, QStringLiteral("password")));
+        QVERIFY(!PasswordMatches(vector, QStringLiteral("Password")));
+    }
+
+    void malformedStoredPasswordMatchesNothing_data()
+    {
+        QTest::addColumn<QString>("stored");
+        const QString salt = QString::fromLatin1(QByteArray("salt").toBase64());
+        const QString hash = QString::fromLatin1(QByteArray(32, 'x').toBase64());
+        QTest::newRow("empty") << QString();
+        QTest::newRow("the password itself") << QStringLiteral("secret");
+        QTest::newRow("another scheme") << QStringLiteral("md5$1$") + salt + "$" + hash;
+        QTest::newRow("no iterations") << QStringLiteral("pbkdf2-sha256$0$") + salt + "$" + hash;
+        QTest::newRow("no salt") << QStringLiteral("pbkdf2-sha256$1$$") + hash;
+        QTest::newRow("short hash") << QStringLiteral("pbkdf2-sha256$1$") + salt + "$eHh4";
+        QTest::newRow("not base64") << QStringLiteral("pbkdf2-sha256$1$") + salt + "$" + hash + "!";
+        QTest::newRow("a part too many")
+            << QStringLiteral("pbkdf2-sha256$1$") + salt + "$" + hash + "$";
+    }
+    void malformedStoredPasswordMatchesNothing()
+    {
+        QFETCH(QString, stored);
+        for (const char* typed : {"", "secret", "password"})
+            QVERIFY(!PasswordMatches(stored, QString::fromLatin1(typed)));
+    }
+
+    void passwordMarkers()
+    {
+        for (const QString& marker : {PasswordOn, PasswordOff}) {
+            QCOMPARE(marker.size(), 10);
+            QVERIFY(QRegularExpression(QStringLiteral("^[01]+$")).match(marker).hasMatch());
+        }
+        QVERIFY(PasswordOn != PasswordOff);
     }
 };
 

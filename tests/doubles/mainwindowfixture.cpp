@@ -7,6 +7,7 @@
 #include "platform/settingsstore.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
+#include "ui/startup/qboxintro.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,6 +19,7 @@ namespace qbox::test
 
 MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 {
+    Module1::unloadStartupWindowsForTesting();
     Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
     qbox::dialer::plugInModemPage(); // as the program's entry does
@@ -30,6 +32,7 @@ MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 
 MainWindowFixture::~MainWindowFixture()
 {
+    Module1::unloadStartupWindowsForTesting();
     Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
     platform::setExecutableFolderForTesting(QString());
@@ -55,10 +58,17 @@ QStringList MainWindowFixture::fileTitles(const QString& path)
     return titlesOf(readAll(path));
 }
 
+bool MainWindowFixture::launch()
+{
+    return Module1::Main();
+}
+
 qboxmain* MainWindowFixture::start()
 {
-    if (!Module1::Main())
+    if (!launch())
         return nullptr;
+    if (qboxIntro* splash = Module1::splashWindow())
+        QTest::mouseClick(splash->Frame1, Qt::LeftButton);
     qboxmain* main = window();
     if (main) {
         main->activateWindow();

@@ -29,7 +29,10 @@ public:
     QString cardDir() const { return m_cardDir.path(); }
     QString cardPath(const QString& name) const { return m_cardDir.filePath(name); }
 
-    // Runs the program's start; the main window is then loaded and shown.
+    // Runs the program's start and nothing more; false when it ended the program.
+    bool launch();
+    // Runs the program's start and clicks the splash away, as a person does; the main
+    // window is then loaded and shown.
     qboxmain* start();
     // The card file opened at start-up.
     static void useDefaultFile(const QString& path);

@@ -73,11 +73,11 @@ const Command Commands[] = {
      0, nullptr, nullptr, &M::mnuExit_Click, Leave, Leave},
 
     {&M::mnuCut, "mnuCut", "Cu&t", Place::Edit, nullptr, false,
-     9, "Cut", "Cut Selected Text", nullptr, Leave, Leave},
+     9, "Cut", "Cut Selected Text", &M::mnuCut_Click, Leave, Leave},
     {&M::mnuCopy, "mnuCopy", "&Copy", Place::Edit, nullptr, false,
-     10, "Copy", "Copy Selected Text", nullptr, Leave, Leave},
+     10, "Copy", "Copy Selected Text", &M::mnuCopy_Click, Leave, Leave},
     {&M::mnuPaste, "mnuPaste", "&Paste", Place::Edit, nullptr, false,
-     11, "Paste", "Paste Selected Text", nullptr, Leave, MenuOnly},
+     11, "Paste", "Paste Selected Text", &M::mnuPaste_Click, Leave, MenuOnly},
     {&M::mnuAddCard, "mnuAddCard", "&Add Card", Place::Edit, "", false,
      4, "AddCard", "Add Card", &M::mnuAddCard_Click, Both, Both},
     {&M::mnuSaveCard, "mnuSaveCard", "&Save Card", Place::Edit, nullptr, false,
@@ -90,9 +90,10 @@ const Command Commands[] = {
      7, "Cancel", "Cancel Title Edit or Add New Card", &M::mnuCancel_Click, Leave, Leave},
 
     {&M::mnuClipboardContents, "mnuClipboardContents", "&Clipboard Contents", Place::View, nullptr,
-     true, 12, "ClipboardContents", "What's on the Clipboard?", nullptr, Both, Leave},
+     true, 12, "ClipboardContents", "What's on the Clipboard?", &M::mnuClipboardContents_Click,
+     Both, Leave},
     {&M::mnuTechNotes, "mnuTechNotes", "&Technical Notes", Place::View, nullptr, true,
-     0, nullptr, nullptr, nullptr, Leave, Leave},
+     0, nullptr, nullptr, &M::mnuTechNotes_Click, Leave, Leave},
 
     {&M::mnuSearch, "mnuSearch", "&Search", Place::Bar, nullptr, true,
      0, nullptr, nullptr, &M::mnuSearch_Click, Leave, Leave},
@@ -102,9 +103,9 @@ const Command Commands[] = {
      0, nullptr, nullptr, &M::mnuProperties_Click, Leave, Leave},
 
     {&M::mnuHelpContents, "mnuHelpContents", "&Contents", Place::Help, nullptr, true,
-     0, nullptr, nullptr, nullptr, Leave, Leave},
+     0, nullptr, nullptr, &M::mnuHelpContents_Click, Leave, Leave},
     {&M::mnuAbout, "mnuAbout", "&About Quillbox", Place::Help, "", true,
-     0, nullptr, nullptr, nullptr, Leave, Leave},
+     0, nullptr, nullptr, &M::mnuAbout_Click, Leave, Leave},
 };
 // clang-format on
 

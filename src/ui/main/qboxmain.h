@@ -15,6 +15,8 @@
 // The handlers of commands whose code lives in a folder of its own are defined there, in
 // the one file of that folder that knows the main window: output/outputcommands.cpp
 // (export and printing), dialer/dialcommand.cpp (Dial), import/importcommand.cpp (Import).
+//   clipboard.cpp     cut, copy and paste
+//   viewers.cpp       the clipboard viewer, the technical notes, help and the about box
 
 #include "platform/commondialog.h"
 #include "ui/drawingsurface.h"
@@ -146,6 +148,14 @@ public:
     // --- dialling
     void mnuDial_Click();
     qbox::serial::MSComm* MSComm1 = nullptr; // the modem's port, made by the first Dial
+    // --- clipboard, viewers and help
+    void mnuCut_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuClipboardContents_Click();
+    void mnuTechNotes_Click();
+    void mnuHelpContents_Click();
+    void mnuAbout_Click();
 
     // --- appearance. Each applies what the settings hold now, so it may run again at
     // any time; a new background shows with the next layout pass (or a reload).
@@ -258,6 +268,8 @@ private:
     // Menus and toolbar buttons leave the focus where it is, so a changed card text
     // would otherwise miss the write-back that leaving the box gives it.
     void writeBackPendingText();
+    // A cut or paste made from outside the box is written back at once.
+    void writeBackUnfocusedText();
     void clearCardOnShow(); // both boxes empty
     void showCard(const qbox::cardfile::CardRecord& record);
     // After a failure that left the boxes empty, no record is the write-back target.

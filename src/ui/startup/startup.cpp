@@ -1,11 +1,15 @@
 #include "ui/startup/startup.h"
 
 #include "app/module1.h"
+#include "app/password.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/vbconv.h"
 #include "ui/main/qboxmain.h"
+#include "ui/startup/qboxintro.h"
+#include "ui/startup/qboxpwenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
@@ -17,6 +21,19 @@ namespace Module1
 namespace
 {
 QPointer<qboxmain> g_mainWindow;
+QPointer<qboxIntro> g_splash;
+QPointer<qboxPWenter> g_passwordWindow;
+// While the start loads the main window, a request to show it or to end the program
+// waits for the load.
+bool g_starting = false;
+bool g_showWhenLoaded = false;
+bool g_endWhenLoaded = false;
+
+template <class Window> void unload(QPointer<Window>& window)
+{
+    delete window.data();
+    window = nullptr;
+}
 } // namespace
 
 qboxmain* mainWindow()
@@ -24,10 +41,28 @@ qboxmain* mainWindow()
     return g_mainWindow.data();
 }
 
+qboxIntro* splashWindow()
+{
+    return g_splash.data();
+}
+
+qboxPWenter* passwordWindow()
+{
+    return g_passwordWindow.data();
+}
+
 void unloadMainWindowForTesting()
 {
-    delete g_mainWindow.data();
-    g_mainWindow = nullptr;
+    unload(g_mainWindow);
+}
+
+void unloadStartupWindowsForTesting()
+{
+    unload(g_splash);
+    unload(g_passwordWindow);
+    g_starting = false;
+    g_showWhenLoaded = false;
+    g_endWhenLoaded = false;
 }
 
 qboxmain* LoadMainWindow()
@@ -51,6 +86,47 @@ qboxmain* ReloadMainWindow()
     return reloaded;
 }
 
+void ShowMainWindow()
+{
+    if (g_starting)
+        g_showWhenLoaded = true;
+    else if (g_mainWindow)
+        g_mainWindow->show();
+}
+
+qboxPWenter* LoadPasswordWindow()
+{
+    if (!g_passwordWindow)
+        g_passwordWindow = new qboxPWenter;
+    return g_passwordWindow.data();
+}
+
+void ShowPasswordWindow()
+{
+    qboxPWenter* window = LoadPasswordWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void EndProgram()
+{
+    g_showWhenLoaded = false;
+    for (QWidget* window :
+         {static_cast<QWidget*>(g_splash.data()), static_cast<QWidget*>(g_passwordWindow.data())}) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    if (g_starting) {
+        g_endWhenLoaded = true;
+        return;
+    }
+    unload(g_mainWindow); // its lock on the card file goes with it
+    QCoreApplication::quit();
+}
+
 bool Main()
 {
     SettingsApp = QStringLiteral("Marlow");
@@ -69,12 +145,40 @@ bool Main()
         return false;
     }
 
-    if (GetSetting(QStringLiteral("NoSplash")).isEmpty())
+    const QString noSplashSetting = GetSetting(QStringLiteral("NoSplash"));
+    if (noSplashSetting.isEmpty())
         SaveSetting(QStringLiteral("NoSplash"), QStringLiteral("False"));
-    // The splash window and the password prompt come later; until then the main
-    // window is shown straight away.
+    // A value edited by hand into something that is no truth value shows the splash.
+    const bool noSplash = boolFromText(noSplashSetting).value_or(false);
+    // Known before the splash shows: a click on it at once must not skip the password.
+    const bool passwordProtect = PasswordProtectionOn();
 
-    LoadMainWindow()->show();
+    g_starting = true;
+    g_showWhenLoaded = false;
+    g_endWhenLoaded = false;
+    if (!noSplash) {
+        g_splash = new qboxIntro;
+        g_splash->PasswordProtect = passwordProtect;
+        g_splash->Form_Load();
+        g_splash->show();
+    }
+    if (passwordProtect)
+        LoadPasswordWindow();
+    LoadMainWindow();
+    g_starting = false;
+    if (g_endWhenLoaded) {
+        EndProgram();
+        return false;
+    }
+
+    if (noSplash) {
+        if (passwordProtect)
+            ShowPasswordWindow();
+        else
+            ShowMainWindow();
+    } else if (g_showWhenLoaded) {
+        ShowMainWindow();
+    }
     return true;
 }
 

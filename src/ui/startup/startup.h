@@ -2,12 +2,14 @@
 // The program's start and the one place the main window is made.
 
 class qboxmain;
+class qboxIntro;
+class qboxPWenter;
 
 namespace Module1
 {
 
-// The program's start. Returns false when the program is to end at once (nothing
-// was loaded); otherwise the program lives on in the event loop.
+// The program's start. Returns false when the program is to end at once (nothing is
+// left loaded); otherwise the program lives on in the event loop.
 bool Main();
 
 // Makes the main window, a new object whenever the last one has gone (the first start,
@@ -25,7 +27,27 @@ qboxmain* ReloadMainWindow();
 // The main window, once loaded; nullptr before and after.
 qboxmain* mainWindow();
 
+// Shows the main window. While the start is still loading it, it is shown as soon as the
+// load is through.
+void ShowMainWindow();
+
+// The password window, loaded hidden when it is not yet; then the one in use.
+qboxPWenter* LoadPasswordWindow();
+// Shows the password window, loading it first when it is not yet.
+void ShowPasswordWindow();
+
+// The splash window while it is up; nullptr otherwise.
+qboxIntro* splashWindow();
+// The password window while it is loaded; nullptr otherwise.
+qboxPWenter* passwordWindow();
+
+// Ends the program at once: no window's unload runs and nothing is saved; the open card
+// file is let go.
+void EndProgram();
+
 // Deletes the main window (tests).
 void unloadMainWindowForTesting();
+// Deletes the splash and the password window (tests).
+void unloadStartupWindowsForTesting();
 
 } // namespace Module1

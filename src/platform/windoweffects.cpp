@@ -1,0 +1,103 @@
+#include "windoweffects.h"
+#include "colorvalue.h"
+#include "vbconv.h"
+
+#include "core/windoweffects.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace qbox::platform
+{
+
+ExplodeOverlay::ExplodeOverlay(const QList<QRect>& rectangles, const QColor& fill)
+    // A tool tip window is placed exactly where asked and stays above the others.
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+      m_rectangles(rectangles), m_fill(fill)
+{
+    setObjectName(QStringLiteral("ExplodeOverlay"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    QRect place;
+    for (const QRect& rectangle : m_rectangles)
+        place |= rectangle;
+    m_origin = place.topLeft();
+    setGeometry(place);
+    setMask(QRegion(0, 0, 1, 1)); // nothing drawn yet; an empty mask would mean no mask
+    m_frames = new QTimer(this);
+    m_frames->setInterval(10);
+    connect(m_frames, &QTimer::timeout, this, &ExplodeOverlay::drawMore);
+    m_clock.start();
+    m_frames->start();
+}
+
+void ExplodeOverlay::drawMore()
+{
+    const qsizetype total = m_rectangles.size();
+    const qsizetype due = std::min<qsizetype>(total, total * m_clock.elapsed() / DurationMs + 1);
+    for (; m_drawn < due; ++m_drawn)
+        m_covered += m_rectangles.at(m_drawn).translated(-m_origin);
+    if (!m_covered.isEmpty())
+        setMask(m_covered);
+    update();
+    if (m_drawn == total) {
+        m_frames->stop();
+        // The last rectangle stays up for one frame, then the window beneath shows.
+        QTimer::singleShot(m_frames->interval(), this, &QWidget::close);
+    }
+}
+
+void ExplodeOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(m_fill);
+    for (int i = 0; i < m_drawn; ++i) {
+        const QRect rectangle = m_rectangles.at(i).translated(-m_origin);
+        if (!rectangle.isEmpty())
+            painter.drawRect(rectangle.adjusted(0, 0, -1, -1)); // the outline lies inside
+    }
+}
+
+void ExplodeForm(QWidget& window, qint32 count, quint32 color)
+{
+    if (window.frameGeometry().isEmpty())
+        return; // rectangles of no size draw nothing
+    const QColor fill =
+        color == 0 ? window.palette().color(window.backgroundRole()) : colorFromValue(color);
+    auto* overlay =
+        new ExplodeOverlay(core::explodeRectangles(window.frameGeometry(), count), fill);
+    overlay->show();
+}
+
+void CenterForm(QWidget& window)
+{
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->geometry();
+    const QSize size = window.frameGeometry().size();
+    const QPoint origin =
+        core::centredOrigin(QSize(pixelsToTwips(desktop.width()), pixelsToTwips(desktop.height())),
+                            QSize(pixelsToTwips(size.width()), pixelsToTwips(size.height())));
+    window.move(desktop.topLeft() + QPoint(twipsToPixels(origin.x()), twipsToPixels(origin.y())));
+}
+
+void SetWindowTopmost(QWidget& window, qint16 flag)
+{
+    if (flag == -1 || flag == 0) {
+        const QPoint place = window.pos();
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, flag == -1);
+        window.move(place);
+    }
+    const bool activates = !window.testAttribute(Qt::WA_ShowWithoutActivating);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+    window.raise();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+}
+
+} // namespace qbox::platform

@@ -1,0 +1,44 @@
+#include "ui/viewers/qboxabout.h"
+
+#include "app/module1.h"
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <QPointer>
+
+using qbox::platform::twipsToPixels;
+
+qboxAbout* qboxAbout::Show(QWidget* owner)
+{
+    static QPointer<qboxAbout> box;
+    if (!box)
+        box = new qboxAbout(owner);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return box;
+}
+
+qboxAbout::qboxAbout(QWidget* owner) : QWidget(owner)
+{
+    setObjectName(QStringLiteral("qboxAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Owned by the main window, so it keeps out of the task bar; placed below and right
+    // of the window's top-left corner.
+    const QPoint place =
+        owner ? owner->pos() + QPoint(twipsToPixels(500), twipsToPixels(1500)) : QPoint();
+    const QSize design(twipsToPixels(4695), twipsToPixels(2190));
+    qbox::ui::setFixedBorder(*this, QRect(place, design));
+    setWindowTitle(QStringLiteral("Quillbox") + QStringLiteral("   Version ") +
+                   Module1::AppVersion);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(66, 132, 108));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Image1 = qbox::ui::makePicture(
+        QStringLiteral("Image1"), QStringLiteral("Quillbox, the card file manager"),
+        QStringLiteral(":/pictures/about.svg"), QRect(QPoint(0, 0), design), this);
+    setFocusPolicy(Qt::StrongFocus);
+    qbox::ui::closeOnEscape(this, this);
+}
