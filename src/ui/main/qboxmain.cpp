@@ -21,7 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -63,8 +65,11 @@ void qboxmain::createControls()
     clientArea = new qbox::ui::DrawingSurface(this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
     clientArea->setPicture(qbox::ui::builtInPicture(qbox::ui::BuiltInPicture::WindowStrip));
-    setCentralWidget(clientArea);
+    // The client area is placed by the window itself, not as the frame's central widget:
+    // the frame moves its central widget through an animation object, and the layout pass
+    // that a resize runs lets window events run, which must not happen inside it.
     clientArea->installEventFilter(this);
+    menuBar()->installEventFilter(this);
 
     StatusBar1 = new StatusBar(clientArea);
     StatusBar1->setPanelText(1, QStringLiteral("No Card File Open "));
@@ -275,6 +280,18 @@ void qboxmain::alignBars()
     StatusBar1->setGeometry(0, h - StatusBar::DesignHeight, w, StatusBar::DesignHeight);
 }
 
+void qboxmain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeClientArea();
+}
+
+void qboxmain::placeClientArea()
+{
+    const int top = menuBar()->isHidden() ? 0 : menuBar()->geometry().bottom() + 1;
+    clientArea->setGeometry(0, top, width(), qMax(0, height() - top));
+}
+
 void qboxmain::Form_Resize()
 {
     alignBars();
@@ -297,8 +314,11 @@ bool qboxmain::eventFilter(QObject* watched, QEvent* event)
         }
     }
     switch (event->type()) {
+    case QEvent::Move:
     case QEvent::Resize:
-        if (watched == clientArea)
+        if (watched == menuBar())
+            placeClientArea();
+        if (watched == clientArea && event->type() == QEvent::Resize)
             Form_Resize();
         break;
     case QEvent::KeyPress: {

@@ -236,6 +236,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Form_Initialize();
@@ -244,6 +245,7 @@ private:
     void createToolbar();
     void alignBars(); // the toolbar at the top and the status bar at the bottom of the client area
     void Form_Resize();
+    void placeClientArea(); // under the menu bar, the rest of the window
     void showWarningStrip(const QString& text);
     void setCancelEnabled(bool enabled); // the Cancel menu item and toolbar button
     void keepUnsavedState();
