@@ -4,6 +4,8 @@
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
+#include "ui/options/colorspage.h"
+#include "ui/options/fontspage.h"
 #include "ui/options/generalpage.h"
 
 #include <QAction>
@@ -98,7 +100,9 @@ OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
     tbsOptions->setGeometry(twipsToPixels(105), twipsToPixels(120), twipsToPixels(5820),
                             twipsToPixels(4065));
     setPage(General, new GeneralPage(*this));
-    for (const Tab tab : {Fonts, Colors, Background, Modem, Password})
+    setPage(Fonts, new FontsPage(*this));
+    setPage(Colors, new ColorsPage(*this));
+    for (const Tab tab : {Background, Modem, Password})
         setPage(tab, pageMakers()[tab] ? pageMakers()[tab](*this) : new OptionsPage(*this, tab));
     tbsOptions->setCurrentIndex(General);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &OptionsTab::tbsOptions_Click);

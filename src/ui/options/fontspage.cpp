@@ -1,0 +1,280 @@
+#include "ui/options/fontspage.h"
+
+#include "app/commands.h"
+#include "app/failures.h"
+#include "app/module1.h"
+#include "platform/colorvalue.h"
+#include "platform/events.h"
+#include "platform/vbconv.h"
+#include "ui/controls.h"
+#include "ui/main/qboxmain.h"
+#include "ui/options/clicklabel.h"
+#include "ui/options/colorspage.h"
+#include "ui/startup/startup.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+using namespace Module1;
+using namespace qbox::platform;
+using qbox::ui::makeControl;
+using qbox::ui::twipsRect;
+using Color = qboxmain::WindowColor;
+
+namespace
+{
+
+struct SampleDesign {
+    const char* fontKey; // and the keys of its bold, italic and size after it
+    Color text;
+    Color back;
+    int heightAfterFontDialog; // twips
+};
+// In the order of FontsPage::Sample.
+const SampleDesign Samples[] = {
+    {"FontName", Color::TitleFont, Color::Title, 375},
+    {"FontComments", Color::TextFont, Color::Contents, 1815},
+    {"FontList", Color::ListFont, Color::List, 2790},
+};
+
+QString fontKey(int sample, const char* property = "")
+{
+    return QLatin1String(Samples[sample].fontKey) + QLatin1String(property);
+}
+
+constexpr int KeyF1 = 112;
+
+} // namespace
+
+FontsPage::FontsPage(OptionsTab& frame) : SamplePage(frame, OptionsTab::Fonts)
+{
+    txtCardTitle = makeSample<QLineEdit>("txtCardTitle", "Title", "Dbl Click to change title font",
+                                         twipsRect(225, 300, 3200, 375), this);
+    txtCardContents = makeSample<QPlainTextEdit>("txtCardContents", "Contents",
+                                                 "Dbl click to change contents font",
+                                                 twipsRect(240, 855, 3200, 2205), this);
+    txtCardContents->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtCardContents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCardContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCardContents->installEventFilter(this);
+    List1 = makeSample<QListWidget>("List1", "Title list", "Dbl Click to change list font",
+                                    twipsRect(3600, 300, 1800, 2790), this);
+
+    OptColor = makeControl<QRadioButton>(QStringLiteral("OptColor"), QString(), this,
+                                         QStringLiteral("Font colors"));
+    place(OptColor, 300, 3180, 1095, 255);
+    imgPaintCan1 = makePaintCan("imgPaintCan1", twipsRect(1500, 3180, 540, 255), this);
+    OptStyle = makeControl<QRadioButton>(QStringLiteral("OptStyle"), QString(), this,
+                                         QStringLiteral("Font style"));
+    place(OptStyle, 2220, 3180, 1035, 255);
+    OptStyle->setChecked(true);
+    // The row keeps its order where the desktop's font widens the captions.
+    imgPaintCan1->move(std::max(imgPaintCan1->x(), OptColor->geometry().right() + 4),
+                       imgPaintCan1->y());
+    OptStyle->move(std::max(OptStyle->x(), imgPaintCan1->geometry().right() + 8), OptStyle->y());
+
+    const std::pair<QWidget*, void (FontsPage::*)()> doubleClicks[] = {
+        {txtCardTitle, &FontsPage::txtCardTitle_DblClick},
+        {txtCardContents, &FontsPage::txtCardContents_DblClick},
+        {List1, &FontsPage::List1_DblClick},
+    };
+    for (const auto& [control, handler] : doubleClicks)
+        connect(new SampleClicks(control), &SampleClicks::doubleClicked, this, handler);
+    connect(imgPaintCan1, &ClickLabel::clicked, this, &FontsPage::imgPaintCan1_Click);
+    connect(m_frame.tbsOptions, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == m_tab)
+            FontsTab();
+    });
+}
+
+QWidget* FontsPage::sample(Sample which) const
+{
+    const std::array<QWidget*, SampleCount> samples{txtCardTitle, txtCardContents, List1};
+    return samples[which];
+}
+
+ColorsPage* FontsPage::colorsPage() const
+{
+    return qobject_cast<ColorsPage*>(m_frame.page(OptionsTab::Colors));
+}
+
+void FontsPage::load()
+{
+    GetListFont();
+    GetContentsFont();
+    GetTitleFont();
+}
+
+void FontsPage::GetListFont()
+{
+    loadSample(List);
+}
+
+void FontsPage::GetContentsFont()
+{
+    loadSample(Contents);
+}
+
+void FontsPage::GetTitleFont()
+{
+    loadSample(Title);
+}
+
+void FontsPage::loadSample(Sample which)
+{
+    QWidget* control = sample(which);
+    if (const qboxmain* main = mainWindow()) {
+        setSampleColor(control, QPalette::Text, main->colorValue(Samples[which].text));
+        setSampleColor(control, QPalette::Base, main->colorValue(Samples[which].back));
+    }
+    // What is missing, or cannot be read in its form, counts as the default.
+    SampleFont font;
+    const QString face = GetSetting(fontKey(which));
+    if (!face.isEmpty())
+        font.face = face;
+    font.bold = boolFromText(GetSetting(fontKey(which, "Bold"))).value_or(false);
+    font.italic = boolFromText(GetSetting(fontKey(which, "Italic"))).value_or(false);
+    const auto size = numberFromText(GetSetting(fontKey(which, "FontSize")));
+    if (size && std::isfinite(float(*size)) && float(*size) > 0)
+        font.size = float(*size);
+    setSampleFont(control, font);
+}
+
+void FontsPage::FontsTab()
+{
+    // ActiveTab and Apply are the frame's, as for every tab.
+    showSampleTexts(List1, 1, txtCardTitle, txtCardContents);
+    List1->resize(List1->width(), twipsToPixels(2790));
+    // Backgrounds chosen on the Colors tab show here before they are saved.
+    if (const ColorsPage* colors = colorsPage()) {
+        const std::pair<QWidget*, const QWidget*> copies[] = {
+            {List1, colors->List2},
+            {txtCardContents, colors->txtCardContentsC},
+            {txtCardTitle, colors->txtCardTitleC},
+        };
+        for (const auto& [to, from] : copies)
+            setSampleColor(to, QPalette::Base, sampleColor(from, QPalette::Base));
+    }
+}
+
+void FontsPage::txtCardTitle_DblClick()
+{
+    sample_DblClick(Title);
+}
+
+void FontsPage::txtCardContents_DblClick()
+{
+    sample_DblClick(Contents);
+}
+
+void FontsPage::List1_DblClick()
+{
+    sample_DblClick(List);
+}
+
+void FontsPage::sample_DblClick(Sample which)
+{
+    qbox::runCommand([this, which] {
+        if (OptColor->isChecked())
+            chooseTextColor(which);
+        else
+            chooseFont(which);
+    });
+}
+
+void FontsPage::chooseTextColor(Sample which)
+{
+    QWidget* control = sample(which);
+    const qint64 before = sampleColor(control, QPalette::Text);
+    qint64 after = before;
+    CommonDialog& dialog = m_frame.CommonDialog1;
+    // A cancel, or a dialog that fails, leaves the colour as it was.
+    if (qbox::skipOnFailure([&] {
+            dialog.Flags = cdl::RGBInit;
+            dialog.CancelError = true;
+            dialog.ShowColor();
+        }))
+        after = dialog.Color;
+    setSampleColor(control, QPalette::Text, after);
+    sampleRecolored(control);
+    if (after != before)
+        recordChange();
+    m_frame.cmdApply->setEnabled(m_frame.FontChanges);
+}
+
+void FontsPage::chooseFont(Sample which)
+{
+    QWidget* control = sample(which);
+    const SampleFont before = sampleFont(control);
+    SampleFont after = before;
+    CommonDialog& dialog = m_frame.CommonDialog1;
+    qbox::skipOnFailure([&] {
+        dialog.FontName = before.face;
+        dialog.FontBold = before.bold;
+        dialog.FontItalic = before.italic;
+        dialog.FontSize = before.size;
+        dialog.Flags = cdl::ScreenFonts;
+        // A cancel hands back the presets.
+        dialog.CancelError = false;
+        dialog.ShowFont();
+        after = {dialog.FontName, dialog.FontBold, dialog.FontItalic, float(dialog.FontSize)};
+    });
+    setSampleFont(control, after);
+    if (after != before)
+        recordChange();
+    m_frame.cmdApply->setEnabled(m_frame.FontChanges);
+    control->resize(control->width(), twipsToPixels(Samples[which].heightAfterFontDialog));
+}
+
+bool FontsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // Of the keys only F1 has a use here.
+    if (watched == txtCardContents && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1)
+            txtCardContents_KeyDown(KeyF1, int(key->modifiers() >> 25) & 7);
+    }
+    return SamplePage::eventFilter(watched, event);
+}
+
+void FontsPage::txtCardContents_KeyDown(int KeyCode, int Shift)
+{
+    Q_UNUSED(Shift);
+    if (KeyCode == KeyF1 && OptColor->isChecked())
+        imgPaintCan1_Click();
+}
+
+void FontsPage::imgPaintCan1_Click()
+{
+    showColorSlider(qboxFormColor::Mode::Font);
+}
+
+void FontsPage::saveTextColors()
+{
+    for (int which = 0; which < SampleCount; ++which)
+        SaveSetting(qboxmain::colorKey(Samples[which].text),
+                    colorValueText(sampleColor(sample(Sample(which)), QPalette::Text)));
+}
+
+void FontsPage::SaveFonts()
+{
+    saveTextColors();
+    if (qboxmain* main = mainWindow())
+        main->SetColor();
+    for (const Sample which : {List, Title, Contents}) {
+        const SampleFont font = sampleFont(sample(which));
+        SaveSetting(fontKey(which), font.face);
+        SaveSetting(fontKey(which, "Bold"), textFromBool(font.bold));
+        SaveSetting(fontKey(which, "Italic"), textFromBool(font.italic));
+        SaveSetting(fontKey(which, "FontSize"), singleText(font.size));
+        if (qboxmain* main = mainWindow())
+            main->SetFonts();
+        DoEvents();
+    }
+    m_frame.FontChanges = false;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The Fonts tab: samples of the main window's card title, card text and title list,
+// whose fonts and text colours the user chooses with the font and colour dialogs or
+// the colour slider. Their backgrounds mirror the Colors tab and are saved there.
+
+#include "ui/options/samples.h"
+
+#include <QPalette>
+
+#include <array>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class ClickLabel;
+class ColorsPage;
+
+class FontsPage : public SamplePage
+{
+    Q_OBJECT
+public:
+    explicit FontsPage(OptionsTab& frame);
+
+    void load() override;
+    void save() override { SaveFonts(); }
+
+    void GetListFont();
+    void GetContentsFont();
+    void GetTitleFont();
+    void FontsTab();
+    void SaveFonts();
+    // The three text colours, written to the settings; the Colors tab saves them too.
+    void saveTextColors();
+
+    void txtCardTitle_DblClick();
+    void txtCardContents_DblClick();
+    void List1_DblClick();
+    void txtCardContents_KeyDown(int KeyCode, int Shift);
+    void imgPaintCan1_Click();
+
+    QLineEdit* txtCardTitle = nullptr;
+    QPlainTextEdit* txtCardContents = nullptr;
+    QListWidget* List1 = nullptr;
+    QRadioButton* OptColor = nullptr;
+    ClickLabel* imgPaintCan1 = nullptr;
+    QRadioButton* OptStyle = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum Sample { Title, Contents, List, SampleCount };
+    QWidget* sample(Sample which) const;
+    void loadSample(Sample which);
+    void sample_DblClick(Sample which);
+    void chooseTextColor(Sample which);
+    void chooseFont(Sample which);
+    ColorsPage* colorsPage() const;
+};
