@@ -4,6 +4,7 @@
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
+#include "ui/options/backgroundpage.h"
 #include "ui/options/generalpage.h"
 
 #include <QAction>
@@ -100,6 +101,7 @@ OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
     setPage(General, new GeneralPage(*this));
     for (const Tab tab : {Fonts, Colors, Background, Modem, Password})
         setPage(tab, pageMakers()[tab] ? pageMakers()[tab](*this) : new OptionsPage(*this, tab));
+    setPage(Background, new BackgroundPage(*this));
     tbsOptions->setCurrentIndex(General);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &OptionsTab::tbsOptions_Click);
 
