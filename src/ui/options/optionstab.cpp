@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/options/backgroundpage.h"
 #include "ui/options/generalpage.h"
+#include "ui/options/passwordpage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +103,7 @@ OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
     for (const Tab tab : {Fonts, Colors, Background, Modem, Password})
         setPage(tab, pageMakers()[tab] ? pageMakers()[tab](*this) : new OptionsPage(*this, tab));
     setPage(Background, new BackgroundPage(*this));
+    setPage(Password, new PasswordPage(*this));
     tbsOptions->setCurrentIndex(General);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &OptionsTab::tbsOptions_Click);
 
