@@ -7,6 +7,7 @@
 #include "platform/settingsstore.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
+#include "ui/options/optionstab.h"
 #include "ui/startup/qboxintro.h"
 
 #include <QAction>
@@ -86,13 +87,24 @@ void MainWindowFixture::close()
     }
 }
 
-qboxmain* MainWindowFixture::restart()
+void MainWindowFixture::endProgram()
 {
     close();
     Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
     QDir::setCurrent(m_appDir.path());
+}
+
+qboxmain* MainWindowFixture::restart()
+{
+    endProgram();
     return start();
+}
+
+bool MainWindowFixture::relaunch()
+{
+    endProgram();
+    return launch();
 }
 
 QString MainWindowFixture::setting(const QString& key)
@@ -149,6 +161,18 @@ void MainWindowFixture::pressKey(QWidget* box, Qt::Key key)
 {
     box->setFocus();
     QTest::keyClick(box, key);
+}
+
+OptionsTab* MainWindowFixture::openProperties()
+{
+    trigger(window()->mnuProperties);
+    OptionsTab* dialog = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* options = qobject_cast<OptionsTab*>(shown); options && options->isVisible())
+            dialog = options;
+    if (!dialog || !QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }))
+        qWarning("the Properties dialog did not come up");
+    return dialog;
 }
 
 QString padded(const QString& title)

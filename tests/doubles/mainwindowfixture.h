@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class OptionsTab;
 
 namespace qbox::test
 {
@@ -43,6 +44,8 @@ public:
     qboxmain* window() const { return Module1::mainWindow(); }
     // Ends the program as closing the window does, then starts it again.
     qboxmain* restart();
+    // The same, but runs the start and nothing more; false when it ended the program.
+    bool relaunch();
     void close();
 
     // The settings store of the program.
@@ -54,6 +57,8 @@ public:
     int selectedRow() const;
     void clickTitle(int row);      // as a person clicks it
     void trigger(QAction* action); // a menu item or toolbar button, as a person chooses it
+    // Chooses Properties as a person does; the dialog once it is the active window.
+    OptionsTab* openProperties();
     void typeInto(QWidget* box, const QString& text);
     void pressKey(QWidget* box, Qt::Key key);
 
@@ -61,6 +66,9 @@ public:
     ScriptedDialogs dialogs;
 
 private:
+    // Ends the program as closing the window does, with the shared values as at its start.
+    void endProgram();
+
     QTemporaryDir m_appDir;
     QTemporaryDir m_cardDir;
     QString m_savedCurrent;

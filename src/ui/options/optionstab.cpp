@@ -4,9 +4,11 @@
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
+#include "ui/options/backgroundpage.h"
 #include "ui/options/colorspage.h"
 #include "ui/options/fontspage.h"
 #include "ui/options/generalpage.h"
+#include "ui/options/passwordpage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,11 +101,15 @@ OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
                                                    QStringLiteral("Properties"), this);
     tbsOptions->setGeometry(twipsToPixels(105), twipsToPixels(120), twipsToPixels(5820),
                             twipsToPixels(4065));
+    // The pages in the order of the tabs; the Modem page's code lives with the dialer, which
+    // names its maker (an empty panel stands in where none is named, as in some tests).
     setPage(General, new GeneralPage(*this));
     setPage(Fonts, new FontsPage(*this));
     setPage(Colors, new ColorsPage(*this));
-    for (const Tab tab : {Background, Modem, Password})
-        setPage(tab, pageMakers()[tab] ? pageMakers()[tab](*this) : new OptionsPage(*this, tab));
+    setPage(Background, new BackgroundPage(*this));
+    setPage(Modem,
+            pageMakers()[Modem] ? pageMakers()[Modem](*this) : new OptionsPage(*this, Modem));
+    setPage(Password, new PasswordPage(*this));
     tbsOptions->setCurrentIndex(General);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &OptionsTab::tbsOptions_Click);
 
