@@ -7,14 +7,13 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+namespace
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillbox"));
-    QApplication::setApplicationVersion(QStringLiteral(QBOX_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("quillbox"));
 
-    QCommandLineParser parser;
+void describeTo(QCommandLineParser& parser)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quillbox"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QBOX_VERSION));
     parser.setApplicationDescription(
         QStringLiteral("Quillbox, the card file manager: cards of a title and a text, kept in "
                        "title order."));
@@ -24,6 +23,29 @@ int main(int argc, char* argv[])
         QStringLiteral("FILE"),
         QStringLiteral("The card file to open instead of the default file."),
         QStringLiteral("[FILE]"));
+}
+
+// --help and --version answer in a terminal that has no display; anything else waits
+// for the application, which takes its own options (-platform ...) off first.
+void answerInformationOptions(int argc, char* argv[])
+{
+    QCoreApplication info(argc, argv);
+    QCommandLineParser parser;
+    describeTo(parser);
+    if (parser.parse(QCoreApplication::arguments()) &&
+        (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))))
+        parser.process(info); // prints and ends the program
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    answerInformationOptions(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("quillbox"));
+    QCommandLineParser parser;
+    describeTo(parser);
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
