@@ -59,14 +59,14 @@ QStringList MainWindowFixture::fileTitles(const QString& path)
     return titlesOf(readAll(path));
 }
 
-bool MainWindowFixture::launch()
+bool MainWindowFixture::launch(const QString& fileToOpen)
 {
-    return Module1::Main();
+    return Module1::Main(fileToOpen);
 }
 
-qboxmain* MainWindowFixture::start()
+qboxmain* MainWindowFixture::start(const QString& fileToOpen)
 {
-    if (!launch())
+    if (!launch(fileToOpen))
         return nullptr;
     if (qboxIntro* splash = Module1::splashWindow())
         QTest::mouseClick(splash->Frame1, Qt::LeftButton);

@@ -30,11 +30,12 @@ public:
     QString cardDir() const { return m_cardDir.path(); }
     QString cardPath(const QString& name) const { return m_cardDir.filePath(name); }
 
-    // Runs the program's start and nothing more; false when it ended the program.
-    bool launch();
+    // Runs the program's start and nothing more; false when it ended the program. A file
+    // to open is the one named on the command line.
+    bool launch(const QString& fileToOpen = QString());
     // Runs the program's start and clicks the splash away, as a person does; the main
     // window is then loaded and shown.
-    qboxmain* start();
+    qboxmain* start(const QString& fileToOpen = QString());
     // The card file opened at start-up.
     static void useDefaultFile(const QString& path);
     // Starts with a card file of these titles (in this order) as the default file.

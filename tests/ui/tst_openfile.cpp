@@ -168,7 +168,8 @@ private slots:
     void aFileHeldElsewhereIsNotOpened_data()
     {
         QTest::addColumn<QString>("how");
-        for (const char* how : {"default file", "open", "recent file", "new", "save as"})
+        for (const char* how :
+             {"default file", "command line", "open", "recent file", "new", "save as"})
             QTest::newRow(how) << how;
     }
     void aFileHeldElsewhereIsNotOpened()
@@ -186,8 +187,10 @@ private slots:
         fx.setSetting("PrevFile1", held);
         fx.useDefaultFile(how == "default file" ? held : mine);
         fx.prompts.expect(OK);
-        qboxmain* main = fx.start();
-        if (how != "default file") {
+        qboxmain* main = fx.start(how == "command line" ? held : QString());
+        if (how == "command line") {
+            QTRY_COMPARE(fx.prompts.prompts().size(), 1);
+        } else if (how != "default file") {
             QCOMPARE(Module1::CurrentFile, mine);
             if (how == "recent file") {
                 fx.trigger(main->mnuPrevFile1);
@@ -251,6 +254,20 @@ private slots:
         fx.trigger(main->mnuOpenFile);
         QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
         QCOMPARE(QFileInfo(pipe).isFile(), false); // still the pipe, nothing made of it
+    }
+
+    // A file named on the command line that cannot be read meets Open's message.
+    void anUnreadableFileNamedAtStartGetsOpensMessage()
+    {
+        MainWindowFixture fx;
+        const QString pipe = fx.cardPath("pipe.qbox");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        fx.prompts.expect(OK);
+        fx.start(pipe);
+        QTRY_COMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(fx.listedTitles().size(), 0);
+        QCOMPARE(QFileInfo(pipe).isFile(), false);
     }
 };
 

@@ -106,18 +106,24 @@ private slots:
     {
         QTest::addColumn<bool>("noSplash");
         QTest::addColumn<bool>("password");
-        QTest::newRow("splash, no password") << false << false;
-        QTest::newRow("splash, then the password") << false << true;
-        QTest::newRow("straight to the main window") << true << false;
-        QTest::newRow("straight to the password") << true << true;
+        QTest::addColumn<bool>("fileNamed"); // on the command line
+        QTest::newRow("splash, no password") << false << false << false;
+        QTest::newRow("splash, then the password") << false << true << false;
+        QTest::newRow("straight to the main window") << true << false << false;
+        QTest::newRow("straight to the password") << true << true << false;
+        QTest::newRow("splash, then the password, a file named") << false << true << true;
+        QTest::newRow("straight to the main window, a file named") << true << false << true;
     }
     void fourWaysToStart()
     {
         QFETCH(bool, noSplash);
         QFETCH(bool, password);
+        QFETCH(bool, fileNamed);
         MainWindowFixture fx;
         prepareStart(fx, noSplash, password);
-        QVERIFY(fx.launch());
+        const QString named = fx.cardPath("named.qbox");
+        writeAll(named, cardFileBytes({"Cherry", "Damson", "Elder"}));
+        QVERIFY(fx.launch(fileNamed ? named : QString()));
 
         // Whatever comes first, the main window is loaded behind it, its file open.
         qboxmain* main = fx.window();
@@ -137,6 +143,14 @@ private slots:
             enterPassword(Secret);
             QVERIFY(main->isVisible());
             QTRY_VERIFY(!passwordWindow());
+        }
+        // A named file is opened once the main window shows, as Open would open it.
+        if (fileNamed) {
+            QTRY_COMPARE(Module1::CurrentFile, named);
+            QCOMPARE(main->List1->count(), 3);
+            QCOMPARE(fx.setting("PrevFile1"), named);
+        } else {
+            QCOMPARE(Module1::CurrentFile, fx.cardPath("home.qbox"));
         }
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }

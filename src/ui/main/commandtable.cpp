@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -30,6 +31,11 @@ struct Command {
     QAction* qboxmain::*menuItem;
     const char* name; // the menu item's name
     const char* caption;
+    // The key that runs it from anywhere in the window, in portable text ("Ctrl+N"), or
+    // nullptr. None takes a key a control of the window handles itself (Enter and Escape
+    // in the title box, Delete in the list), which is why Add Card is Insert and not
+    // Ctrl+Enter.
+    const char* shortcut;
     Place place;
     // A separator goes before the item: "" for a plain one, or the separator's own name.
     const char* separatorBefore;
@@ -47,64 +53,65 @@ constexpr Switch Leave = Switch::Leave, Both = Switch::Both, MenuOnly = Switch::
 
 // clang-format off
 const Command Commands[] = {
-    {&M::mnuNewFile, "mnuNewFile", "&New", Place::File, nullptr, true,
+    {&M::mnuNewFile, "mnuNewFile", "&New", "Ctrl+N", Place::File, nullptr, true,
      3, "New", "New File", &M::mnuNewFile_Click, Leave, Leave},
-    {&M::mnuOpenFile, "mnuOpenFile", "&Open", Place::File, nullptr, true,
+    {&M::mnuOpenFile, "mnuOpenFile", "&Open", "Ctrl+O", Place::File, nullptr, true,
      1, "Open", "Open File", &M::mnuOpenFile_Click, Leave, Leave},
-    {&M::mnuClose, "mnuClose", "&Close", Place::File, nullptr, false,
+    {&M::mnuClose, "mnuClose", "&Close", "Ctrl+W", Place::File, nullptr, false,
      2, "Close", "Close File", &M::mnuClose_Click, Both, Both},
-    {&M::mnuSaveAs, "mnuSaveAs", "&Save As", Place::File, nullptr, false,
+    {&M::mnuSaveAs, "mnuSaveAs", "&Save As", nullptr, Place::File, nullptr, false,
      0, nullptr, nullptr, &M::mnuSaveAs_Click, Both, Both},
-    {&M::mnuImport, "mnuImport", "&Import *.crd", Place::File, "", true,
+    {&M::mnuImport, "mnuImport", "&Import *.crd", nullptr, Place::File, "", true,
      0, nullptr, nullptr, &M::mnuImport_Click, Leave, Leave},
-    {&M::mnuExport, "mnuExport", "&Export *.txt", Place::File, nullptr, false,
+    {&M::mnuExport, "mnuExport", "&Export *.txt", nullptr, Place::File, nullptr, false,
      0, nullptr, nullptr, &M::mnuExport_Click, Both, Both},
-    {&M::mnuPrintAll, "mnuPrintAll", "All Cards", Place::Print, nullptr, false,
+    {&M::mnuPrintAll, "mnuPrintAll", "All Cards", nullptr, Place::Print, nullptr, false,
      0, nullptr, nullptr, &M::mnuPrintAll_Click, Both, Both},
-    {&M::mnuPrintCurrentCard, "mnuPrintCurrentCard", "Current Card", Place::Print, nullptr, false,
-     14, "Print", "Print Current Card", &M::mnuPrintCurrentCard_Click, Leave, Leave},
-    {&M::mnuPrevFile1, "mnuPrevFile1", "PrevFile1", Place::File, "mnuSeperater9", true,
-     0, nullptr, nullptr, &M::mnuPrevFile1_Click, Leave, Leave},
-    {&M::mnuPrevFile2, "mnuPrevFile2", "PrevFile2", Place::File, nullptr, true,
+    {&M::mnuPrintCurrentCard, "mnuPrintCurrentCard", "Current Card", "Ctrl+P", Place::Print,
+     nullptr, false, 14, "Print", "Print Current Card", &M::mnuPrintCurrentCard_Click,
+     Leave, Leave},
+    {&M::mnuPrevFile1, "mnuPrevFile1", "PrevFile1", "Ctrl+1", Place::File, "mnuSeperater9",
+     true, 0, nullptr, nullptr, &M::mnuPrevFile1_Click, Leave, Leave},
+    {&M::mnuPrevFile2, "mnuPrevFile2", "PrevFile2", "Ctrl+2", Place::File, nullptr, true,
      0, nullptr, nullptr, &M::mnuPrevFile2_Click, Leave, Leave},
-    {&M::mnuPrevFile3, "mnuPrevFile3", "PrevFile3", Place::File, nullptr, true,
+    {&M::mnuPrevFile3, "mnuPrevFile3", "PrevFile3", "Ctrl+3", Place::File, nullptr, true,
      0, nullptr, nullptr, &M::mnuPrevFile3_Click, Leave, Leave},
-    {&M::mnuExit, "mnuExit", "E&xit", Place::File, "", true,
+    {&M::mnuExit, "mnuExit", "E&xit", "Ctrl+Q", Place::File, "", true,
      0, nullptr, nullptr, &M::mnuExit_Click, Leave, Leave},
 
-    {&M::mnuCut, "mnuCut", "Cu&t", Place::Edit, nullptr, false,
+    {&M::mnuCut, "mnuCut", "Cu&t", nullptr, Place::Edit, nullptr, false,
      9, "Cut", "Cut Selected Text", &M::mnuCut_Click, Leave, Leave},
-    {&M::mnuCopy, "mnuCopy", "&Copy", Place::Edit, nullptr, false,
+    {&M::mnuCopy, "mnuCopy", "&Copy", nullptr, Place::Edit, nullptr, false,
      10, "Copy", "Copy Selected Text", &M::mnuCopy_Click, Leave, Leave},
-    {&M::mnuPaste, "mnuPaste", "&Paste", Place::Edit, nullptr, false,
+    {&M::mnuPaste, "mnuPaste", "&Paste", nullptr, Place::Edit, nullptr, false,
      11, "Paste", "Paste Selected Text", &M::mnuPaste_Click, Leave, MenuOnly},
-    {&M::mnuAddCard, "mnuAddCard", "&Add Card", Place::Edit, "", false,
+    {&M::mnuAddCard, "mnuAddCard", "&Add Card", "Ins", Place::Edit, "", false,
      4, "AddCard", "Add Card", &M::mnuAddCard_Click, Both, Both},
-    {&M::mnuSaveCard, "mnuSaveCard", "&Save Card", Place::Edit, nullptr, false,
+    {&M::mnuSaveCard, "mnuSaveCard", "&Save Card", nullptr, Place::Edit, nullptr, false,
      8, "SaveCard", "Save Title Edit or New Card", &M::mnuSaveCard_Click, Both, Both},
-    {&M::mnuDeleteCard, "mnuDeleteCard", "&Delete Card", Place::Edit, nullptr, false,
+    {&M::mnuDeleteCard, "mnuDeleteCard", "&Delete Card", nullptr, Place::Edit, nullptr, false,
      5, "DeleteCard", "Delete Current Card", &M::mnuDeleteCard_Click, Both, Both},
-    {&M::mnuEditTitle, "mnuEditTitle", "&Edit Title", Place::Edit, nullptr, false,
+    {&M::mnuEditTitle, "mnuEditTitle", "&Edit Title", nullptr, Place::Edit, nullptr, false,
      6, "EditTitle", "Edit Current Card Title", &M::mnuEditTitle_Click, Both, Both},
-    {&M::mnuCancel, "mnuCancel", "Ca&ncel Save/Edit", Place::Edit, "", false,
+    {&M::mnuCancel, "mnuCancel", "Ca&ncel Save/Edit", nullptr, Place::Edit, "", false,
      7, "Cancel", "Cancel Title Edit or Add New Card", &M::mnuCancel_Click, Leave, Leave},
 
-    {&M::mnuClipboardContents, "mnuClipboardContents", "&Clipboard Contents", Place::View, nullptr,
-     true, 12, "ClipboardContents", "What's on the Clipboard?", &M::mnuClipboardContents_Click,
+    {&M::mnuClipboardContents, "mnuClipboardContents", "&Clipboard Contents", nullptr, Place::View,
+     nullptr, true, 12, "ClipboardContents", "What's on the Clipboard?", &M::mnuClipboardContents_Click,
      Both, Leave},
-    {&M::mnuTechNotes, "mnuTechNotes", "&Technical Notes", Place::View, nullptr, true,
+    {&M::mnuTechNotes, "mnuTechNotes", "&Technical Notes", nullptr, Place::View, nullptr, true,
      0, nullptr, nullptr, &M::mnuTechNotes_Click, Leave, Leave},
 
-    {&M::mnuSearch, "mnuSearch", "&Search", Place::Bar, nullptr, true,
+    {&M::mnuSearch, "mnuSearch", "&Search", "Ctrl+F", Place::Bar, nullptr, true,
      0, nullptr, nullptr, &M::mnuSearch_Click, Leave, Leave},
-    {&M::mnuDial, "mnuDial", "&Dial", Place::Bar, nullptr, true,
+    {&M::mnuDial, "mnuDial", "&Dial", nullptr, Place::Bar, nullptr, true,
      13, "Modem", "Dial Selected Phone Number", &M::mnuDial_Click, Leave, Leave},
-    {&M::mnuProperties, "mnuProperties", "&Properties", Place::Bar, nullptr, true,
+    {&M::mnuProperties, "mnuProperties", "&Properties", nullptr, Place::Bar, nullptr, true,
      0, nullptr, nullptr, &M::mnuProperties_Click, Leave, Leave},
 
-    {&M::mnuHelpContents, "mnuHelpContents", "&Contents", Place::Help, nullptr, true,
+    {&M::mnuHelpContents, "mnuHelpContents", "&Contents", "F1", Place::Help, nullptr, true,
      0, nullptr, nullptr, &M::mnuHelpContents_Click, Leave, Leave},
-    {&M::mnuAbout, "mnuAbout", "&About Quillbox", Place::Help, "", true,
+    {&M::mnuAbout, "mnuAbout", "&About Quillbox", nullptr, Place::Help, "", true,
      0, nullptr, nullptr, &M::mnuAbout_Click, Leave, Leave},
 };
 // clang-format on
@@ -204,6 +211,8 @@ void qboxmain::createMenus()
         QAction* item = menu ? menu->addAction(caption) : bar->addAction(caption);
         item->setObjectName(QString::fromLatin1(command.name));
         item->setEnabled(command.enabledAtStart);
+        if (command.shortcut)
+            item->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
         connect(item, &QAction::triggered, this,
                 [this, handler = command.handler] { runTableCommand(handler); });
         this->*command.menuItem = item;

@@ -87,10 +87,15 @@ void qboxmain::mnuOpenFile_Click()
         return;
     if (CommonDialog1.FileName.isEmpty())
         return;
-    if (!endTitleEditFirst() || !lockCardFile(CommonDialog1.FileName))
+    openCardFile(CommonDialog1.FileName);
+}
+
+void qboxmain::openCardFile(const QString& path)
+{
+    if (!endTitleEditFirst() || !lockCardFile(path))
         return;
     keepLockedFile();
-    CurrentFile = CommonDialog1.FileName;
+    CurrentFile = path;
     listOpenedFile();
     OpenFileEnables();
 }

@@ -81,6 +81,9 @@ public:
     void mnuNewFile_Click();
     void CreateNewFile();
     void mnuOpenFile_Click();
+    // Opens this card file as Open does once the file is chosen: the same lock, the same
+    // messages. Run it as part of a command (qbox::runCommand).
+    void openCardFile(const QString& path);
     void mnuClose_Click();
     void mnuSaveAs_Click();
     void mnuImport_Click();

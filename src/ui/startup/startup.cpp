@@ -1,5 +1,6 @@
 #include "ui/startup/startup.h"
 
+#include "app/commands.h"
 #include "app/module1.h"
 #include "app/password.h"
 #include "platform/programfolder.h"
@@ -12,6 +13,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QTimer>
+
+#include <utility>
 
 using namespace qbox::platform;
 
@@ -28,6 +32,20 @@ QPointer<qboxPWenter> g_passwordWindow;
 bool g_starting = false;
 bool g_showWhenLoaded = false;
 bool g_endWhenLoaded = false;
+// The file named on the command line, until the main window first shows.
+QString g_fileToOpen;
+
+// Queued, so that it runs as a command of its own once the one that showed the window
+// (the password's OK) is through.
+void openFileNamedAtStart()
+{
+    if (g_fileToOpen.isEmpty())
+        return;
+    QTimer::singleShot(0, g_mainWindow.data(),
+                       [window = g_mainWindow, path = std::exchange(g_fileToOpen, QString())] {
+                           qbox::runCommand([&] { window->openCardFile(path); });
+                       });
+}
 
 template <class Window> void unload(QPointer<Window>& window)
 {
@@ -63,6 +81,7 @@ void unloadStartupWindowsForTesting()
     g_starting = false;
     g_showWhenLoaded = false;
     g_endWhenLoaded = false;
+    g_fileToOpen.clear();
 }
 
 qboxmain* LoadMainWindow()
@@ -90,8 +109,10 @@ void ShowMainWindow()
 {
     if (g_starting)
         g_showWhenLoaded = true;
-    else if (g_mainWindow)
+    else if (g_mainWindow) {
         g_mainWindow->show();
+        openFileNamedAtStart();
+    }
 }
 
 qboxPWenter* LoadPasswordWindow()
@@ -112,6 +133,7 @@ void ShowPasswordWindow()
 void EndProgram()
 {
     g_showWhenLoaded = false;
+    g_fileToOpen.clear();
     for (QWidget* window :
          {static_cast<QWidget*>(g_splash.data()), static_cast<QWidget*>(g_passwordWindow.data())}) {
         if (window) {
@@ -127,7 +149,7 @@ void EndProgram()
     QCoreApplication::quit();
 }
 
-bool Main()
+bool Main(const QString& fileToOpen)
 {
     SettingsApp = QStringLiteral("Marlow");
     SettingsSection = QStringLiteral("qboxOptions");
@@ -136,7 +158,7 @@ bool Main()
     SaveSetting(QStringLiteral("AppDir"), AppPath);
     QDir::setCurrent(AppPath);
 
-    AppVersion = QStringLiteral("1.4");
+    AppVersion = QStringLiteral(QBOX_VERSION);
 
     const auto version = numberFromText(GetWindowsVersion());
     if (!version || roundHalfEven(*version) < 4) {
@@ -156,6 +178,7 @@ bool Main()
     g_starting = true;
     g_showWhenLoaded = false;
     g_endWhenLoaded = false;
+    g_fileToOpen = fileToOpen;
     if (!noSplash) {
         g_splash = new qboxIntro;
         g_splash->PasswordProtect = passwordProtect;

@@ -1,6 +1,8 @@
 #pragma once
 // The program's start and the one place the main window is made.
 
+#include <QString>
+
 class qboxmain;
 class qboxIntro;
 class qboxPWenter;
@@ -9,8 +11,10 @@ namespace Module1
 {
 
 // The program's start. Returns false when the program is to end at once (nothing is
-// left loaded); otherwise the program lives on in the event loop.
-bool Main();
+// left loaded); otherwise the program lives on in the event loop. A file named (an
+// absolute path, as given on the command line) is opened as the Open command opens it
+// once the main window first shows, after the splash and the password.
+bool Main(const QString& fileToOpen = QString());
 
 // Makes the main window, a new object whenever the last one has gone (the first start,
 // or a reload after an unload), runs its load and leaves it hidden. Every place that

@@ -1,0 +1,78 @@
+# Installs the build into a staging folder as a distribution does (prefix /usr, DESTDIR),
+# stripped, and checks what lands there: every file expected and nothing else, the
+# command a working link into the program folder, and the manifest naming every file.
+# Run as: cmake -DBUILD_DIR=... -DSTAGE=... -DVERSION=... -P checkinstall.cmake
+
+function(fail)
+  message(FATAL_ERROR ${ARGN})
+endfunction()
+
+file(REMOVE_RECURSE ${STAGE})
+# The manifest of the user's own install is kept as it was.
+set(manifest ${BUILD_DIR}/install_manifest.txt)
+if(EXISTS ${manifest})
+  file(RENAME ${manifest} ${manifest}.kept)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE}
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr --strip
+                RESULT_VARIABLE result OUTPUT_QUIET)
+file(READ ${manifest} listed)
+file(REMOVE ${manifest})
+if(EXISTS ${manifest}.kept)
+  file(RENAME ${manifest}.kept ${manifest})
+endif()
+if(NOT result EQUAL 0)
+  fail("cmake --install failed: ${result}")
+endif()
+
+set(expected
+    usr/bin/quillbox
+    usr/lib/quillbox/Findfile.avi
+    usr/lib/quillbox/Qbox.hlp
+    usr/lib/quillbox/QboxSysTray.exe
+    usr/lib/quillbox/qboxtechnotes.txt
+    usr/lib/quillbox/quillbox
+    usr/share/applications/quillbox.desktop
+    usr/share/man/man1/quillbox.1
+    usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml
+    usr/share/mime/packages/quillbox.xml
+    usr/share/icons/hicolor/scalable/apps/quillbox.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/quillbox.png)
+endforeach()
+list(SORT expected)
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT found)
+if(NOT found STREQUAL expected)
+  fail("installed files differ:\n  found:    ${found}\n  expected: ${expected}")
+endif()
+
+string(REPLACE "\n" ";" listed "${listed}")
+list(SORT listed)
+set(expected_listed ${expected})
+list(TRANSFORM expected_listed PREPEND /) # the manifest names the files as installed, without DESTDIR
+if(NOT listed STREQUAL expected_listed)
+  fail("the install manifest lists:\n  ${listed}")
+endif()
+
+if(NOT IS_SYMLINK ${STAGE}/usr/bin/quillbox)
+  fail("bin/quillbox is no link")
+endif()
+file(READ_SYMLINK ${STAGE}/usr/bin/quillbox target)
+if(NOT target STREQUAL "../lib/quillbox/quillbox")
+  fail("bin/quillbox points at ${target}")
+endif()
+execute_process(COMMAND ${STAGE}/usr/bin/quillbox --version OUTPUT_VARIABLE said RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT said MATCHES "^Quillbox ${VERSION}\n$")
+  fail("the installed command says: ${said} (${result})")
+endif()
+file(READ ${STAGE}/usr/share/man/man1/quillbox.1 page)
+if(NOT page MATCHES "Quillbox ${VERSION}")
+  fail("the manual page names no version")
+endif()
+# Stripped: no symbol table left in the program.
+execute_process(COMMAND nm ${STAGE}/usr/lib/quillbox/quillbox ERROR_VARIABLE nm_said OUTPUT_QUIET)
+if(NOT nm_said MATCHES "no symbols")
+  fail("the installed program is not stripped")
+endif()
+file(REMOVE_RECURSE ${STAGE})
