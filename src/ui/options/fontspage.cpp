@@ -233,7 +233,13 @@ void FontsPage::chooseFont(Sample which)
 
 bool FontsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // Of the keys only F1 has a use here.
+    // Of the keys only F1 has a use here. It is the sample's own, before any shortcut of
+    // the program's (F1 opens the help elsewhere).
+    if (watched == txtCardContents && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
     if (watched == txtCardContents && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1)
