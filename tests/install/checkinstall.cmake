@@ -70,6 +70,17 @@ file(READ ${STAGE}/usr/share/man/man1/quillbox.1 page)
 if(NOT page MATCHES "Quillbox ${VERSION}")
   fail("the manual page names no version")
 endif()
+# The software-centre entry is valid where the validator is installed (offline: the
+# screenshots' addresses are not fetched).
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
+                          ${STAGE}/usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml
+                  OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    fail("the metainfo does not validate:\n${said}")
+  endif()
+endif()
 # Stripped: no symbol table left in the program.
 execute_process(COMMAND nm ${STAGE}/usr/lib/quillbox/quillbox ERROR_VARIABLE nm_said OUTPUT_QUIET)
 if(NOT nm_said MATCHES "no symbols")
