@@ -70,17 +70,21 @@ file(READ ${STAGE}/usr/share/man/man1/quillbox.1 page)
 if(NOT page MATCHES "Quillbox ${VERSION}")
   fail("the manual page names no version")
 endif()
-# The software-centre entry is valid where the validator is installed (offline: the
-# screenshots' addresses are not fetched).
-find_program(APPSTREAMCLI appstreamcli)
-if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
-                          ${STAGE}/usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml
-                  OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    fail("the metainfo does not validate:\n${said}")
+# The launcher and the software-centre entry are valid where their validators are installed
+# (offline: the screenshots' addresses are not fetched).
+function(validate what tool)
+  find_program(validator_${tool} ${tool})
+  if(validator_${tool})
+    execute_process(COMMAND ${validator_${tool}} ${ARGN}
+                    OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      fail("${what} does not validate:\n${said}")
+    endif()
   endif()
-endif()
+endfunction()
+validate("the metainfo" appstreamcli validate --no-net
+         ${STAGE}/usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml)
+validate("the launcher" desktop-file-validate ${STAGE}/usr/share/applications/quillbox.desktop)
 # Stripped: no symbol table left in the program.
 execute_process(COMMAND nm ${STAGE}/usr/lib/quillbox/quillbox ERROR_VARIABLE nm_said OUTPUT_QUIET)
 if(NOT nm_said MATCHES "no symbols")
