@@ -5,6 +5,12 @@
 # There is no window manager on the virtual display: a window gets the keyboard through
 # `focus`, and a window's place is where the program puts it.
 
+# Runs the calling script again, with --on-display and the arguments given, on a virtual
+# display of its own (never the user's).
+rerun_on_own_display() {
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --on-display "$@"
+}
+
 # A fresh home, settings folder and runtime folder under the folder $1, and a program folder
 # of its own holding a copy of the built program from the folder $2: the program keeps its
 # scratch files and writes its exports there, never into the build. Sets $program.
