@@ -150,9 +150,8 @@ ModemPage::ModemPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Modem)
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setWordWrap(true);
     place(Label9, 120, 2685, 5505, 630);
-    Label11 =
-        makeLabel(QStringLiteral("Label11"),
-                  QStringLiteral("* Red values indicate saved settings in the Registry"), this);
+    Label11 = makeLabel(QStringLiteral("Label11"),
+                        QStringLiteral("* Red values indicate saved settings"), this);
     setColour(Label11, QPalette::WindowText, QColor(128, 0, 0));
     place(Label11, 240, 3360, 5265, 210);
 

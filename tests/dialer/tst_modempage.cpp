@@ -75,6 +75,7 @@ private slots:
     {
         ModemTab t({"ComPort", "2", "OutLine", "9"});
         ModemPage* page = t.page;
+        QCOMPARE(page->Label11->text(), QStringLiteral("* Red values indicate saved settings"));
         QCOMPARE(page->txtComPort->text(), QStringLiteral("2"));
         QCOMPARE(textColour(page->txtComPort), Red);
         QCOMPARE(page->txtOutLine->text(), QStringLiteral("9"));

@@ -162,7 +162,7 @@ private slots:
         QVERIFY(fx.launch());
         qboxIntro* window = splash();
         QVERIFY(shown(window));
-        QCOMPARE(window->lblPlatform->text(), QStringLiteral("Windows 95 / NT 4.0"));
+        QCOMPARE(window->lblPlatform->text(), QStringLiteral("Linux / X11 and Wayland"));
         QCOMPARE(window->lblVersion->text(), QStringLiteral("Version 1.4"));
         QCOMPARE(window->size(), QSize(456, 232)); // 6840 x 3480 twips
         // The offscreen screen, 800 x 800 pixels, is 12000 x 12000 twips.

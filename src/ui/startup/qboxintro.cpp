@@ -67,7 +67,7 @@ qboxIntro::qboxIntro() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowH
                          QStringLiteral(":/pictures/splash-tabs.svg"),
                          twipsRect(4560, 2640, 1725, 465), Frame1);
     lblPlatform =
-        makeCaption(QStringLiteral("lblPlatform"), QStringLiteral("Windows 95 / NT 4.0"), 15.75,
+        makeCaption(QStringLiteral("lblPlatform"), QStringLiteral("Linux / X11 and Wayland"), 15.75,
                     qRgb(0x00, 0x00, 0x80), twipsRect(3030, 1680, 0, 0).topLeft(), Frame1);
     lblVersion = makeCaption(QStringLiteral("lblVersion"), QStringLiteral("Version 1.4"), 12,
                              qRgb(0x40, 0x40, 0x40), twipsRect(4080, 2100, 0, 0).topLeft(), Frame1);
