@@ -3,6 +3,7 @@
 
 #include "bench.h"
 
+#include "app/cardsession.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
@@ -22,9 +23,10 @@ void benchMainWindow(const QString& workDir)
 
     QDir::setCurrent(workDir);
     Module1::resetForTesting();
-    qboxmain window;
+    CardSession session;
+    qboxmain window(session);
     window.show();
-    Module1::CurrentFile = path;
+    session.setCurrentFile(path);
 
     const double read = medianMs(7, {}, [&] { readBenchFile(path); });
     // The whole refresh as the user waits for it: the work it leaves to the window
@@ -54,7 +56,6 @@ void benchMainWindow(const QString& workDir)
         medianMs(5, {}, [&] { cardfile::CardFile(path).copyTo(path + QStringLiteral(".copy")); });
     printFigure(QStringLiteral("remove record 1, yielding"), removal,
                 QStringLiteral("copy of the file"), copy);
-    Module1::CurrentFile.clear();
 }
 
 } // namespace qbox::bench

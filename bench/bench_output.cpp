@@ -5,6 +5,7 @@
 #include "bench.h"
 
 #include "app/commands.h"
+#include "app/cardsession.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
@@ -64,9 +65,10 @@ void benchOutput(const QString& workDir)
     Module1::resetForTesting();
     Answers answers;
     platform::setPrompts(&answers);
-    qboxmain window;
+    CardSession session;
+    qboxmain window(session);
     window.show();
-    Module1::CurrentFile = path;
+    session.setCurrentFile(path);
     window.RefreshList();
 
     for (const bool titles : {true, false}) {
@@ -74,7 +76,7 @@ void benchOutput(const QString& workDir)
             3,
             [&] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                Search* search = Search::ShowSearch(&window);
+                Search* search = Search::ShowSearch(session, &window);
                 (titles ? search->optTitles : search->optContent)->setChecked(true);
                 search->txtSearchFor->setText(QStringLiteral("no card holds this"));
                 answers.last.clear();
@@ -93,7 +95,6 @@ void benchOutput(const QString& workDir)
     printFigure(QStringLiteral("export to text"), exportMs, referenceName, reference);
 
     platform::setPrompts(nullptr);
-    Module1::CurrentFile.clear();
 }
 
 } // namespace qbox::bench

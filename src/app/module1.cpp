@@ -18,11 +18,6 @@ void resetForTesting()
     SettingsValue.clear();
     AppPath.clear();
     AppVersion.clear();
-    CurrentFile.clear();
-    CurrentRecordNo = 0;
-    CardUnsaved = false;
-    EditingTitle = false;
-    TitleBeforeEdit.clear();
     RecentFile1.clear();
     RecentFile2.clear();
     RecentFile3.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // Module1: the program's shared values and shared procedures (its start lives with the
-// windows, in ui/startup).
+// windows, in ui/startup; the open card file is the CardSession's).
 
 #include <QString>
 
@@ -15,11 +15,6 @@ inline QString SettingsValue;
 
 inline QString AppPath;
 inline QString AppVersion;
-inline QString CurrentFile;
-inline qint16 CurrentRecordNo = 0;
-inline bool CardUnsaved = false;
-inline bool EditingTitle = false;
-inline QString TitleBeforeEdit;
 inline QString RecentFile1;
 inline QString RecentFile2;
 inline QString RecentFile3;

@@ -1,6 +1,6 @@
 #include "output/exporttext.h"
 
-#include "app/module1.h"
+#include "app/cardsession.h"
 #include "cardfile/cardfile.h"
 #include "core/outputlayout.h"
 #include "platform/prompts.h"
@@ -9,9 +9,7 @@
 
 #include <QDir>
 
-using namespace Module1;
 using namespace qbox::platform;
-using qbox::cardfile::CardFile;
 using qbox::cardfile::CardRecord;
 
 namespace qbox::output
@@ -23,16 +21,16 @@ const QString ExportTitle = QStringLiteral("Quillbox Export");
 
 void showCardStatus(qboxmain& main, qint16 count)
 {
-    main.StatusBar1->setPanelText(2, CurrentRecordNo != 0 ? viewingText(CurrentRecordNo, count)
-                                                          : QString());
+    const qint16 recordNo = main.session().CurrentRecordNo();
+    main.StatusBar1->setPanelText(2, recordNo != 0 ? viewingText(recordNo, count) : QString());
 }
 } // namespace
 
 void exportCardFile(qboxmain& main)
 {
     try {
-        const CardFile file(CurrentFile);
-        const qint16 count = file.count();
+        const CardSession& session = main.session();
+        const qint16 count = session.count();
         main.StatusBar1->setPanelText(2, QStringLiteral("Exporting"));
         const QString answer =
             prompts().inputBox(QStringLiteral("Enter the file name to export to.\r"
@@ -47,11 +45,11 @@ void exportCardFile(qboxmain& main)
             QDir::currentPath() + QLatin1Char('/') + answer + QStringLiteral(".txt");
         QByteArray text;
         text.reserve(qsizetype(count) * (cardfile::RecordLength + 6));
-        file.forEach(
+        session.forEach(
             [&](qint16, const CardRecord& card) { text += qbox::core::exportedCard(card); });
         cardfile::replaceFile(output, text);
         showCardStatus(main, count);
-        MsgBox(CurrentFile + QStringLiteral("\rhas been exported to\r") + output, Information,
+        MsgBox(session.CurrentFile() + QStringLiteral("\rhas been exported to\r") + output, Information,
                ExportTitle);
     } catch (const cardfile::CardFileError&) {
         MsgBox(QStringLiteral("No file open"), Information, ExportTitle);

@@ -1,6 +1,6 @@
 #include "output/printing.h"
 
-#include "app/module1.h"
+#include "app/cardsession.h"
 #include "cardfile/cardfile.h"
 #include "core/outputlayout.h"
 #include "output/printerport.h"
@@ -13,9 +13,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-using namespace Module1;
 using namespace qbox::platform;
-using qbox::cardfile::CardFile;
 using qbox::cardfile::CardRecord;
 
 namespace qbox::output
@@ -49,14 +47,14 @@ void printAllCards(qboxmain& main)
         MsgBox(QStringLiteral("Include File Name On First Page"), YesNo | Question) == Yes;
     orPrintingError([&] {
         PrinterPort port = openPrinter();
-        const CardFile file(CurrentFile);
-        file.count(); // no card file open: nothing is sent
+        const CardSession& session = main.session();
+        session.count(); // no card file open: nothing is sent
         if (withFileName)
-            port.write(qbox::core::printedFileName(CurrentFile));
+            port.write(qbox::core::printedFileName(session.CurrentFile()));
         main.StatusBar1->setPanelText(2, QStringLiteral("Sending file to printer"));
         // The window stays usable while a long file goes out.
         PeriodicYield yield;
-        file.forEach([&](qint16, const CardRecord& card) {
+        session.forEach([&](qint16, const CardRecord& card) {
             port.write(qbox::core::printedCardOfFile(card));
             yield();
         });
@@ -70,8 +68,9 @@ void printCurrentCard(qboxmain& main)
 {
     orPrintingError([&] {
         PrinterPort port = openPrinter();
-        CardFile(CurrentFile).count(); // no card file open: nothing is sent
-        port.write(qbox::core::printedFileName(CurrentFile));
+        const CardSession& session = main.session();
+        session.count(); // no card file open: nothing is sent
+        port.write(qbox::core::printedFileName(session.CurrentFile()));
         main.StatusBar1->setPanelText(2, QStringLiteral("Sending Card to printer"));
         port.write(qbox::core::printedCard(main.txtName->text(), main.commentsText()));
         port.write(qbox::core::PageEject);
@@ -85,10 +84,10 @@ void showStatusAfterPrinting(qboxmain& main)
     main.PrintDisplay->stop();
     qint16 count = 0;
     try {
-        count = CardFile(CurrentFile).count();
+        count = main.session().count();
     } catch (const cardfile::CardFileError&) {
     }
-    main.StatusBar1->setPanelText(2, viewingText(CurrentRecordNo, count));
+    main.StatusBar1->setPanelText(2, viewingText(main.session().CurrentRecordNo(), count));
 }
 
 } // namespace qbox::output

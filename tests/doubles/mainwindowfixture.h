@@ -2,6 +2,7 @@
 // Starting the program for a test: a program folder and a card folder of its own, an
 // empty settings store, shared values as at program start; the real main window.
 
+#include "app/cardsession.h"
 #include "app/module1.h"
 #include "doubles/scripteddialogs.h"
 #include "doubles/scriptedprompts.h"
@@ -74,6 +75,12 @@ private:
     QTemporaryDir m_cardDir;
     QString m_savedCurrent;
 };
+
+// The open card file of the program under test.
+inline CardSession& session()
+{
+    return Module1::cardSession();
+}
 
 // The text of a title as stored: padded with blanks to 64 characters.
 QString padded(const QString& title);

@@ -309,7 +309,7 @@ private slots:
         const QString open = fx.write("home.qbox", cardFileBytes({"Apple", "Banana"}));
         fx.dialogs.chooseFile(open);
         fx.trigger(fx.window()->mnuOpenFile);
-        QCOMPARE(Module1::CurrentFile, open);
+        QCOMPARE(session().CurrentFile(), open);
         const QByteArray before = readAll(open);
         Import* import = fx.pick(fx.write("five.crd", cardfileBytes(plainCards(5))));
         fx.dialogs.chooseFile(open);

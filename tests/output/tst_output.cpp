@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, written);
         MainWindowFixture fx;
         qboxmain* main = startWithTwoCards(fx);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(1);
         const QByteArray stored = readAll(path);
 
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(asked[1].style, int(Information));
         // The card file and the card on show are as they were.
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  2 of  2"));
-        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(session().CurrentRecordNo(), qint16(2));
         QCOMPARE(fx.selectedRow(), 1);
         QCOMPARE(readAll(path), stored);
     }
@@ -202,7 +202,7 @@ private slots:
         QFETCH(bool, withFileName);
         MainWindowFixture fx;
         qboxmain* main = startWithTwoCards(fx);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         const QString port = capturedPort(fx);
         fx.clickTitle(0);
 
@@ -232,7 +232,7 @@ private slots:
         const QString port = capturedPort(fx);
         fx.prompts.expect(Yes);
         fx.trigger(main->mnuPrintAll);
-        QCOMPARE(readAll(port), Module1::CurrentFile.toUtf8() + CrLf + CrLf + "\x1b&l0H" + CrLf);
+        QCOMPARE(readAll(port), session().CurrentFile().toUtf8() + CrLf + CrLf + "\x1b&l0H" + CrLf);
         QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  0 of  0"));
     }
 
@@ -240,7 +240,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = startWithTwoCards(fx);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         const QString port = capturedPort(fx);
         fx.clickTitle(0);
         main->txtComments->moveCursor(QTextCursor::End);

@@ -262,7 +262,7 @@ private slots:
     {
         MainWindowFixture fx;
         QPointer<qboxmain> first = fx.startWith("home.qbox", {"Apple", "Banana"});
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         QVERIFY(!Module1::UseBackgroundBitmap);
         fx.setSetting("BmpBack", "True");
         fx.setSetting("BmpName", "Image1");
@@ -273,7 +273,7 @@ private slots:
         QTRY_VERIFY(!first);
         QCOMPARE(Module1::mainWindow(), second);
         QVERIFY(second->isVisible());
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(second->List1->count(), 2);
         QVERIFY(Module1::UseBackgroundBitmap);
         QVERIFY(

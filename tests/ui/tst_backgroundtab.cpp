@@ -204,7 +204,7 @@ private slots:
         t.open();
         BackgroundPage* page = t.page;
         QPointer<qboxmain> first = t.main;
-        const QString file = Module1::CurrentFile;
+        const QString file = session().CurrentFile();
         ReloadSpy spy(t.dialog);
 
         t.click(page->chkUseBmp);
@@ -218,7 +218,7 @@ private slots:
         QTRY_VERIFY(!first);
         qboxmain* second = t.fx.window();
         QVERIFY(second && second->isVisible());
-        QCOMPARE(Module1::CurrentFile, file);
+        QCOMPARE(session().CurrentFile(), file);
         QCOMPARE(second->List1->count(), 2);
         QVERIFY(Module1::UseBackgroundBitmap);
         QVERIFY(!Module1::MainReloading);

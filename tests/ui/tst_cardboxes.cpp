@@ -88,7 +88,7 @@ private slots:
         QTest::keyClicks(main->txtName, " split");
         main->txtComments->setFocus();
         fx.clickTitle(0); // leaving the text box writes the card back
-        const CardRecord record = CardFile(Module1::CurrentFile).read(2);
+        const CardRecord record = CardFile(session().CurrentFile()).read(2);
         QCOMPARE(record.titleText(), padded("Banana split"));
         QCOMPARE(record.text(),
                  QStringLiteral("Text of Banana\r\nsecond line and more").leftJustified(600));
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(main->commentsText().size(), 600);
 
         fx.trigger(main->mnuSaveCard);
-        const CardRecord stored = CardFile(Module1::CurrentFile).read(2);
+        const CardRecord stored = CardFile(session().CurrentFile()).read(2);
         QCOMPARE(stored.titleText(), QString(64, QLatin1Char('t')));
         QCOMPARE(stored.text(), main->commentsText());
     }
@@ -139,7 +139,7 @@ private slots:
         } failing;
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
-        const QByteArray before = readAll(Module1::CurrentFile);
+        const QByteArray before = readAll(session().CurrentFile());
         fx.clickTitle(0);
         main->txtComments->setFocus();
         QTest::keyClicks(main->txtComments, "lost? ");
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(fx.prompts.last().text.startsWith(
             QStringLiteral("The change to the card could not be saved")));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
-        QCOMPARE(readAll(Module1::CurrentFile), before);
+        QCOMPARE(readAll(session().CurrentFile()), before);
     }
 
     // A delete the disk refuses empties the boxes: no card is the target of a write-back.
@@ -160,7 +160,7 @@ private slots:
         NoRenames failing;
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana", "Cherry"});
-        const QByteArray before = readAll(Module1::CurrentFile);
+        const QByteArray before = readAll(session().CurrentFile());
         fx.clickTitle(1);
         {
             InstalledOps refuse(&failing);
@@ -170,12 +170,12 @@ private slots:
             QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
         }
         QVERIFY(main->txtName->text().isEmpty());
-        QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+        QCOMPARE(session().CurrentRecordNo(), qint16(0));
         fx.typeInto(main->txtName, "Typed");
         fx.typeInto(main->txtComments, "over the boxes");
         main->txtName->setFocus();
         main->UnloadingEvents();
-        QCOMPARE(readAll(Module1::CurrentFile), before);
+        QCOMPARE(readAll(session().CurrentFile()), before);
     }
 };
 

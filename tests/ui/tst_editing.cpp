@@ -44,7 +44,7 @@ void setTitle(qboxmain* main, const QString& title)
 
 bool idle()
 {
-    return !Module1::CardUnsaved && !Module1::EditingTitle;
+    return !session().CardUnsaved() && !session().EditingTitle();
 }
 
 } // namespace
@@ -73,12 +73,12 @@ private slots:
         QFETCH(QString, shown);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(1);
 
         fx.trigger(main->mnuAddCard);
-        QVERIFY(Module1::CardUnsaved);
-        QVERIFY(!Module1::EditingTitle);
+        QVERIFY(session().CardUnsaved());
+        QVERIFY(!session().EditingTitle());
         QCOMPARE(fx.panel(2), QStringLiteral("Adding Card"));
         QVERIFY(main->txtWarning->isVisible());
         QCOMPARE(main->txtWarning->text(), QStringLiteral(" New Card Not Saved"));
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(fx.fileTitles(path), expected);
         QVERIFY(idle());
         const int shownAt = int(expected.indexOf(shown)) + 1;
-        QCOMPARE(Module1::CurrentRecordNo, qint16(shownAt));
+        QCOMPARE(session().CurrentRecordNo(), qint16(shownAt));
         QCOMPARE(main->txtName->text(), QString(shown));
         if (shown == title)
             QCOMPARE(main->commentsText(), QString("new\r\nlines"));
@@ -127,17 +127,17 @@ private slots:
         fx.trigger(main->mnuSaveCard);
         QCOMPARE(fx.prompts.last().text, QStringLiteral("A new card must have a title."));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
-        QVERIFY(Module1::CardUnsaved);
+        QVERIFY(session().CardUnsaved());
         QVERIFY(main->mnuCancel->isEnabled());
         QCOMPARE(main->txtComments->toPlainText(), QStringLiteral("orphan text"));
-        QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit);
+        QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
     }
 
     void savingAStoredCardAsksForADuplicate()
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(1);
         fx.prompts.expect(No);
         fx.trigger(main->mnuSaveCard);
@@ -151,7 +151,7 @@ private slots:
         fx.pressKey(main->txtName, Qt::Key_Return);
         QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Banana", "Banana", "Cherry"}));
         // The copy went after the old card; the first of the two is shown.
-        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(session().CurrentRecordNo(), qint16(2));
         QCOMPARE(main->commentsText(), QString(textOf("Banana")));
     }
 
@@ -166,7 +166,7 @@ private slots:
         QFETCH(bool, byEscape);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QByteArray before = readAll(Module1::CurrentFile);
+        const QByteArray before = readAll(session().CurrentFile());
         fx.clickTitle(1);
         fx.trigger(main->mnuAddCard);
         fx.typeInto(main->txtName, "Draft");
@@ -175,9 +175,9 @@ private slots:
         else
             fx.trigger(main->mnuCancel);
         QVERIFY(idle());
-        QCOMPARE(readAll(Module1::CurrentFile), before);
+        QCOMPARE(readAll(session().CurrentFile()), before);
         QCOMPARE(main->txtName->text(), QString("Banana"));
-        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(session().CurrentRecordNo(), qint16(2));
         QVERIFY(!main->txtWarning->isVisible());
         // Escape only hides the strip; Cancel also switches itself off.
         QCOMPARE(main->mnuCancel->isEnabled(), byEscape);
@@ -188,11 +188,11 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.trigger(main->mnuAddCard);
         fx.clickTitle(2);
         QCOMPARE(main->txtName->text(), QString("Cherry"));
-        QVERIFY(Module1::CardUnsaved);
+        QVERIFY(session().CardUnsaved());
         main->txtComments->setFocus();
         fx.clickTitle(0); // leaving the text box writes nothing while a card is unsaved
         QCOMPARE(fx.fileTitles(path), Fruit);
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(main->txtName->text().isEmpty());
         fx.clickTitle(0);
         QCOMPARE(main->txtName->text(), QString("Apple"));
-        QCOMPARE(Module1::CurrentRecordNo, qint16(1));
+        QCOMPARE(session().CurrentRecordNo(), qint16(1));
     }
 
     void focusArrivingInTheListChoosesNothing()
@@ -239,13 +239,13 @@ private slots:
         QTest::keyClick(main->txtComments, Qt::Key_Tab);
         QTRY_VERIFY(main->List1->hasFocus());
         QVERIFY(main->txtName->text().isEmpty());
-        QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+        QCOMPARE(session().CurrentRecordNo(), qint16(0));
         main->ToolBarTimer_Timer();
         QVERIFY(!main->mnuDeleteCard->isEnabled()); // a current row is no selected title
         QVERIFY(!main->toolbarButton("DeleteCard")->isEnabled());
         QTest::keyClick(main->List1, Qt::Key_Delete); // nothing to delete: no question
         QCOMPARE(fx.prompts.prompts().size(), 0);
-        QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit);
+        QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
     }
 
     void aClickWhileAddingShowsEvenTheHighlightedCard()
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(fx.selectedRow(), 1); // still highlighted, its card no longer on show
         fx.clickTitle(1);
         QCOMPARE(main->txtName->text(), QString("Banana"));
-        QVERIFY(Module1::CardUnsaved);
+        QVERIFY(session().CardUnsaved());
     }
 
     // Choosing another title during a title edit ends the edit as Cancel does, then
@@ -281,9 +281,9 @@ private slots:
         else
             fx.clickTitle(2);
         QVERIFY(idle());
-        QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit); // back under its old title
+        QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit); // back under its old title
         QCOMPARE(main->txtName->text(), QString("Cherry"));
-        QCOMPARE(Module1::CurrentRecordNo, qint16(3));
+        QCOMPARE(session().CurrentRecordNo(), qint16(3));
         QCOMPARE(fx.selectedRow(), 2);
     }
 
@@ -306,12 +306,12 @@ private slots:
         QFETCH(QStringList, after);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(1);
         const QByteArray before = readAll(path);
         fx.trigger(main->mnuEditTitle);
-        QVERIFY(Module1::CardUnsaved && Module1::EditingTitle);
-        QCOMPARE(Module1::TitleBeforeEdit, QStringLiteral("Banana"));
+        QVERIFY(session().CardUnsaved() && session().EditingTitle());
+        QCOMPARE(session().TitleBeforeEdit(), QStringLiteral("Banana"));
         QCOMPARE(readAll(path), before); // the card stays in the file until the edit ends
         QCOMPARE(fx.listedTitles().size(), 3);
         QCOMPARE(fx.panel(2), QStringLiteral("Editing Title"));
@@ -364,7 +364,7 @@ private slots:
         NoRenames failing;
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(1);
         fx.trigger(main->mnuEditTitle);
         setTitle(main, "Aardvark"); // sorts first: storing it means rebuilding the file
@@ -385,7 +385,7 @@ private slots:
             }
             QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
         }
-        QVERIFY(Module1::CardUnsaved && Module1::EditingTitle);
+        QVERIFY(session().CardUnsaved() && session().EditingTitle());
         QVERIFY(main->commentsText().startsWith(QStringLiteral("Text of Banana")));
         QVERIFY(main->txtWarning->isVisible());
         QVERIFY(main->mnuCancel->isEnabled());
@@ -416,7 +416,7 @@ private slots:
         } failing;
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         const QByteArray before = readAll(path);
         fx.clickTitle(1);
         fx.trigger(main->mnuEditTitle);
@@ -434,11 +434,11 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(2);
         fx.trigger(main->mnuEditTitle);
-        QCOMPARE(Module1::CurrentRecordNo, qint16(3)); // the card keeps its record meanwhile
+        QCOMPARE(session().CurrentRecordNo(), qint16(3)); // the card keeps its record meanwhile
         fx.trigger(main->mnuCancel);
-        QCOMPARE(fx.fileTitles(Module1::CurrentFile), Fruit);
+        QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
         QCOMPARE(main->txtName->text(), QString("Cherry"));
-        QCOMPARE(Module1::CurrentRecordNo, qint16(3));
+        QCOMPARE(session().CurrentRecordNo(), qint16(3));
         QCOMPARE(main->commentsText(), QString(textOf("Cherry")));
     }
 
@@ -460,7 +460,7 @@ private slots:
         for (const bool byKey : {false, true}) {
             MainWindowFixture fx;
             qboxmain* main = fx.startWith("home.qbox", titles);
-            const QString path = Module1::CurrentFile;
+            const QString path = session().CurrentFile();
             fx.clickTitle(row);
             fx.prompts.expect(No);
             if (byKey)
@@ -487,7 +487,7 @@ private slots:
             if (shownAfter.isEmpty()) {
                 QVERIFY(main->txtName->text().isEmpty());
                 QVERIFY(main->txtComments->toPlainText().isEmpty());
-                QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+                QCOMPARE(session().CurrentRecordNo(), qint16(0));
             } else {
                 QCOMPARE(main->txtName->text(), QString(shownAfter));
                 QCOMPARE(main->commentsText(), QString(textOf(shownAfter)));
@@ -516,16 +516,16 @@ private slots:
                  QStringLiteral("A card file isn't open\rWould you like to create one?"));
         QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
         QCOMPARE(fx.dialogs.shown().size(), 0);
-        QVERIFY(!Module1::CardUnsaved);
+        QVERIFY(!session().CardUnsaved());
 
         const QString path = fx.cardPath("fresh.qbox");
         fx.prompts.expect(Yes);
         fx.dialogs.chooseFile(path);
         fx.trigger(main->toolbarButton("AddCard"));
         QCOMPARE(fx.dialogs.last().DialogTitle, QStringLiteral("Creating New Card File"));
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QVERIFY(QFile::exists(path));
-        QVERIFY(!Module1::CardUnsaved); // adding does not start
+        QVERIFY(!session().CardUnsaved()); // adding does not start
         QVERIFY(main->mnuAddCard->isEnabled());
     }
 
@@ -533,7 +533,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(0);
         main->txtComments->setFocus();
         main->txtComments->moveCursor(QTextCursor::Start);
@@ -552,7 +552,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(1);
         main->txtComments->setFocus();
         main->txtComments->moveCursor(QTextCursor::Start);
@@ -566,7 +566,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         const QByteArray before = readAll(path);
         fx.typeInto(main->txtName, "Stray");
         fx.typeInto(main->txtComments, "stray text");
@@ -597,7 +597,7 @@ private slots:
         QFETCH(QString, path);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString file = Module1::CurrentFile;
+        const QString file = session().CurrentFile();
         fx.setSetting("PrevFile1", file);
         main->DisplayFileList();
         fx.clickTitle(1);
@@ -607,7 +607,7 @@ private slots:
 
         if (path == "add card") {
             fx.trigger(main->mnuAddCard);
-            QVERIFY(Module1::CardUnsaved && !Module1::EditingTitle);
+            QVERIFY(session().CardUnsaved() && !session().EditingTitle());
         } else if (path == "delete card") {
             fx.prompts.expect(No);
             fx.trigger(main->mnuDeleteCard);
@@ -637,7 +637,7 @@ private slots:
             main->mnuExit_Click();
         }
         QCOMPARE(fx.fileTitles(file), Fruit);
-        QVERIFY(!Module1::EditingTitle);
+        QVERIFY(!session().EditingTitle());
         QCOMPARE(CardFile(file).read(2).text(), shownText(textOf("Banana")));
     }
 
@@ -648,7 +648,7 @@ private slots:
         for (int i = 0; i < 3000; ++i)
             titles << QStringLiteral("Card %1").arg(i, 5, 10, QLatin1Char('0'));
         qboxmain* main = fx.startWith("many.qbox", titles);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(10);
 
         // While the removal copies the file, a person clicks about the window.
@@ -680,7 +680,7 @@ private slots:
         QVERIFY(main->isVisible());
         QVERIFY(idle());
         QCOMPARE(main->txtName->text(), QString(titles[10]));
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
     }
 };
 

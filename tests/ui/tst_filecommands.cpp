@@ -37,12 +37,12 @@ private slots:
         QFETCH(QString, command);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         const QStringList before = QDir(fx.cardDir()).entryList(QDir::Files);
         fx.dialogs.cancel();
         fx.trigger(main->findChild<QAction*>(command));
         QCOMPARE(fx.dialogs.shown().size(), 1);
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(QDir(fx.cardDir()).entryList(QDir::Files), before);
         QCOMPARE(fx.listedTitles().size(), 3);
         QCOMPARE(fx.prompts.prompts().size(), 0);
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(shown.Flags, 6);
         QCOMPARE(shown.FileName, QStringLiteral("*.qbox"));
         QVERIFY(shown.CancelError);
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QVERIFY(QFile::exists(path));
         QCOMPARE(fx.panel(1), path);
         QCOMPARE(fx.panel(2), QStringLiteral("0 Cards"));
@@ -78,7 +78,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(0);
         fx.dialogs.chooseFile(path);
         fx.trigger(main->mnuNewFile);
@@ -92,13 +92,13 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.dialogs.chooseFile(fx.cardPath("no/such/folder/x.qbox"));
         fx.prompts.expect(OK);
         fx.trigger(main->mnuNewFile);
         QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error")); // never a silent failure
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.listedTitles().size(), 3);
     }
 
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(shown.Flags, 4);
         QCOMPARE(shown.FileName, QString());
         QCOMPARE(shown.InitDir, fx.appDir());
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.listedTitles(),
                  (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
         QVERIFY(main->txtName->text().isEmpty());
@@ -158,7 +158,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(0);
         main->txtComments->setStoredText("changed");
         fx.dialogs.chooseFile(path);
@@ -179,15 +179,15 @@ private slots:
         QFETCH(bool, written);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(0);
         main->txtName->setText("Renamed");
         main->txtComments->setStoredText(text);
         fx.trigger(main->toolbarButton("Close"));
         QCOMPARE(fx.fileTitles(path).first(),
                  written ? QStringLiteral("Renamed") : QStringLiteral("Apple"));
-        QVERIFY(Module1::CurrentFile.isEmpty());
-        QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+        QVERIFY(session().CurrentFile().isEmpty());
+        QCOMPARE(session().CurrentRecordNo(), qint16(0));
         QCOMPARE(fx.listedTitles(), QStringList{});
         QVERIFY(main->txtName->text().isEmpty());
         QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
@@ -201,7 +201,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString first = Module1::CurrentFile;
+        const QString first = session().CurrentFile();
         const QByteArray original = readAll(first);
         const QString copy = fx.cardPath("copy.qbox");
         fx.dialogs.chooseFile(copy);
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(fx.dialogs.last().DialogTitle, QStringLiteral("Save File as"));
         QCOMPARE(fx.dialogs.last().Flags, 6);
         QCOMPARE(fx.dialogs.last().Filter, SaveFilter);
-        QCOMPARE(Module1::CurrentFile, copy);
+        QCOMPARE(session().CurrentFile(), copy);
         QCOMPARE(fx.panel(1), copy);
         QCOMPARE(readAll(copy), original);
         QVERIFY(fx.setting("PrevFile1").isEmpty());
@@ -225,13 +225,13 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         const QByteArray original = readAll(path);
         fx.dialogs.chooseFile(path);
         fx.prompts.expect(OK);
         fx.trigger(main->mnuSaveAs);
         QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error"));
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(readAll(path), original);
     }
 };

@@ -132,11 +132,11 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         main->Toolbar2_ButtonClick("addcard");
-        QVERIFY(!Module1::CardUnsaved);
+        QVERIFY(!session().CardUnsaved());
         main->Toolbar2_ButtonClick("AddCard");
-        QVERIFY(Module1::CardUnsaved);
+        QVERIFY(session().CardUnsaved());
         main->Toolbar2_ButtonClick("Cancel");
-        QVERIFY(!Module1::CardUnsaved);
+        QVERIFY(!session().CardUnsaved());
     }
 
     void enabledStates()
@@ -297,7 +297,7 @@ private slots:
         main->txtComments->setPlainText("x");
         emit main->mnuFile->aboutToShow();
         QVERIFY(main->mnuPrintCurrentCard->isEnabled());
-        Module1::CurrentFile = fx.cardPath("some.qbox");
+        session().setCurrentFile(fx.cardPath("some.qbox"));
         emit main->mnuFile->aboutToShow();
         QVERIFY(main->mnuPrint->isEnabled());
     }
@@ -524,7 +524,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         main->setToolbarArrangement({"Open", "New"});
         main->Toolbar2_Change();
         fx.clickTitle(0);
@@ -547,7 +547,7 @@ private slots:
         main->txtComments->setStoredText("saved by Exit");
         fx.trigger(main->mnuExit);
         QVERIFY(!fx.window() || !fx.window()->isVisible());
-        QVERIFY(CardFile(Module1::CurrentFile)
+        QVERIFY(CardFile(session().CurrentFile())
                     .read(3)
                     .text()
                     .startsWith(QStringLiteral("saved by Exit")));
@@ -606,7 +606,7 @@ private slots:
         // Entry 2 moves to the head and stays further down too.
         writeAll(b, cardFileBytes(Fruit));
         fx.trigger(main->mnuPrevFile2);
-        QCOMPARE(Module1::CurrentFile, b);
+        QCOMPARE(session().CurrentFile(), b);
         QCOMPARE(fx.listedTitles().size(), 3);
         QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"),
                               fx.setting("PrevFile3")}),

@@ -103,16 +103,16 @@ private slots:
             fx.prompts.expect(OK);
             qboxmain* main = fx.start();
             QCOMPARE(fx.prompts.last().text, heldMessage(path));
-            QVERIFY(Module1::CurrentFile.isEmpty());
+            QVERIFY(session().CurrentFile().isEmpty());
             fx.prompts.expect(OK);
             fx.dialogs.chooseFile(path);
             fx.trigger(main->mnuOpenFile);
             QCOMPARE(fx.prompts.last().text, heldMessage(path));
-            QVERIFY(Module1::CurrentFile.isEmpty());
+            QVERIFY(session().CurrentFile().isEmpty());
             QCOMPARE(readAll(path), before);
         } else if (mode == QLatin1String("hold")) {
             fx.start();
-            QCOMPARE(Module1::CurrentFile, path);
+            QCOMPARE(session().CurrentFile(), path);
             std::puts("\nready");
             std::fflush(stdout);
             while (std::getchar() != EOF) {
@@ -133,7 +133,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", twentyTitles());
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(10);
         {
             SecondWindow other(QStringLiteral("refused"), path);
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(fx.fileTitles(path).first(), QStringLiteral("Aardvark"));
         fx.dialogs.chooseFile(path);
         fx.trigger(main->mnuOpenFile);
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.listedTitles().size(), 21);
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }
@@ -191,7 +191,7 @@ private slots:
         if (how == "command line") {
             QTRY_COMPARE(fx.prompts.prompts().size(), 1);
         } else if (how != "default file") {
-            QCOMPARE(Module1::CurrentFile, mine);
+            QCOMPARE(session().CurrentFile(), mine);
             if (how == "recent file") {
                 fx.trigger(main->mnuPrevFile1);
             } else {
@@ -203,7 +203,7 @@ private slots:
         }
         QCOMPARE(fx.prompts.last().text, heldMessage(held));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
-        QVERIFY(Module1::CurrentFile != held);
+        QVERIFY(session().CurrentFile() != held);
         QCOMPARE(readAll(held), before);
         QVERIFY(other.finished());
     }
@@ -228,7 +228,7 @@ private slots:
 
         fx.useDefaultFile(path);
         fx.start();
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QVERIFY(!QFileInfo::exists(leftover));
         QVERIFY(QFileInfo::exists(lookAlike));
         QCOMPARE(fx.prompts.prompts().size(), 0);

@@ -181,7 +181,7 @@ private slots:
             return;
         }
         QCOMPARE(fx.selectedRow(), row);
-        QCOMPARE(Module1::CurrentRecordNo, qint16(row + 1));
+        QCOMPARE(session().CurrentRecordNo(), qint16(row + 1));
         QCOMPARE(search->Jcount, row + 2);
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }
@@ -218,9 +218,9 @@ private slots:
         fx.typeInto(search->txtSearchFor, "Banana");
         find(search);
         // As a click on another title: the edit is put back as it was, and the match shown.
-        QVERIFY(!Module1::EditingTitle && !Module1::CardUnsaved);
+        QVERIFY(!session().EditingTitle() && !session().CardUnsaved());
         QCOMPARE(main->txtName->text(), QStringLiteral("Banana"));
-        QCOMPARE(fx.fileTitles(Module1::CurrentFile), (QStringList{"Apple", "Banana"}));
+        QCOMPARE(fx.fileTitles(session().CurrentFile()), (QStringList{"Apple", "Banana"}));
     }
 
     void noFileOpen()
@@ -292,7 +292,7 @@ private slots:
         find(search);
 
         QVERIFY(guarded);
-        QVERIFY(!Module1::CardUnsaved);
+        QVERIFY(!session().CardUnsaved());
         QTRY_VERIFY(!Search::loaded());
         QCOMPARE(fx.prompts.prompts().size(), 0); // stopped before "No matches found"
     }

@@ -109,9 +109,9 @@ private slots:
         QCOMPARE(fx.dialogs.pending(), 0);
         QCOMPARE(fx.prompts.pending(), 0);
         if (command.startsWith("mnuPrevFile"))
-            QCOMPARE(Module1::CurrentFile, recent[command.right(1).toInt() - 1]);
+            QCOMPARE(session().CurrentFile(), recent[command.right(1).toInt() - 1]);
         if (command == "mnuClose")
-            QVERIFY(Module1::CurrentFile.isEmpty());
+            QVERIFY(session().CurrentFile().isEmpty());
         if (command == "mnuHelpContents")
             QCOMPARE(fx.dialogs.last().kind, QStringLiteral("help"));
         if (command == "mnuPrintCurrentCard")
@@ -129,16 +129,16 @@ private slots:
         const int before = int(spy.triggered().size());
         fx.typeInto(main->txtName, QStringLiteral("Damson"));
         QTest::keyClick(main->txtName, Qt::Key_Return);
-        QCOMPARE(fx.fileTitles(Module1::CurrentFile),
+        QCOMPARE(fx.fileTitles(session().CurrentFile()),
                  (QStringList{"Apple", "Banana", "Cherry", "Damson"}));
         fx.trigger(main->mnuAddCard);
         fx.typeInto(main->txtName, QStringLiteral("Elder"));
         QTest::keyClick(main->txtName, Qt::Key_Escape);
-        QCOMPARE(fx.fileTitles(Module1::CurrentFile).size(), 4);
+        QCOMPARE(fx.fileTitles(session().CurrentFile()).size(), 4);
         fx.clickTitle(0);
         fx.prompts.expect(Yes);
         fx.pressKey(main->List1, Qt::Key_Delete);
-        QCOMPARE(fx.fileTitles(Module1::CurrentFile), (QStringList{"Banana", "Cherry", "Damson"}));
+        QCOMPARE(fx.fileTitles(session().CurrentFile()), (QStringList{"Banana", "Cherry", "Damson"}));
         QCOMPARE(spy.triggered().size(), before + 1); // only the second Add Card
 
         fx.trigger(main->mnuProperties);

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
         QCOMPARE(main->StatusBar1->panelToolTip(1), QStringLiteral("Current File Path"));
         QCOMPARE(main->StatusBar1->panelToolTip(2), QStringLiteral("Card Status"));
-        QVERIFY(Module1::CurrentFile.isEmpty());
+        QVERIFY(session().CurrentFile().isEmpty());
         QVERIFY(!main->mnuClose->isEnabled());
         QVERIFY(main->List1->isVisible());
         QVERIFY(main->txtName->isVisible());
@@ -127,7 +127,7 @@ private slots:
                  (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
         QCOMPARE(fx.panel(1), path);
         QCOMPARE(fx.panel(2), QStringLiteral(" 3 Cards"));
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QVERIFY(main->mnuClose->isEnabled());
         QVERIFY(main->mnuAddCard->isEnabled());
         QVERIFY(!main->mnuCancel->isEnabled());
@@ -151,7 +151,7 @@ private slots:
             fx.setSetting("UseDefaultFile", useDefault);
         fx.setSetting("DefaultFile", path);
         fx.start();
-        QVERIFY(Module1::CurrentFile.isEmpty());
+        QVERIFY(session().CurrentFile().isEmpty());
         QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
         QCOMPARE(fx.listedTitles(), QStringList{});
     }
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
         QVERIFY(main->mnuClose->isEnabled());
         QVERIFY(!QFile::exists(path));
@@ -213,7 +213,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* first = fx.startWith("home.qbox", {"Apple", "Banana"});
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.setSetting("DefaultFile", fx.cardPath("other.qbox"));
         QPointer<qboxmain> old = first;
         Module1::MainReloading = true;
@@ -223,7 +223,7 @@ private slots:
         Module1::MainReloading = false;
         QVERIFY(second != first);
         QCOMPARE(Module1::mainWindow(), second);
-        QCOMPARE(Module1::CurrentFile, path);
+        QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(second->List1->count(), 2);
         QTRY_VERIFY(!old); // the unloaded window goes
         // The new window holds the file: its writes go in.
@@ -243,7 +243,7 @@ private slots:
         fx.useDefaultFile(path);
         qboxmain* main = fx.start();
         fx.clickTitle(1);
-        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(session().CurrentRecordNo(), qint16(2));
         QCOMPARE(main->txtName->text(), QString("Banana"));
         const QString text = QStringLiteral("Text of Banana\r\nsecond line");
         QCOMPARE(main->commentsText(), text); // shown without the padding it is stored with
@@ -255,9 +255,9 @@ private slots:
         // Taking the selection away chooses no card; the click handling with nothing
         // selected names no record and leaves the card on show as it is.
         main->List1->setCurrentRow(-1);
-        QCOMPARE(Module1::CurrentRecordNo, qint16(3));
+        QCOMPARE(session().CurrentRecordNo(), qint16(3));
         main->List1_Click();
-        QCOMPARE(Module1::CurrentRecordNo, qint16(0));
+        QCOMPARE(session().CurrentRecordNo(), qint16(0));
         QCOMPARE(main->txtName->text(), QString("Cherry"));
     }
 
@@ -270,10 +270,10 @@ private slots:
         qboxmain* main = fx.start();
         fx.clickTitle(1);
         QVERIFY(main->commentsText().startsWith(QStringLiteral("second")));
-        QCOMPARE(Module1::CurrentRecordNo, qint16(2));
+        QCOMPARE(session().CurrentRecordNo(), qint16(2));
         main->OpenEntryJustSaved();
         QCOMPARE(fx.selectedRow(), 0);
-        QCOMPARE(Module1::CurrentRecordNo, qint16(1));
+        QCOMPARE(session().CurrentRecordNo(), qint16(1));
         QVERIFY(main->commentsText().startsWith(QStringLiteral("first")));
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
     }
@@ -335,7 +335,7 @@ private slots:
         QFETCH(QString, shown);
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        Module1::CurrentFile = path;
+        session().setCurrentFile(path);
         main->RefreshFileNameBox();
         QCOMPARE(fx.panel(1), shown);
         QVERIFY(shown.size() <= 64);

@@ -146,11 +146,11 @@ private slots:
         }
         // A named file is opened once the main window shows, as Open would open it.
         if (fileNamed) {
-            QTRY_COMPARE(Module1::CurrentFile, named);
+            QTRY_COMPARE(session().CurrentFile(), named);
             QCOMPARE(main->List1->count(), 3);
             QCOMPARE(fx.setting("PrevFile1"), named);
         } else {
-            QCOMPARE(Module1::CurrentFile, fx.cardPath("home.qbox"));
+            QCOMPARE(session().CurrentFile(), fx.cardPath("home.qbox"));
         }
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }

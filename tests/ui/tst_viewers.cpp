@@ -56,7 +56,7 @@ void selectInText(qboxmain* main, int from, int to)
 
 QString storedText(int record)
 {
-    return CardFile(Module1::CurrentFile).read(record).text().trimmed();
+    return CardFile(session().CurrentFile()).read(record).text().trimmed();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/main/qboxmain.h"
 
+#include "app/cardsession.h"
 #include "app/module1.h"
 #include "core/cardnumber.h"
 #include "platform/events.h"
@@ -77,7 +78,7 @@ void qboxmain::ToolBarTimer_Timer()
 
 void qboxmain::mnuFile_Click()
 {
-    mnuPrint->setEnabled(!CurrentFile.isEmpty());
+    mnuPrint->setEnabled(m_session.isOpen());
     mnuPrintCurrentCard->setEnabled(!txtName->text().isEmpty() ||
                                     !txtComments->toPlainText().isEmpty());
 }

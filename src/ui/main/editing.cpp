@@ -3,6 +3,7 @@
 
 #include "ui/main/qboxmain.h"
 
+#include "app/cardsession.h"
 #include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
@@ -17,7 +18,6 @@
 
 using namespace Module1;
 using namespace qbox::platform;
-using qbox::cardfile::CardFile;
 using qbox::cardfile::CardRecord;
 
 namespace
@@ -48,12 +48,8 @@ bool askForDuplicate()
 
 void qboxmain::UpdateCurrentRecord()
 {
-    // With no stored card on show there is nothing to write back.
-    if (CardUnsaved || CurrentRecordNo < 1)
-        return;
     try {
-        writableCardFile().rewrite(CurrentRecordNo,
-                                   CardRecord::fromText(txtName->text(), commentsText()));
+        m_session.writeBack(CardRecord::fromText(txtName->text(), commentsText()));
     } catch (const qbox::cardfile::CardFileError& error) {
         MsgBox(QStringLiteral("The change to the card could not be saved:\r") +
                    QString::fromStdString(error.what()),
@@ -64,15 +60,10 @@ void qboxmain::UpdateCurrentRecord()
 bool qboxmain::SaveTheRecord()
 {
     return qbox::orNoFileSpecified([&] {
-        const CardFile file = writableCardFile();
-        file.touch();
-        const CardRecord record = CardRecord::fromText(txtName->text(), commentsText());
-        // A title edit ends with the card's record taken out and the card put in at its
-        // new place in one replacement of the file, so the card is never missing.
         const qint16 position =
-            EditingTitle ? file.replace(m_editedRecord, record) : file.insert(record);
+            m_session.store(CardRecord::fromText(txtName->text(), commentsText()));
         RefreshList();
-        CurrentRecordNo = position;
+        m_session.setCurrentRecordNo(position);
         OpenEntryJustSaved();
     });
 }
@@ -95,23 +86,23 @@ void qboxmain::showWarningStrip(const QString& text)
 void qboxmain::keepUnsavedState()
 {
     // The card could not be stored: it stays on show, still marked unsaved.
-    if (!CardUnsaved)
+    if (!m_session.CardUnsaved())
         return;
     setCancelEnabled(true);
-    showWarningStrip(EditingTitle ? TitleEditWarning : NewCardWarning);
+    showWarningStrip(m_session.EditingTitle() ? TitleEditWarning : NewCardWarning);
 }
 
 bool qboxmain::endTitleEditFirst()
 {
-    if (!(CardUnsaved && EditingTitle))
+    if (!m_session.titleEditUnderWay())
         return true;
     mnuCancel_Click();
-    return !EditingTitle;
+    return !m_session.EditingTitle();
 }
 
 void qboxmain::mnuAddCard_Click()
 {
-    if (CurrentFile.isEmpty()) {
+    if (!m_session.isOpen()) {
         if (MsgBox(QStringLiteral("A card file isn't open\rWould you like to create one?"),
                    YesNo | Question) == Yes)
             CreateNewFile();
@@ -119,7 +110,7 @@ void qboxmain::mnuAddCard_Click()
     }
     if (!endTitleEditFirst())
         return;
-    CardUnsaved = true;
+    m_session.startNewCard();
     clearCardOnShow();
     txtName->setFocus();
     StatusBar1->setPanelText(2, QStringLiteral("Adding Card"));
@@ -129,24 +120,21 @@ void qboxmain::mnuAddCard_Click()
 
 void qboxmain::mnuEditTitle_Click()
 {
-    if (txtName->text().isEmpty() || CurrentFile.isEmpty())
+    if (txtName->text().isEmpty() || !m_session.isOpen())
         return;
     // A title edit already under way, or a new card whose title is being typed anyway:
     // there is no stored card to take out of the file.
-    if (EditingTitle || CardUnsaved) {
+    if (m_session.EditingTitle() || m_session.CardUnsaved()) {
         txtName->setFocus();
         return;
     }
     // No card on show, only text typed into the empty boxes: there is no title to edit.
-    if (CurrentRecordNo < 1)
+    if (m_session.CurrentRecordNo() < 1)
         return;
     setCancelEnabled(true);
     showWarningStrip(TitleEditWarning);
-    TitleBeforeEdit = txtName->text();
     // The card's record stays in the file, as it is, until the edit ends.
-    m_editedRecord = CurrentRecordNo;
-    CardUnsaved = true;
-    EditingTitle = true;
+    m_session.startTitleEdit(txtName->text());
     StatusBar1->setPanelText(2, QStringLiteral("Editing Title"));
     txtName->setFocus();
 }
@@ -157,7 +145,7 @@ void qboxmain::mnuSaveCard_Click()
     txtComments->resize(txtComments->width(), clientArea->height() - 130);
     setCancelEnabled(false);
     DoEvents();
-    if (CurrentFile.isEmpty())
+    if (!m_session.isOpen())
         return;
     if (txtName->text().isEmpty()) {
         MsgBox(QStringLiteral("A new card must have a title."), Information);
@@ -171,14 +159,13 @@ void qboxmain::mnuSaveCard_Click()
 // card only as a duplicate the user asked for.
 bool qboxmain::storeCardOnShow()
 {
-    if (!CardUnsaved && !EditingTitle && !askForDuplicate())
+    if (!m_session.CardUnsaved() && !m_session.EditingTitle() && !askForDuplicate())
         return false;
     if (!SaveTheRecord()) {
         keepUnsavedState();
         return false;
     }
-    EditingTitle = false;
-    CardUnsaved = false;
+    m_session.endEdit();
     SetHScroll();
     return true;
 }
@@ -191,8 +178,7 @@ void qboxmain::storeEditedTitle()
         keepUnsavedState();
         return;
     }
-    EditingTitle = false;
-    CardUnsaved = false;
+    m_session.endEdit();
     clearCardOnShow();
     StatusBar1->setPanelText(2, QString());
     List1->setFocus();
@@ -203,11 +189,11 @@ void qboxmain::storeEditedTitle()
 // on show before comes back.
 void qboxmain::dropNewCard()
 {
-    CardUnsaved = false;
+    m_session.endEdit();
     clearCardOnShow();
     List1->setFocus();
     StatusBar1->setPanelText(2, QString());
-    if (CurrentRecordNo != 0)
+    if (m_session.CurrentRecordNo() != 0)
         OpenCurrentRecord();
 }
 
@@ -217,10 +203,10 @@ void qboxmain::mnuCancel_Click()
     ResizeControls();
     setCancelEnabled(false);
     DoEvents();
-    if (CardUnsaved && EditingTitle) {
-        txtName->setText(TitleBeforeEdit);
+    if (m_session.titleEditUnderWay()) {
+        txtName->setText(m_session.TitleBeforeEdit());
         storeEditedTitle();
-    } else if (CardUnsaved) {
+    } else if (m_session.CardUnsaved()) {
         dropNewCard();
     }
 }
@@ -231,14 +217,14 @@ void qboxmain::txtName_KeyDown(int KeyCode, int Shift)
     if (KeyCode == 27) {
         txtWarning->hide();
         DoEvents();
-        if (CardUnsaved && EditingTitle)
+        if (m_session.titleEditUnderWay())
             storeEditedTitle();
-        else if (CardUnsaved)
+        else if (m_session.CardUnsaved())
             dropNewCard();
     } else if (KeyCode == 13) {
         txtWarning->hide();
         DoEvents();
-        if (CurrentFile.isEmpty() || txtName->text().isEmpty())
+        if (!m_session.isOpen() || txtName->text().isEmpty())
             return;
         if (storeCardOnShow())
             txtComments->setFocus();
@@ -248,15 +234,15 @@ void qboxmain::txtName_KeyDown(int KeyCode, int Shift)
 void qboxmain::removeCurrentRecord()
 {
     // No card on show: there is no record to remove.
-    if (CurrentRecordNo < 1)
+    const qint16 recordNo = m_session.CurrentRecordNo();
+    if (recordNo < 1)
         return;
     const bool removed = qbox::orNoFileSpecified([&] {
-        const CardFile file = writableCardFile();
-        const qint16 count = file.count();
-        file.remove(CurrentRecordNo, PeriodicYield());
+        const qint16 count = m_session.count();
+        m_session.remove(recordNo, PeriodicYield());
         RefreshList();
-        if (count == CurrentRecordNo)
-            CurrentRecordNo = qint16(count - 1);
+        if (count == recordNo)
+            m_session.setCurrentRecordNo(qint16(count - 1));
         OpenEntryJustSaved();
         SetHScroll();
     });
@@ -266,7 +252,7 @@ void qboxmain::removeCurrentRecord()
 
 void qboxmain::mnuDeleteCard_Click()
 {
-    if (CurrentFile.isEmpty()) {
+    if (!m_session.isOpen()) {
         MsgBox(QStringLiteral("No file open"), OKOnly);
         return;
     }
@@ -278,7 +264,7 @@ void qboxmain::mnuDeleteCard_Click()
                    QStringLiteral("'"),
                YesNo | Question) == No)
         return;
-    if (CardUnsaved) {
+    if (m_session.CardUnsaved()) {
         // The card on show is a new one, not yet in the file: deleting it drops it.
         txtWarning->hide();
         setCancelEnabled(false);
@@ -292,7 +278,7 @@ void qboxmain::mnuDeleteCard_Click()
 void qboxmain::List1_KeyDown(int KeyCode, int Shift)
 {
     Q_UNUSED(Shift);
-    if (CurrentFile.isEmpty() || KeyCode != 46)
+    if (!m_session.isOpen() || KeyCode != 46)
         return;
     if (!endTitleEditFirst())
         return;
@@ -303,7 +289,7 @@ void qboxmain::List1_KeyDown(int KeyCode, int Shift)
                YesNo | Question) == No)
         return;
     // The record removed is the one the message named.
-    CurrentRecordNo = qint16(row + 1);
+    m_session.setCurrentRecordNo(qint16(row + 1));
     removeCurrentRecord();
 }
 

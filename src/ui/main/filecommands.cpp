@@ -1,10 +1,12 @@
-// The File menu's card file commands: New, Open, Close, Save As.
+// The File menu's card file commands: New, Open, Close, Save As, and the lock every
+// file this window opens is taken with.
 
 #include "ui/main/qboxmain.h"
 
+#include "app/cardsession.h"
 #include "app/failures.h"
 #include "app/module1.h"
-#include "cardfile/cardfile.h"
+#include "platform/prompts.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
@@ -15,7 +17,6 @@
 
 using namespace Module1;
 using namespace qbox::platform;
-using qbox::cardfile::CardFile;
 
 namespace
 {
@@ -41,6 +42,16 @@ bool askForSavePath(CommonDialog& dialog, const QString& title)
 
 } // namespace
 
+bool qboxmain::lockCardFile(const QString& path)
+{
+    if (m_session.lockCardFile(path))
+        return true;
+    MsgBox(QStringLiteral("The card file ") + path +
+               QStringLiteral(" is open in another Quillbox window."),
+           Exclamation);
+    return false;
+}
+
 void qboxmain::mnuNewFile_Click()
 {
     if (holdsNonBlank(commentsText()) && holdsNonBlank(txtName->text()))
@@ -59,13 +70,8 @@ void qboxmain::CreateNewFile()
         return;
     // The file is made before it becomes the open one, so a file that cannot be made
     // leaves the open file as it was.
-    if (!qbox::orFileError([&] { CardFile(chosen).makeEmpty(); })) {
-        dropPendingLock();
+    if (!qbox::orFileError([&] { m_session.create(chosen); }))
         return;
-    }
-    keepLockedFile();
-    CurrentFile = chosen;
-    CurrentRecordNo = 0;
     RefreshFileNameBox();
     OpenFileEnables();
     RefreshList();
@@ -94,8 +100,7 @@ void qboxmain::openCardFile(const QString& path)
 {
     if (!endTitleEditFirst() || !lockCardFile(path))
         return;
-    keepLockedFile();
-    CurrentFile = path;
+    m_session.open(path);
     listOpenedFile();
     OpenFileEnables();
 }
@@ -103,7 +108,7 @@ void qboxmain::openCardFile(const QString& path)
 void qboxmain::listOpenedFile()
 {
     // No card is on show until a title is chosen.
-    CurrentRecordNo = 0;
+    m_session.setCurrentRecordNo(0);
     RefreshFileNameBox();
     RefreshList();
     clearCardOnShow();
@@ -118,8 +123,7 @@ void qboxmain::mnuClose_Click()
     if (!txtComments->toPlainText().isEmpty())
         UpdateCurrentRecord();
     CloseFileDisables();
-    CurrentFile.clear();
-    releaseCardFile();
+    m_session.close();
     clearCardOnShow();
     {
         const QSignalBlocker quiet(List1);
@@ -127,7 +131,6 @@ void qboxmain::mnuClose_Click()
     }
     StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
     StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
-    CurrentRecordNo = 0;
     SetHScroll();
 }
 
@@ -138,11 +141,7 @@ void qboxmain::mnuSaveAs_Click()
     // The copy becomes the open file: another window must not have it open.
     if (!endTitleEditFirst() || !lockCardFile(CommonDialog1.FileName))
         return;
-    if (!qbox::orFileError([&] { CardFile(CurrentFile).copyTo(CommonDialog1.FileName); })) {
-        dropPendingLock();
+    if (!qbox::orFileError([&] { m_session.saveAs(CommonDialog1.FileName); }))
         return;
-    }
-    keepLockedFile();
-    CurrentFile = CommonDialog1.FileName;
     RefreshFileNameBox();
 }

@@ -1,10 +1,10 @@
 #include "ui/main/qboxmain.h"
 
+#include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
-#include "cardfile/cardfilelock.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -30,7 +30,6 @@
 using namespace Module1;
 using namespace qbox::platform;
 using qbox::skipOnFailure;
-using qbox::cardfile::CardFile;
 using qbox::ui::makeControl;
 
 namespace
@@ -39,7 +38,8 @@ namespace
 const QString PlaceholderFile = QStringLiteral("okznotufydwo");
 } // namespace
 
-qboxmain::qboxmain(QWidget* parent) : QMainWindow(parent)
+qboxmain::qboxmain(qbox::CardSession& session, QWidget* parent)
+    : QMainWindow(parent), m_session(session)
 {
     setObjectName(QStringLiteral("qboxmain"));
     setWindowTitle(QStringLiteral("Quillbox"));
@@ -121,7 +121,8 @@ void qboxmain::createControls()
     });
     // While a new card is typed, a click on the highlighted title shows that card too.
     connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (CardUnsaved && !EditingTitle && index.row() == List1->selectedRow())
+        if (m_session.CardUnsaved() && !m_session.EditingTitle() &&
+            index.row() == List1->selectedRow())
             qbox::runCommand([this, row = index.row()] { titleChosen(row); });
     });
 
@@ -188,8 +189,7 @@ void qboxmain::Form_Initialize()
     AppPath = QDir::currentPath();
     SaveSetting(QStringLiteral("AppDir"), AppPath);
     QDir::setCurrent(AppPath);
-    EditingTitle = false;
-    CardUnsaved = false;
+    m_session.endEdit();
     MainReloading = false;
 }
 
@@ -208,43 +208,42 @@ void qboxmain::Form_Load()
             Toolbar2->hide();
     });
     skipOnFailure([&] {
-        if (CurrentFile.isEmpty()) {
+        if (!m_session.isOpen()) {
             const auto useDefault = boolFromText(GetSetting(QStringLiteral("UseDefaultFile")));
             if (useDefault.value_or(false))
-                CurrentFile = GetSetting(QStringLiteral("DefaultFile"));
+                m_session.setCurrentFile(GetSetting(QStringLiteral("DefaultFile")));
         }
     });
     // A card file another window has open is not opened here as well.
     skipOnFailure([&] {
-        if (!CurrentFile.isEmpty() && !lockCardFile(CurrentFile))
-            CurrentFile.clear();
-        keepLockedFile();
+        if (m_session.isOpen() && !lockCardFile(m_session.CurrentFile()))
+            m_session.setCurrentFile(QString());
+        m_session.keepLockedFile();
     });
     skipOnFailure([&] {
-        if (CurrentFile.isEmpty())
-            CurrentFile = PlaceholderFile;
+        if (!m_session.isOpen())
+            m_session.setCurrentFile(PlaceholderFile);
     });
     // No card is on show until one is chosen, so the record number names none: text
     // typed into the empty boxes can never be written over a stored card.
     skipOnFailure([&] {
-        CurrentRecordNo = 0;
-        CardFile(CurrentFile).touch();
+        m_session.setCurrentRecordNo(0);
+        m_session.touch();
     });
     skipOnFailure([&] {
         RefreshFileNameBox();
         RefreshList();
     });
     skipOnFailure([&] {
-        StatusBar1->setPanelText(2, withSignPlace(recordCountOf(CurrentFile)) +
-                                        QStringLiteral(" Cards"));
+        StatusBar1->setPanelText(2, withSignPlace(recordCount()) + QStringLiteral(" Cards"));
     });
     skipOnFailure([&] {
         QFile::remove(QDir::current().filePath(PlaceholderFile));
-        if (CurrentFile == PlaceholderFile)
-            CurrentFile.clear();
+        if (m_session.CurrentFile() == PlaceholderFile)
+            m_session.setCurrentFile(QString());
     });
     skipOnFailure([&] {
-        if (!CurrentFile.isEmpty())
+        if (m_session.isOpen())
             OpenFileEnables();
         else
             StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
@@ -253,10 +252,10 @@ void qboxmain::Form_Load()
     DoEvents();
 }
 
-qint16 qboxmain::recordCountOf(const QString& path) const
+qint16 qboxmain::recordCount() const
 {
     try {
-        return CardFile(path).count();
+        return m_session.count();
     } catch (const qbox::cardfile::CardFileError&) {
         return 0;
     }
@@ -366,7 +365,7 @@ void qboxmain::closeEvent(QCloseEvent* event)
 {
     // Exit has saved everything already and ends the program.
     if (m_unloaded) {
-        releaseCardFile();
+        m_session.releaseCardFile();
         event->accept();
         return;
     }
@@ -379,7 +378,7 @@ void qboxmain::closeEvent(QCloseEvent* event)
     {
         m_unloaded = true;
         UnloadingEvents();
-        releaseCardFile();
+        m_session.releaseCardFile();
         if (!MainReloading)
             QCoreApplication::quit();
     }

@@ -38,6 +38,10 @@ class QTimer;
 class QToolBar;
 class StatusBar;
 class TitleList;
+namespace qbox
+{
+class CardSession;
+}
 namespace qbox::serial
 {
 class MSComm;
@@ -45,16 +49,17 @@ class MSComm;
 namespace qbox::cardfile
 {
 struct CardRecord;
-class CardFile;
-class CardFileLock;
 } // namespace qbox::cardfile
 
 class qboxmain : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit qboxmain(QWidget* parent = nullptr);
+    // The window shows the session's card file; the session outlives it.
+    explicit qboxmain(qbox::CardSession& session, QWidget* parent = nullptr);
     ~qboxmain() override;
+
+    qbox::CardSession& session() const { return m_session; }
 
     // Runs at every load of the window; each step stands alone.
     void Form_Load();
@@ -259,7 +264,7 @@ private:
     void titleChosen(int row); // the user chose a title in the list
     void openRecord(bool sayWhenEmpty);
     void removeCurrentRecord(); // the removal shared by both delete commands
-    qint16 recordCountOf(const QString& path) const;
+    qint16 recordCount() const; // of the open file; 0 when it cannot be read
 
     QFont m_designFont;
     QHash<QString, QAction*> m_buttons; // toolbar buttons by key
@@ -285,23 +290,16 @@ private:
     void tileBackground();
     void applyColor(WindowColor which, qint64 value);
 
-    // The lock of the open card file. A file about to be opened is locked first; once it
-    // is the open one its lock replaces the old one (a file that fails to open drops it).
-    bool lockCardFile(const QString& path); // false, with a message, when held elsewhere
-    void keepLockedFile();
-    void dropPendingLock();
-    void releaseCardFile();
-    // The open card file for a write: refused unless this window holds its lock.
-    qbox::cardfile::CardFile writableCardFile() const;
-    std::unique_ptr<qbox::cardfile::CardFileLock> m_lock;
-    std::unique_ptr<qbox::cardfile::CardFileLock> m_pendingLock;
+    // The session's lock on a file about to be opened; false, with a message, when
+    // another window holds it.
+    bool lockCardFile(const QString& path);
+    qbox::CardSession& m_session;
 
     static std::array<qint64, 7> designColors();
     std::array<qint64, 7> m_colorValues = designColors(); // until SetColor applies a setting
     QString m_triedPicture; // the picture file last loaded into Image1, or tried
 
     bool m_unloaded = false;
-    qint16 m_editedRecord = 0; // the record of the card under title edit
     int m_layoutDepth = 0;
     bool m_selectingTitle = false;
 };

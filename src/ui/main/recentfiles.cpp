@@ -2,6 +2,7 @@
 
 #include "ui/main/qboxmain.h"
 
+#include "app/cardsession.h"
 #include "app/module1.h"
 #include "platform/events.h"
 
@@ -40,11 +41,12 @@ void qboxmain::DisplayFileList()
 
 void qboxmain::UpdateRecentFiles()
 {
-    if (FileNameFromPath(CurrentFile).toUpper() == FileNameFromPath(RecentFile1).toUpper())
+    const QString& path = m_session.CurrentFile();
+    if (FileNameFromPath(path).toUpper() == FileNameFromPath(RecentFile1).toUpper())
         return;
     RecentFile3 = RecentFile2;
     RecentFile2 = RecentFile1;
-    RecentFile1 = CurrentFile;
+    RecentFile1 = path;
     SaveSetting(QStringLiteral("PrevFile1"), RecentFile1);
     SaveSetting(QStringLiteral("PrevFile2"), RecentFile2);
     SaveSetting(QStringLiteral("PrevFile3"), RecentFile3);
@@ -56,8 +58,7 @@ void qboxmain::openRecentFile(int number)
     const QString path = GetSetting(QStringLiteral("PrevFile%1").arg(number));
     if (path.isEmpty() || !endTitleEditFirst() || !lockCardFile(path))
         return;
-    keepLockedFile();
-    CurrentFile = path;
+    m_session.open(path);
     if (number == 1) {
         OpenFileEnables();
         DoEvents();

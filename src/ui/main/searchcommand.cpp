@@ -6,5 +6,5 @@
 
 void qboxmain::mnuSearch_Click()
 {
-    Search::ShowSearch(this);
+    Search::ShowSearch(m_session, this);
 }

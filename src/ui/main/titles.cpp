@@ -2,6 +2,7 @@
 
 #include "ui/main/qboxmain.h"
 
+#include "app/cardsession.h"
 #include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
@@ -22,7 +23,6 @@
 
 using namespace Module1;
 using namespace qbox::platform;
-using qbox::cardfile::CardFile;
 using qbox::cardfile::CardRecord;
 
 namespace
@@ -80,22 +80,20 @@ void qboxmain::RefreshList()
             const QSignalBlocker quiet(List1);
             List1->clear();
         }
-        CardFile file(CurrentFile);
-        file.touch();
-        if (file.isOldFormat()) {
-            const QString backup =
-                qbox::cardfile::StripFileExt(CurrentFile) + QStringLiteral(".bak");
+        m_session.touch();
+        if (m_session.isOldFormat()) {
+            const QString& path = m_session.CurrentFile();
+            const QString backup = qbox::cardfile::StripFileExt(path) + QStringLiteral(".bak");
             QDir::setCurrent(AppPath);
-            writableCardFile().convert(backup, [&] {
-                MsgBox(CurrentFile + QStringLiteral("\r in version 1.02 has been saved as\r") +
-                           backup,
+            m_session.convert(backup, [&] {
+                MsgBox(path + QStringLiteral("\r in version 1.02 has been saved as\r") + backup,
                        Information);
             });
         }
-        count = file.count();
+        count = m_session.count();
         ProgressSteps progress(ProgressBar1, count);
         titles.reserve(count);
-        file.forEachTitle([&](qint16 n, const QString& title) {
+        m_session.forEachTitle([&](qint16 n, const QString& title) {
             titles.append(title);
             progress.reached(n);
         });
@@ -117,7 +115,7 @@ void qboxmain::RefreshList()
     if (txtName->text().isEmpty() || count == 0)
         StatusBar1->setPanelText(2, cardsText(count));
     else
-        StatusBar1->setPanelText(2, viewingText(CurrentRecordNo, count));
+        StatusBar1->setPanelText(2, viewingText(m_session.CurrentRecordNo(), count));
 
     MakeTextControlsVisible();
     SetHScroll();
@@ -148,13 +146,13 @@ void qboxmain::MakeTextControlsVisible()
 
 void qboxmain::titleChosen(int row)
 {
-    if (!(CardUnsaved && EditingTitle)) {
+    if (!m_session.titleEditUnderWay()) {
         List1_Click();
         return;
     }
     // A title edit ends first, as Cancel ends it; then the chosen card is shown.
     const QString chosen = List1->text(row);
-    const qint16 edited = m_editedRecord;
+    const qint16 edited = m_session.editedRecord();
     if (!endTitleEditFirst()) {
         // The edited card could not be stored: it stays on show, and so does its title.
         const QSignalBlocker quiet(List1);
@@ -170,18 +168,17 @@ void qboxmain::titleChosen(int row)
 void qboxmain::List1_Click()
 {
     try {
-        const CardFile file(CurrentFile);
-        const qint16 count = file.count();
+        const qint16 count = m_session.count();
         const int row = List1->selectedRow();
         if (row < 0) {
-            CurrentRecordNo = 0;
+            m_session.setCurrentRecordNo(0);
             return;
         }
         const qint16 recordNo = qint16(row + 1);
-        const CardRecord record = file.read(recordNo);
+        const CardRecord record = m_session.read(recordNo);
         // The record number changes only with the card on show, so a later write-back
         // always lands on the card that was shown.
-        CurrentRecordNo = recordNo;
+        m_session.setCurrentRecordNo(recordNo);
         StatusBar1->setPanelText(2, viewingText(recordNo, count));
         showCard(record);
     } catch (const qbox::cardfile::CardFileError&) {
@@ -213,9 +210,8 @@ void qboxmain::openRecord(bool sayWhenEmpty)
 {
     bool empty = false;
     const bool shown = qbox::orFileError([&] {
-        const CardFile file(CurrentFile);
-        file.touch();
-        const qint16 count = file.count();
+        m_session.touch();
+        const qint16 count = m_session.count();
         if (count == 0) {
             if (sayWhenEmpty)
                 MsgBox(QStringLiteral("There are no records in this file"), OKOnly);
@@ -223,8 +219,9 @@ void qboxmain::openRecord(bool sayWhenEmpty)
             empty = true;
             return;
         }
-        showCard(file.read(CurrentRecordNo));
-        StatusBar1->setPanelText(2, viewingText(CurrentRecordNo, count));
+        const qint16 recordNo = m_session.CurrentRecordNo();
+        showCard(m_session.read(recordNo));
+        StatusBar1->setPanelText(2, viewingText(recordNo, count));
     });
     if (!shown)
         forgetCardIfNoneShown();
@@ -258,12 +255,12 @@ void qboxmain::clearCardOnShow()
 void qboxmain::forgetCardIfNoneShown()
 {
     if (txtName->text().isEmpty() && txtComments->toPlainText().isEmpty())
-        CurrentRecordNo = 0;
+        m_session.setCurrentRecordNo(0);
 }
 
 void qboxmain::RefreshFileNameBox()
 {
-    const QString& path = CurrentFile;
+    const QString& path = m_session.CurrentFile();
     QString shown = path;
     if (path.size() > 64) {
         const int slash = path.lastIndexOf(QLatin1Char('/'));
@@ -290,10 +287,10 @@ void qboxmain::ErrorMessage(qint16 MsgNumber)
 
 void qboxmain::Displayer_Timer()
 {
-    if (CurrentFile.isEmpty() || !StatusBar1->panelText(2).isEmpty())
+    if (!m_session.isOpen() || !StatusBar1->panelText(2).isEmpty())
         return;
     try {
-        StatusBar1->setPanelText(2, cardsText(CardFile(CurrentFile).count()));
+        StatusBar1->setPanelText(2, cardsText(m_session.count()));
     } catch (const qbox::cardfile::CardFileError&) {
     }
 }

@@ -1,9 +1,9 @@
 #include "ui/search/search.h"
 
+#include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/failures.h"
 #include "app/module1.h"
-#include "cardfile/cardfile.h"
 #include "platform/events.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
@@ -24,7 +24,6 @@
 #include <QScopedValueRollback>
 
 using namespace qbox::platform;
-using qbox::cardfile::CardFile;
 using qbox::cardfile::CardRecord;
 using qbox::ui::makeButton;
 using qbox::ui::makeControl;
@@ -34,10 +33,10 @@ namespace
 QPointer<Search> g_search;
 } // namespace
 
-Search* Search::ShowSearch(QWidget* owner)
+Search* Search::ShowSearch(qbox::CardSession& session, QWidget* owner)
 {
     if (!g_search)
-        g_search = new Search(owner);
+        g_search = new Search(session, owner);
     g_search->show();
     g_search->raise();
     g_search->activateWindow();
@@ -49,9 +48,10 @@ Search* Search::loaded()
     return g_search;
 }
 
-Search::Search(QWidget* owner)
+Search::Search(qbox::CardSession& session, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_session(session)
 {
     setObjectName(QStringLiteral("Search"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -155,9 +155,8 @@ void Search::findNext()
     }
 
     const QString searchFor = txtSearchFor->text();
-    const CardFile file(Module1::CurrentFile);
     int count = 0;
-    if (!qbox::skipOnFailure([&] { count = file.count(); }))
+    if (!qbox::skipOnFailure([&] { count = m_session.count(); }))
         failed();
     lblSearchIndicator->setText(QStringLiteral("Searching"));
 
@@ -172,7 +171,7 @@ void Search::findNext()
             // The file is opened and closed for each record, so nothing holds it while the
             // window events run.
             CardRecord card;
-            if (!qbox::skipOnFailure([&] { card = file.read(qint16(i)); })) {
+            if (!qbox::skipOnFailure([&] { card = m_session.read(qint16(i)); })) {
                 failed();
             } else if ((titles ? card.titleText() : card.text()).contains(searchFor, mode)) {
                 found = true;

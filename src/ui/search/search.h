@@ -7,6 +7,10 @@
 #include <QWidget>
 
 class AnimationControl;
+namespace qbox
+{
+class CardSession;
+}
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -18,7 +22,7 @@ class Search : public QWidget
     Q_OBJECT
 public:
     // The main window's "&Search": loads the window when it is not, and brings it up.
-    static Search* ShowSearch(QWidget* owner);
+    static Search* ShowSearch(qbox::CardSession& session, QWidget* owner);
     // The window while it is loaded; nullptr otherwise.
     static Search* loaded();
 
@@ -40,10 +44,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit Search(QWidget* owner);
+    Search(qbox::CardSession& session, QWidget* owner);
     void Form_Load();
     void findNext();
 
+    qbox::CardSession& m_session;
     bool m_searching = false;
     bool m_closeRequested = false; // closed while a search runs: it stops, then closes
 };

@@ -1,5 +1,6 @@
 #include "ui/startup/startup.h"
 
+#include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/module1.h"
 #include "app/password.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 using namespace qbox::platform;
@@ -24,6 +26,8 @@ namespace Module1
 
 namespace
 {
+// The open card file outlives the main window, so that a reload keeps it open.
+std::unique_ptr<qbox::CardSession> g_session;
 QPointer<qboxmain> g_mainWindow;
 QPointer<qboxIntro> g_splash;
 QPointer<qboxPWenter> g_passwordWindow;
@@ -54,6 +58,13 @@ template <class Window> void unload(QPointer<Window>& window)
 }
 } // namespace
 
+qbox::CardSession& cardSession()
+{
+    if (!g_session)
+        g_session = std::make_unique<qbox::CardSession>();
+    return *g_session;
+}
+
 qboxmain* mainWindow()
 {
     return g_mainWindow.data();
@@ -72,6 +83,7 @@ qboxPWenter* passwordWindow()
 void unloadMainWindowForTesting()
 {
     unload(g_mainWindow);
+    g_session.reset();
 }
 
 void unloadStartupWindowsForTesting()
@@ -87,7 +99,7 @@ void unloadStartupWindowsForTesting()
 qboxmain* LoadMainWindow()
 {
     if (!g_mainWindow || g_mainWindow->unloaded()) {
-        g_mainWindow = new qboxmain;
+        g_mainWindow = new qboxmain(cardSession());
         g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     g_mainWindow->Form_Load();
@@ -145,7 +157,8 @@ void EndProgram()
         g_endWhenLoaded = true;
         return;
     }
-    unload(g_mainWindow); // its lock on the card file goes with it
+    unload(g_mainWindow);
+    cardSession().releaseCardFile();
     QCoreApplication::quit();
 }
 

@@ -4,6 +4,10 @@
 #include <QString>
 
 class qboxmain;
+namespace qbox
+{
+class CardSession;
+}
 class qboxIntro;
 class qboxPWenter;
 
@@ -28,6 +32,9 @@ qboxmain* LoadMainWindow();
 // other command is cut short.
 qboxmain* ReloadMainWindow();
 
+// The open card file, which every main window loaded shows.
+qbox::CardSession& cardSession();
+
 // The main window, once loaded; nullptr before and after.
 qboxmain* mainWindow();
 
@@ -49,7 +56,7 @@ qboxPWenter* passwordWindow();
 // file is let go.
 void EndProgram();
 
-// Deletes the main window (tests).
+// Deletes the main window and forgets the open card file (tests).
 void unloadMainWindowForTesting();
 // Deletes the splash and the password window (tests).
 void unloadStartupWindowsForTesting();

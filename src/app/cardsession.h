@@ -1,0 +1,117 @@
+#pragma once
+// The open card file as one object: its path and its lock, the card on show, whether a
+// card is being added or a title edited, and the file operations the commands run on
+// it. The windows take the session; the main window adds the widget steps, the status
+// texts and the yields between them. It outlives a reload of the main window, so that
+// the open file stays open.
+
+#include "cardfile/cardfile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace qbox::cardfile
+{
+class CardFileLock;
+}
+
+namespace qbox
+{
+
+class CardSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CardSession(QObject* parent = nullptr);
+    ~CardSession() override;
+
+    // --- the open card file; empty when none is open
+    const QString& CurrentFile() const { return m_currentFile; }
+    bool isOpen() const { return !m_currentFile.isEmpty(); }
+    // Names the open file as it is, with no lock taken or dropped (the start, which names
+    // the default file before it locks it).
+    void setCurrentFile(const QString& path);
+
+    // The lock. A file about to be opened is locked first, as the pending lock; once it
+    // is the open one its lock replaces the old one (a file that fails to open drops it).
+    // False when another window, here or in another program, holds the file. A folder
+    // that takes no lock file gives a lock that holds nothing: the file can be shown, and
+    // every write into it is refused.
+    bool lockCardFile(const QString& path);
+    void keepLockedFile();
+    void dropPendingLock();
+    // Both locks go; the file stays named (a reloaded main window takes it again).
+    void releaseCardFile();
+
+    // The file commands, each once the new file is locked: the file opened becomes the
+    // open one with no card on show. create and saveAs make the file first and throw
+    // CardFileError, dropping the pending lock, when it cannot be made, leaving the open
+    // file as it was.
+    void open(const QString& path);
+    void create(const QString& path);
+    void saveAs(const QString& path);
+    // No file open, no lock, no card on show.
+    void close();
+
+    // --- the card on show: its record number, 0 when none (text typed into the empty
+    // boxes then has no record to be written over)
+    qint16 CurrentRecordNo() const { return m_currentRecordNo; }
+    void setCurrentRecordNo(qint16 recordNo);
+
+    // --- the card under edit: a new card being added (CardUnsaved alone) or a title
+    // under edit (both), whose record stays in the file until the edit ends
+    bool CardUnsaved() const { return m_cardUnsaved; }
+    bool EditingTitle() const { return m_editingTitle; }
+    bool titleEditUnderWay() const { return m_cardUnsaved && m_editingTitle; }
+    const QString& TitleBeforeEdit() const { return m_titleBeforeEdit; }
+    qint16 editedRecord() const { return m_editedRecord; }
+    void startNewCard();
+    // The card on show, whose title is this, goes under title edit.
+    void startTitleEdit(const QString& title);
+    // The card is stored or dropped: nothing is under edit.
+    void endEdit();
+
+    // --- reading the open file; each throws CardFileError as the file's own does
+    void touch() const;
+    qint16 count() const;
+    cardfile::CardRecord read(qint16 n) const;
+    void forEach(const std::function<void(qint16 n, const cardfile::CardRecord& record)>& visit) const;
+    void forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const;
+    bool isOldFormat() const;
+
+    // --- writing it: refused (CardFileError) unless this session holds its lock
+    // The card on show written back over its record; nothing while no stored card is on
+    // show or a card is under edit.
+    void writeBack(const cardfile::CardRecord& record);
+    // The card under edit stored in title order: a title edit replaces the card's record
+    // in the same replacement of the file. Returns the card's new record number.
+    qint16 store(const cardfile::CardRecord& record);
+    void remove(qint16 n, const std::function<void()>& afterEachRecord = {});
+    void convert(const QString& backupName, const std::function<void()>& afterBackup = {});
+
+signals:
+    void fileOpened(const QString& path);
+    void fileClosed();
+    void titlesChanged();
+    void recordShown(qint16 recordNo);
+    void editStateChanged();
+
+private:
+    cardfile::CardFile file() const;
+    cardfile::CardFile writableFile() const;
+    void setEditState(bool cardUnsaved, bool editingTitle);
+
+    QString m_currentFile;
+    qint16 m_currentRecordNo = 0;
+    bool m_cardUnsaved = false;
+    bool m_editingTitle = false;
+    QString m_titleBeforeEdit;
+    qint16 m_editedRecord = 0;
+    std::unique_ptr<cardfile::CardFileLock> m_lock;
+    std::unique_ptr<cardfile::CardFileLock> m_pendingLock;
+};
+
+} // namespace qbox
