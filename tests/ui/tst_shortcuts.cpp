@@ -11,6 +11,8 @@
 #include "ui/options/optionstab.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -69,7 +71,8 @@ private slots:
             {"Ctrl+F", "mnuSearch"},    {"Ctrl+P", "mnuPrintCurrentCard"},
             {"F1", "mnuHelpContents"},  {"Ins", "mnuAddCard"},
             {"Ctrl+1", "mnuPrevFile1"}, {"Ctrl+2", "mnuPrevFile2"},
-            {"Ctrl+3", "mnuPrevFile3"},
+            {"Ctrl+3", "mnuPrevFile3"}, {"Ctrl+S", "mnuSaveCard"},
+            {"F2", "mnuEditTitle"},
         };
         for (const auto& row : rows)
             for (const bool fromTheText : {false, true})
@@ -99,6 +102,8 @@ private slots:
         target->setFocus();
         if (command == "mnuNewFile" || command == "mnuOpenFile")
             fx.dialogs.cancel();
+        if (command == "mnuSaveCard")
+            fx.prompts.expect(No); // a stored card is on show: no duplicate of it
 
         auto* item = main->findChild<QAction*>(command);
         QVERIFY(item);
@@ -116,6 +121,52 @@ private slots:
             QCOMPARE(fx.dialogs.last().kind, QStringLiteral("help"));
         if (command == "mnuPrintCurrentCard")
             QTRY_VERIFY(readAll(fx.cardPath("printer.out")).contains("Banana"));
+        if (command == "mnuSaveCard")
+            QVERIFY(fx.prompts.last().text.contains(QLatin1String("Duplicate Card")));
+        if (command == "mnuEditTitle") {
+            QVERIFY(session().EditingTitle());
+            QCOMPARE(fx.panel(2), QStringLiteral("Editing Title"));
+        }
+    }
+
+    // Cut, Copy and Paste work on the card text from the list, as their menu items do; in
+    // a text box the box takes the keys itself, so they work on what is typed there.
+    void clipboardKeysWorkOnTheBoxTypedIn()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        for (const auto& [name, key] : {std::pair{"mnuCut", "Ctrl+X"}, {"mnuCopy", "Ctrl+C"},
+                                        {"mnuPaste", "Ctrl+V"}})
+            QCOMPARE(main->findChild<QAction*>(name)->shortcut(), QKeySequence(key));
+        fx.clickTitle(1);
+        QTextCursor cursor = main->txtComments->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        main->txtComments->setTextCursor(cursor);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("Note"));
+        main->ToolBarTimer_Timer();
+        CommandSpy spy(main);
+
+        main->List1->setFocus();
+        press(main->List1, "Ctrl+C");
+        QCOMPARE(clipboard->text(), QStringLiteral("Text"));
+        clipboard->setText(QStringLiteral("Note"));
+        press(main->List1, "Ctrl+V"); // over the selection, and written to the card at once
+        QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
+        QVERIFY(CardFile(session().CurrentFile()).read(2).text().startsWith("Note of Banana"));
+        QCOMPARE(spy.triggered(), (QStringList{"mnuCopy", "mnuPaste"}));
+
+        main->txtName->setFocus();
+        main->txtName->selectAll();
+        press(main->txtName, "Ctrl+C");
+        QCOMPARE(clipboard->text(), QStringLiteral("Banana"));
+        main->txtComments->setFocus();
+        main->txtComments->selectAll();
+        press(main->txtComments, "Ctrl+X");
+        QCOMPARE(main->txtComments->toPlainText(), QString());
+        QCOMPARE(clipboard->text(), QStringLiteral("Note of Banana\nsecond line"));
+        QCOMPARE(spy.triggered(), (QStringList{"mnuCopy", "mnuPaste"})); // the boxes' own
     }
 
     // Enter and Escape in the title box and Delete in the list do what they always did,

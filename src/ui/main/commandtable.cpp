@@ -34,7 +34,8 @@ struct Command {
     // The key that runs it from anywhere in the window, in portable text ("Ctrl+N"), or
     // nullptr. None takes a key a control of the window handles itself (Enter and Escape
     // in the title box, Delete in the list), which is why Add Card is Insert and not
-    // Ctrl+Enter.
+    // Ctrl+Enter. Cut, Copy and Paste keep their usual keys: a text box with the focus
+    // takes them for itself, so they work on the box being typed in.
     const char* shortcut;
     Place place;
     // A separator goes before the item: "" for a plain one, or the separator's own name.
@@ -79,19 +80,19 @@ const Command Commands[] = {
     {&M::mnuExit, "mnuExit", "E&xit", "Ctrl+Q", Place::File, "", true,
      0, nullptr, nullptr, &M::mnuExit_Click, Leave, Leave},
 
-    {&M::mnuCut, "mnuCut", "Cu&t", nullptr, Place::Edit, nullptr, false,
+    {&M::mnuCut, "mnuCut", "Cu&t", "Ctrl+X", Place::Edit, nullptr, false,
      9, "Cut", "Cut Selected Text", &M::mnuCut_Click, Leave, Leave},
-    {&M::mnuCopy, "mnuCopy", "&Copy", nullptr, Place::Edit, nullptr, false,
+    {&M::mnuCopy, "mnuCopy", "&Copy", "Ctrl+C", Place::Edit, nullptr, false,
      10, "Copy", "Copy Selected Text", &M::mnuCopy_Click, Leave, Leave},
-    {&M::mnuPaste, "mnuPaste", "&Paste", nullptr, Place::Edit, nullptr, false,
+    {&M::mnuPaste, "mnuPaste", "&Paste", "Ctrl+V", Place::Edit, nullptr, false,
      11, "Paste", "Paste Selected Text", &M::mnuPaste_Click, Leave, MenuOnly},
     {&M::mnuAddCard, "mnuAddCard", "&Add Card", "Ins", Place::Edit, "", false,
      4, "AddCard", "Add Card", &M::mnuAddCard_Click, Both, Both},
-    {&M::mnuSaveCard, "mnuSaveCard", "&Save Card", nullptr, Place::Edit, nullptr, false,
+    {&M::mnuSaveCard, "mnuSaveCard", "&Save Card", "Ctrl+S", Place::Edit, nullptr, false,
      8, "SaveCard", "Save Title Edit or New Card", &M::mnuSaveCard_Click, Both, Both},
     {&M::mnuDeleteCard, "mnuDeleteCard", "&Delete Card", nullptr, Place::Edit, nullptr, false,
      5, "DeleteCard", "Delete Current Card", &M::mnuDeleteCard_Click, Both, Both},
-    {&M::mnuEditTitle, "mnuEditTitle", "&Edit Title", nullptr, Place::Edit, nullptr, false,
+    {&M::mnuEditTitle, "mnuEditTitle", "&Edit Title", "F2", Place::Edit, nullptr, false,
      6, "EditTitle", "Edit Current Card Title", &M::mnuEditTitle_Click, Both, Both},
     {&M::mnuCancel, "mnuCancel", "Ca&ncel Save/Edit", nullptr, Place::Edit, "", false,
      7, "Cancel", "Cancel Title Edit or Add New Card", &M::mnuCancel_Click, Leave, Leave},
