@@ -48,7 +48,8 @@ std::optional<StoredHash> parse(const QString& stored)
     const int iterations = parts.at(1).toInt(&number);
     const auto salt = fromBase64(parts.at(2));
     const auto hash = fromBase64(parts.at(3));
-    if (!number || iterations < 1 || !salt || !hash || hash->size() != HashBytes)
+    if (!number || iterations < 1 || iterations > PasswordMaxIterations || !salt || !hash ||
+        hash->size() != HashBytes)
         return std::nullopt;
     return StoredHash{iterations, *salt, *hash};
 }

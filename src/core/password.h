@@ -22,14 +22,17 @@ inline const QString PasswordNotInUse = QStringLiteral("Not in use");
 
 // Iterations of new hashes; a stored hash keeps the count it was made with.
 inline constexpr int PasswordIterations = 200000;
+// The most a stored hash may ask for. A larger count would keep the password window
+// busy for minutes or hours, so such a stored text is taken as malformed.
+inline constexpr int PasswordMaxIterations = 25 * PasswordIterations;
 
 // The stored form of a password, with a fresh random salt: the same password gives
 // another text every time.
 QString EncodePassword(const QString& InputPassword);
 
 // True when the typed password is the one the stored form was made from (every character
-// counts, letter case included). A stored text that is not of the form above matches
-// nothing.
+// counts, letter case included). A stored text that is not of the form above, or whose
+// count of iterations is outside 1 to PasswordMaxIterations, matches nothing.
 bool PasswordMatches(const QString& stored, const QString& typed);
 
 } // namespace qbox::core

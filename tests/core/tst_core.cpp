@@ -14,6 +14,19 @@
 
 using namespace qbox::core;
 
+namespace
+{
+
+// The stored form of a password hash: pbkdf2-sha256$<iterations>$<salt>$<hash>.
+QString storedForm(int iterations, const QByteArray& salt, const QByteArray& hash)
+{
+    return QStringList{QStringLiteral("pbkdf2-sha256"), QString::number(iterations),
+                       QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64())}
+        .join(QLatin1Char('$'));
+}
+
+} // namespace
+
 class CoreTest : public QObject
 {
     Q_OBJECT
@@ -152,17 +165,16 @@ private slots:
     }
 
     // The stored form is standard PBKDF2-HMAC-SHA256: the published test vector of
-    // "password" and the salt "salt", one iteration, checks against it.
+    // "password" and the salt "salt", one iteration, checks against it; the same hash
+    // with only its last byte changed matches nothing.
     void passwordHashIsStandardPbkdf2()
     {
-        const QString vector =
-            QStringLiteral("pbkdf2-sha256$1$") +
-            QString::fromLatin1(QByteArray("salt").toBase64()) + QLatin1Char('$') +
-            QString::fromLatin1(QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837"
-                                                    "a86548c92ccc35480805987cb70be17b")
-                                    .toBase64());
-        QVERIFY(PasswordMatches(vector, QStringLiteral("password")));
-        QVERIFY(!PasswordMatches(vector, QStringLiteral("Password")));
+        QByteArray hash = QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837"
+                                              "a86548c92ccc35480805987cb70be17b");
+        QVERIFY(PasswordMatches(storedForm(1, "salt", hash), QStringLiteral("password")));
+        QVERIFY(!PasswordMatches(storedForm(1, "salt", hash), QStringLiteral("Password")));
+        hash.back() = char(hash.back() ^ 1);
+        QVERIFY(!PasswordMatches(storedForm(1, "salt", hash), QStringLiteral("password")));
     }
 
     void malformedStoredPasswordMatchesNothing_data()
@@ -179,6 +191,14 @@ private slots:
         QTest::newRow("not base64") << QStringLiteral("pbkdf2-sha256$1$") + salt + "$" + hash + "!";
         QTest::newRow("a part too many")
             << QStringLiteral("pbkdf2-sha256$1$") + salt + "$" + hash + "$";
+        // Counts that would keep the password window busy for minutes or hours: the first
+        // is the right hash of "password" for its count, so only the bound refuses it.
+        QVERIFY(5000001 > PasswordMaxIterations);
+        QTest::newRow("just too many iterations")
+            << storedForm(5000001, "salt",
+                          QByteArray::fromBase64("8sMXG7uE3XVZHDP00kCUIuMxFtlOxPc7iJXoHUKiezE="));
+        QTest::newRow("the most iterations a count can hold")
+            << QStringLiteral("pbkdf2-sha256$2147483647$") + salt + "$" + hash;
     }
     void malformedStoredPasswordMatchesNothing()
     {
