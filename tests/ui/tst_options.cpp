@@ -385,6 +385,31 @@ private slots:
         QCOMPARE(p.setting("SysTray"), QStringLiteral("False"));
     }
 
+    // The path in the entry's Exec line is one quoted argument, whatever it holds: a line
+    // break or tab written raw would end the line and make the rest of the path keys of
+    // the entry (Hidden=true would switch the helper off).
+    void autostartEntryQuotesAndEscapesThePath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "/home/a b/QboxSysTray.exe"
+                               << "\"/home/a b/QboxSysTray.exe\"";
+        QTest::newRow("special inside quotes") << "/x\"y`z$w\\v/h"
+                                               << "\"/x\\\\\"y\\\\`z\\\\$w\\\\\\\\v/h\"";
+        QTest::newRow("field code") << "/100%/h"
+                                    << "\"/100%%/h\"";
+        QTest::newRow("line break") << "/a\nHidden=true/h"
+                                    << "\"/a\\nHidden=true/h\"";
+        QTest::newRow("carriage return and tab") << "/a\rb\tc/h"
+                                                 << "\"/a\\rb\\tc/h\"";
+    }
+    void autostartEntryQuotesAndEscapesThePath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, exec);
+        QCOMPARE(TrayHelperControl::execArgument(path), exec);
+    }
+
     // Switched off with OK, the dialog goes at once: the helper's copy goes with it
     // rather than starting again at the next log-on.
     void trayHelperSwitchedOffByOkLeavesNoCopy()

@@ -20,25 +20,7 @@ using qbox::windowlink::TrayWindowTitle;
 
 namespace
 {
-
 const QString HelperFile = QStringLiteral("QboxSysTray.exe");
-
-// A path as one argument of a desktop entry's Exec line: quoted, with the characters
-// that are special inside quotes escaped, then the entry's own escapes applied.
-QString execArgument(const QString& path)
-{
-    QString quoted;
-    for (const QChar c : path) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-            c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 } // namespace
 
 TrayHelperControl::TrayHelperControl(QObject* parent) : QObject(parent)
@@ -54,6 +36,25 @@ TrayHelperControl::~TrayHelperControl()
 {
     if (DelSysTrayIcon->isActive())
         DelSysTrayIcon_Timer();
+}
+
+QString TrayHelperControl::execArgument(const QString& path)
+{
+    QString quoted;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    // The entry's own escapes, read before the quoting: a line break or tab written as
+    // it is would end the line, and the rest of the path would become keys of the entry.
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    quoted.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    quoted.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QString TrayHelperControl::startupFolder()

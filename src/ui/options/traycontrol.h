@@ -22,6 +22,9 @@ public:
     static QString startupFolder();
     // The desktop entry there that starts the helper's copy.
     static QString desktopEntryPath();
+    // A path as the one argument of a desktop entry's Exec line: quoted, the characters
+    // special inside quotes escaped, then the entry's own escapes applied.
+    static QString execArgument(const QString& path);
     // True while the helper's window is there.
     static bool helperRuns();
 
