@@ -97,8 +97,15 @@ void TrayHelper::makeTrayIcon()
 void TrayHelper::acceptConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Room for one line: what does not end within it is no message of ours.
+        socket->setReadBufferSize(MaxLineBytes);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessages(socket); });
+        m_connections.append(socket);
+        // Those who only look for the window connect and go at once; the oldest of many
+        // left open makes room for the newest.
+        if (m_connections.size() > MaxConnections)
+            drop(m_connections.front());
         readMessages(socket);
     }
 }
@@ -107,9 +114,20 @@ void TrayHelper::readMessages(QLocalSocket* socket)
 {
     // A connect alone is someone looking for the window; only the close message acts.
     while (socket->canReadLine()) {
-        if (socket->readLine() == closeMessage())
+        if (socket->readLine(MaxLineBytes + 1) == closeMessage())
             m_window->close();
     }
+    if (socket->bytesAvailable() >= MaxLineBytes)
+        drop(socket);
+}
+
+void TrayHelper::drop(QLocalSocket* socket)
+{
+    if (!m_connections.removeOne(socket))
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }
 
 void TrayHelper::quit()

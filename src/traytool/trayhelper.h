@@ -5,6 +5,7 @@
 // helper stays in sight and can be closed.
 
 #include <QIcon>
+#include <QList>
 #include <QLockFile>
 #include <QObject>
 
@@ -32,6 +33,10 @@ public:
     // Quillbox's icon, a card with a quill, drawn at the sizes trays ask for.
     static QIcon drawIcon();
 
+    // The longest line a connection may send, and the most connections kept at once.
+    static constexpr qint64 MaxLineBytes = 4096;
+    static constexpr int MaxConnections = 16;
+
     // Takes the icon and the window down and reports finished().
     void quit();
 
@@ -47,9 +52,12 @@ private:
     void makeTrayIcon();
     void acceptConnections();
     void readMessages(QLocalSocket* socket);
+    // Closes a connection and forgets it.
+    void drop(QLocalSocket* socket);
 
     QLockFile m_lock; // held while this copy runs
     QLocalServer* m_server = nullptr;
+    QList<QLocalSocket*> m_connections;
     QWidget* m_window = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QMenu* m_menu = nullptr;

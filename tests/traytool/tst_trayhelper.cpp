@@ -2,13 +2,17 @@
 // with its socket, is driven from the Properties dialog's tests.
 
 #include "doubles/testmain.h"
-#include "traytool/trayhelper.h"
 #include "platform/windowlink.h"
+#include "traytool/trayhelper.h"
 
 #include <QAction>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+
+#include <memory>
+#include <vector>
 
 using namespace qbox::windowlink;
 
@@ -44,6 +48,40 @@ private slots:
         helper.window()->show();
         helper.window()->close();
         QCOMPARE(finished.count(), 1);
+    }
+
+    // What the socket keeps is bounded: a line that does not end within the bound, and the
+    // oldest of too many connections left open, are dropped; a close message still acts.
+    void longLinesAndIdleConnectionsAreDropped()
+    {
+        TrayHelper helper;
+        QVERIFY(helper.start());
+        QSignalSpy finished(&helper, &TrayHelper::finished);
+        auto connectNew = [] {
+            auto socket = std::make_unique<QLocalSocket>();
+            socket->connectToServer(socketName(TrayWindowTitle));
+            return socket;
+        };
+
+        const auto flood = connectNew();
+        QVERIFY(flood->waitForConnected());
+        flood->write(QByteArray(TrayHelper::MaxLineBytes * 16, 'x'));
+        QTRY_COMPARE(flood->state(), QLocalSocket::UnconnectedState);
+
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int i = 0; i <= TrayHelper::MaxConnections; ++i) {
+            idle.push_back(connectNew());
+            QVERIFY(idle.back()->waitForConnected());
+            QTest::qWait(1); // the helper takes them one by one, in order
+        }
+        QTRY_COMPARE(idle.front()->state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(idle.at(1)->state(), QLocalSocket::ConnectedState);
+        QCOMPARE(finished.count(), 0);
+
+        const auto closer = connectNew();
+        QVERIFY(closer->waitForConnected());
+        closer->write(closeMessage());
+        QTRY_COMPARE(finished.count(), 1);
     }
 };
 
