@@ -6,14 +6,41 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <variant>
 
 namespace
 {
 
-void describeTo(QCommandLineParser& parser)
+// The options the toolkit takes for itself (-platform offscreen, -style fusion, ...): known
+// here, so that the command line is checked whole before a display is needed.
+void addToolkitOptions(QCommandLineParser& parser)
 {
+    for (const char* withValue :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name",
+          "visual", "style", "stylesheet", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(withValue));
+        option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* flag : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+        QCommandLineOption option(QString::fromLatin1(flag));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// The card file named on the command line (empty for none), or the exit code when the
+// program ends here: --help and --version are answered and a wrong command line is
+// refused in a terminal that has no display.
+std::variant<QString, int> fileToOpen(int argc, char* argv[])
+{
+    QCoreApplication info(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillbox"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QBOX_VERSION));
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Quillbox, the card file manager: cards of a title and a text, kept in "
                        "title order."));
@@ -23,40 +50,29 @@ void describeTo(QCommandLineParser& parser)
         QStringLiteral("FILE"),
         QStringLiteral("The card file to open instead of the default file."),
         QStringLiteral("[FILE]"));
-}
-
-// --help and --version answer in a terminal that has no display; anything else waits
-// for the application, which takes its own options (-platform ...) off first.
-void answerInformationOptions(int argc, char* argv[])
-{
-    QCoreApplication info(argc, argv);
-    QCommandLineParser parser;
-    describeTo(parser);
-    if (parser.parse(QCoreApplication::arguments()) &&
-        (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))))
-        parser.process(info); // prints and ends the program
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    answerInformationOptions(argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("quillbox"));
-    QCommandLineParser parser;
-    describeTo(parser);
-    parser.process(app);
+    addToolkitOptions(parser);
+    parser.process(info); // answers --help and --version, refuses a wrong option: all end here
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         std::fputs("quillbox: one card file at most\n", stderr);
         return 2;
     }
     // The program works in its own folder, so a path given relative to ours is made whole first.
-    const QString file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
+    return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::variant<QString, int> file = fileToOpen(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&file))
+        return *exitCode;
+    QApplication app(argc, argv); // keeps the name and version given above
+    QApplication::setDesktopFileName(QStringLiteral("quillbox"));
 
     qbox::dialer::plugInModemPage();
-    if (!Module1::Main(file))
+    if (!Module1::Main(std::get<QString>(file)))
         return 0;
     return QApplication::exec();
 }

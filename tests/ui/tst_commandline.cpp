@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -22,9 +23,15 @@ struct Run {
     QString err;
 };
 
-Run runToEnd(const QStringList& arguments)
+Run runToEnd(const QStringList& arguments, bool display = true)
 {
     QProcess process;
+    if (!display) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+    }
     process.start(Program, arguments);
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -48,21 +55,35 @@ class CommandLineTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The command line is answered, or refused, the same with a display and without one;
+    // the toolkit's own options stay the toolkit's.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<bool>("display");
+        QTest::newRow("with a display") << true;
+        QTest::newRow("without a display") << false;
+    }
     void helpAndVersion()
     {
-        const Run version = runToEnd({QStringLiteral("--version")});
+        QFETCH(bool, display);
+        const Run version = runToEnd({QStringLiteral("--version")}, display);
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out.trimmed(), QStringLiteral("Quillbox " QBOX_VERSION));
 
-        const Run help = runToEnd({QStringLiteral("--help")});
+        const Run help = runToEnd({QStringLiteral("--help")}, display);
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(help.out.contains(QStringLiteral("[FILE]")), qPrintable(help.out));
         QVERIFY(help.out.contains(QStringLiteral("--version")));
+        QVERIFY(!help.out.contains(QStringLiteral("platform")));
 
-        const Run two = runToEnd({QStringLiteral("a.qbox"), QStringLiteral("b.qbox")});
+        const Run two = runToEnd({QStringLiteral("a.qbox"), QStringLiteral("-platform"),
+                                  QStringLiteral("offscreen"), QStringLiteral("b.qbox")},
+                                 display);
         QCOMPARE(two.exitCode, 2);
         QVERIFY(two.err.contains(QStringLiteral("one card file at most")));
-        QCOMPARE(runToEnd({QStringLiteral("--no-such-option")}).exitCode, 1);
+        const Run wrong = runToEnd({QStringLiteral("--no-such-option")}, display);
+        QCOMPARE(wrong.exitCode, 1);
+        QVERIFY2(wrong.err.contains(QStringLiteral("no-such-option")), qPrintable(wrong.err));
     }
 
     // The program works in its own folder: a relative path still names the file beside
