@@ -3,12 +3,14 @@
 
 #include "import/import.h"
 
+#include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "cardfile/cardfilelock.h"
 #include "core/cardfileimport.h"
+#include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
 #include "platform/qtprompts.h"
@@ -86,6 +88,7 @@ void StartImport()
     dialog.Flags = cdl::HideReadOnly;
     dialog.DialogTitle = QStringLiteral("Select File to Import");
     dialog.FileName.clear();
+    dialog.InitDir = documentsFolder(Module1::cardSession().CurrentFile());
     dialog.CancelError = true;
     if (!qbox::unlessCancelled([&] { dialog.ShowOpen(); }) || dialog.FileName.isEmpty())
         return;
@@ -325,6 +328,8 @@ void Import::OpenSaveAs()
     CommonDialog1.Filter = QStringLiteral("All files (*.*)|*.*");
     CommonDialog1.Flags = cdl::OverwritePrompt | cdl::HideReadOnly;
     CommonDialog1.FileName = QStringLiteral("*.qbox");
+    CommonDialog1.DefaultExt = QStringLiteral("qbox");
+    CommonDialog1.InitDir = documentsFolder(Module1::cardSession().CurrentFile());
     const bool chosen = qbox::unlessCancelled([&] { CommonDialog1.ShowSave(); }) &&
                         !CommonDialog1.FileName.isEmpty();
     if (chosen) {

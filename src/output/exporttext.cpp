@@ -3,11 +3,10 @@
 #include "app/cardsession.h"
 #include "cardfile/cardfile.h"
 #include "core/outputlayout.h"
+#include "platform/documentsfolder.h"
 #include "platform/prompts.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
-
-#include <QDir>
 
 using namespace qbox::platform;
 using qbox::cardfile::CardRecord;
@@ -40,9 +39,12 @@ void exportCardFile(qboxmain& main)
             showCardStatus(main, count);
             return;
         }
-        // The name is taken as typed: a folder or an extension in it is not interpreted.
+        // Into the folder of the user's files. The name is taken as typed: a folder or an
+        // extension in it is not interpreted.
+        const QString folder = documentsFolder(session.CurrentFile());
         const QString output =
-            QDir::currentPath() + QLatin1Char('/') + answer + QStringLiteral(".txt");
+            (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + answer +
+            QStringLiteral(".txt");
         QByteArray text;
         text.reserve(qsizetype(count) * (cardfile::RecordLength + 6));
         session.forEach(

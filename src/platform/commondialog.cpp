@@ -1,5 +1,8 @@
 #include "commondialog.h"
+#include "documentsfolder.h"
 #include "qtdialogs.h"
+
+#include <QFileInfo>
 
 namespace qbox::platform
 {
@@ -9,19 +12,29 @@ namespace
 
 DialogProvider* g_replacement = nullptr;
 
-// Runs one dialog; a cancel puts every property back as it was before the dialog,
-// whatever the provider did meanwhile, and raises the cancel error when asked to.
-template <typename Show> void runDialog(CommonDialog& dialog, Show show)
+// Runs one dialog and says whether it was answered. A cancel puts every property back as
+// it was before the dialog, whatever the provider did meanwhile, and raises the cancel
+// error when asked to.
+template <typename Show> bool runDialog(CommonDialog& dialog, Show show)
 {
     const CommonDialog before = dialog;
     if (show(dialogProvider()))
-        return;
+        return true;
     dialog = before;
     if (dialog.CancelError)
         throw DialogCancelled();
+    return false;
 }
 
 } // namespace
+
+QString withDefaultExtension(const QString& path, const QString& extension)
+{
+    if (extension.isEmpty() || path.isEmpty() ||
+        QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
 
 DialogProvider& dialogProvider()
 {
@@ -36,12 +49,16 @@ void setDialogProvider(DialogProvider* replacement)
 
 void CommonDialog::ShowOpen()
 {
-    runDialog(*this, [this](DialogProvider& p) { return p.open(*this); });
+    if (runDialog(*this, [this](DialogProvider& p) { return p.open(*this); }))
+        rememberDocumentsFolder(FileName);
 }
 
 void CommonDialog::ShowSave()
 {
-    runDialog(*this, [this](DialogProvider& p) { return p.save(*this); });
+    if (!runDialog(*this, [this](DialogProvider& p) { return p.save(*this); }))
+        return;
+    FileName = withDefaultExtension(FileName, DefaultExt);
+    rememberDocumentsFolder(FileName);
 }
 
 void CommonDialog::ShowColor()

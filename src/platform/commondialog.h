@@ -45,6 +45,9 @@ public:
 };
 
 DialogProvider& dialogProvider();
+
+// The path with ".extension" added when its file name holds no dot at all.
+QString withDefaultExtension(const QString& path, const QString& extension);
 void setDialogProvider(DialogProvider* replacement); // nullptr restores Qt's dialogs; not owned
 
 class CommonDialog
@@ -55,7 +58,8 @@ public:
     int Flags = 0;
     QString FileName;
     QString InitDir;
-    quint32 Color = 0; // 32-bit colour value, red in the low byte
+    QString DefaultExt; // save: added, after a dot, to a name typed without one
+    quint32 Color = 0;  // 32-bit colour value, red in the low byte
     QString FontName;
     bool FontBold = false;
     bool FontItalic = false;
@@ -66,7 +70,9 @@ public:
     bool CancelError = false;
 
     // Each shows its dialog through the provider. A cancel raises DialogCancelled when
-    // CancelError is on and otherwise leaves the properties as they were.
+    // CancelError is on and otherwise leaves the properties as they were. A file chosen
+    // in ShowOpen or ShowSave leaves its folder as the one the user's files are asked for
+    // in next (documentsFolder()).
     void ShowOpen();
     void ShowSave();
     void ShowColor();

@@ -1,5 +1,6 @@
 #include "qtdialogs.h"
 #include "colorvalue.h"
+#include "documentsfolder.h"
 #include "programfolder.h"
 
 #include <QApplication>
@@ -120,7 +121,8 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The named file need not exist, in either dialog.
     fileDialog.setFileMode(QFileDialog::AnyFile);
-    fileDialog.setDefaultSuffix(QString());
+    // Added by the dialog itself, so that it asks about replacing the file of that name.
+    fileDialog.setDefaultSuffix(save ? dialog.DefaultExt : QString());
     fileDialog.setOption(QFileDialog::DontConfirmOverwrite,
                          !(save && (dialog.Flags & cdl::OverwritePrompt)));
     // Names are matched as on the system the filters were written for: "*.gif"
@@ -139,7 +141,7 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
         dialog.FileName.contains(QLatin1Char('/')) && named.absoluteDir().exists())
         directory = named.absolutePath();
     if (directory.isEmpty())
-        directory = QDir::currentPath();
+        directory = documentsFolder(QString());
     fileDialog.setDirectory(directory);
     if (hasWildcards(named.fileName()))
         applyNamePattern(fileDialog, filters, named.fileName());

@@ -118,8 +118,9 @@ private slots:
         QCOMPARE(import->Timer1->interval(), 500);
         QVERIFY(import->Timer1->isActive());
 
+        // A name typed without an extension gets the card files' own.
         const QString target = fx.cardPath("five.qbox");
-        fx.dialogs.chooseFile(target);
+        fx.dialogs.chooseFile(fx.cardPath("five"));
         fx.run(import, QStringLiteral("5"));
 
         const auto count = fx.prompts.last();
@@ -137,6 +138,8 @@ private slots:
         QCOMPARE(save.Flags, 6);
         QCOMPARE(save.FileName, QStringLiteral("*.qbox"));
         QVERIFY(save.CancelError);
+        // No card file is open: the save starts where the imported file was chosen.
+        QCOMPARE(save.InitDir, fx.cardDir());
 
         const QList<CardRecord> records = recordsOf(target);
         QCOMPARE(records.size(), 5);

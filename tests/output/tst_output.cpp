@@ -107,7 +107,7 @@ private slots:
         fx.prompts.expect(OK);
         fx.trigger(main->mnuExport);
 
-        const QString output = fx.appDir() + "/" + written;
+        const QString output = fx.cardDir() + "/" + written;
         QCOMPARE(readAll(output),
                  Title1 + CrLf + Text1 + CrLf + CrLf + Title2 + CrLf + Text2 + CrLf + CrLf);
         const auto& asked = fx.prompts.prompts();
@@ -134,7 +134,7 @@ private slots:
         fx.prompts.expectInput("cards");
         fx.prompts.expect(OK);
         fx.trigger(main->mnuExport);
-        QCOMPARE(readAll(fx.appDir() + "/cards.txt"), QByteArray());
+        QCOMPARE(readAll(fx.cardDir() + "/cards.txt"), QByteArray());
         QCOMPARE(fx.panel(2), QString()); // no card on show
     }
 
@@ -155,7 +155,7 @@ private slots:
         fx.trigger(main->mnuExport);
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.panel(2), cardOnShow ? QStringLiteral("Viewing  1 of  2") : QString());
-        QCOMPARE(folderEntries(fx.appDir()).filter(".txt"), QStringList());
+        QCOMPARE(folderEntries(fx.cardDir()).filter(".txt"), QStringList());
     }
 
     void failedExportKeepsTheEarlierFile_data()
@@ -171,9 +171,9 @@ private slots:
         QFETCH(bool, diskFull);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
-        const QString earlier = fx.appDir() + "/cards.txt";
+        const QString earlier = fx.cardDir() + "/cards.txt";
         writeAll(earlier, "an earlier export");
-        const QStringList before = folderEntries(fx.appDir());
+        const QStringList before = folderEntries(fx.cardDir());
 
         FullDisk fullDisk;
         InstalledOps installed(diskFull ? &fullDisk : nullptr);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(fx.prompts.last().style, int(Information));
         QCOMPARE(fx.panel(2), QStringLiteral("Exporting"));
         QCOMPARE(readAll(earlier), QByteArray("an earlier export"));
-        QCOMPARE(folderEntries(fx.appDir()), before); // no temporary left behind
+        QCOMPARE(folderEntries(fx.cardDir()), before); // no temporary left behind
     }
 
     // --- printing

@@ -8,6 +8,7 @@
 #include "platform/colorvalue.h"
 #include "platform/commondialog.h"
 #include "platform/devices.h"
+#include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/osversion.h"
 #include "platform/programfolder.h"
@@ -698,6 +699,134 @@ private slots:
         QCOMPARE(dialog.FontName, QStringLiteral("Arial"));
         QCOMPARE(dialog.FontSize, 12.0);
         QCOMPARE(DialogCancelled::Number, 32755);
+    }
+
+    // --- the folder of the user's files ---
+
+    // Each place is "" (none), "made" (an existing folder), "missing" (a folder that is not
+    // there) or "program" (the program's own folder).
+    void documentsFolderIsTheFirstUsablePlace_data()
+    {
+        QTest::addColumn<QString>("openFile");
+        QTest::addColumn<QString>("lastUsed");
+        QTest::addColumn<bool>("documents");
+        QTest::addColumn<QString>("expected"); // "open", "last", "documents" or "home"
+        QTest::newRow("the open file's folder first") << "made"
+                                                      << "made" << true << "open";
+        QTest::newRow("then the one last used") << ""
+                                                << "made" << true << "last";
+        QTest::newRow("then Documents") << ""
+                                        << "" << true << "documents";
+        QTest::newRow("then HOME") << ""
+                                   << "" << false << "home";
+        QTest::newRow("folders that are gone are passed over") << "missing"
+                                                               << "missing" << false << "home";
+        QTest::newRow("never the program's folder, for the open file") << "program"
+                                                                       << "made" << true << "last";
+        QTest::newRow("never the program's folder, as the one last used")
+            << ""
+            << "program" << true << "documents";
+    }
+    void documentsFolderIsTheFirstUsablePlace()
+    {
+        QFETCH(QString, openFile);
+        QFETCH(QString, lastUsed);
+        QFETCH(bool, documents);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        dir.mkpath(QStringLiteral("program"));
+        dir.mkpath(QStringLiteral("open"));
+        dir.mkpath(QStringLiteral("last"));
+        setExecutableFolderForTesting(dir.filePath(QStringLiteral("program")));
+        const QString documentsPath = QDir::home().filePath(QStringLiteral("Documents"));
+        if (documents)
+            QDir().mkpath(documentsPath);
+        const auto place = [&](const QString& kind, const QString& own) -> QString {
+            if (kind == QLatin1String("made"))
+                return dir.filePath(own);
+            if (kind == QLatin1String("missing"))
+                return dir.filePath(QStringLiteral("gone/") + own);
+            if (kind == QLatin1String("program"))
+                return dir.filePath(QStringLiteral("program"));
+            return {};
+        };
+        const QString open = place(openFile, QStringLiteral("open"));
+        if (!lastUsed.isEmpty())
+            saveSetting(App, QStringLiteral("qboxFolders"), QStringLiteral("LastUsed"),
+                        place(lastUsed, QStringLiteral("last")));
+
+        const QString found =
+            documentsFolder(open.isEmpty() ? QString() : open + QStringLiteral("/home.qbox"));
+        setExecutableFolderForTesting(QString());
+        QDir(documentsPath).removeRecursively();
+        const QString wanted = expected == QLatin1String("open")        ? dir.filePath("open")
+                               : expected == QLatin1String("last")      ? dir.filePath("last")
+                               : expected == QLatin1String("documents") ? documentsPath
+                                                                        : QDir::homePath();
+        QCOMPARE(found, wanted);
+    }
+
+    void fileDialogsRememberTheFolderChosen()
+    {
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        dir.mkpath(QStringLiteral("first"));
+        dir.mkpath(QStringLiteral("second"));
+        ScriptedDialogs dialogs;
+        CommonDialog dialog;
+        dialogs.chooseFile(dir.filePath(QStringLiteral("first/old.crd")));
+        dialog.ShowOpen();
+        QCOMPARE(documentsFolder(QString()), dir.filePath(QStringLiteral("first")));
+        dialogs.chooseFile(dir.filePath(QStringLiteral("second/new.qbox")));
+        dialog.ShowSave();
+        QCOMPARE(documentsFolder(QString()), dir.filePath(QStringLiteral("second")));
+        // A cancel keeps the folder as it was.
+        dialog.FileName = dir.filePath(QStringLiteral("first/old.crd"));
+        dialogs.cancel();
+        dialog.ShowOpen();
+        QCOMPARE(documentsFolder(QString()), dir.filePath(QStringLiteral("second")));
+        // The one kept outlives the program.
+        QCOMPARE(getSetting(App, QStringLiteral("qboxFolders"), QStringLiteral("LastUsed")),
+                 dir.filePath(QStringLiteral("second")));
+    }
+
+    void saveAddsTheDefaultExtensionToANameWithout_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("defaultExt");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "/cards/home"
+                                      << "qbox"
+                                      << "/cards/home.qbox";
+        QTest::newRow("an extension of its own") << "/cards/home.txt"
+                                                 << "qbox"
+                                                 << "/cards/home.txt";
+        QTest::newRow("a dot in the folder only") << "/cards.d/home"
+                                                  << "qbox"
+                                                  << "/cards.d/home.qbox";
+        QTest::newRow("a name ending in a dot") << "/cards/home."
+                                                << "qbox"
+                                                << "/cards/home.";
+        QTest::newRow("no default extension") << "/cards/home"
+                                              << ""
+                                              << "/cards/home";
+    }
+    void saveAddsTheDefaultExtensionToANameWithout()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, defaultExt);
+        QFETCH(QString, saved);
+        ScriptedDialogs dialogs;
+        CommonDialog dialog;
+        dialog.DefaultExt = defaultExt;
+        dialogs.chooseFile(typed);
+        dialog.ShowSave();
+        QCOMPARE(dialog.FileName, saved);
+        // An open dialog takes the name as it is.
+        dialogs.chooseFile(typed);
+        dialog.ShowOpen();
+        QCOMPARE(dialog.FileName, typed);
     }
 
     void helpIsRecordedWithoutAnAnswer()

@@ -5,6 +5,7 @@
 #include "doubles/testmain.h"
 #include "platform/colorvalue.h"
 #include "platform/commondialog.h"
+#include "platform/documentsfolder.h"
 #include "platform/programfolder.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtprompts.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -298,7 +300,10 @@ private slots:
         QCOMPARE(saveDialog.acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(!saveDialog.testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(saveDialog.defaultSuffix(), QString());
-        QCOMPARE(saveDialog.directory().absolutePath(), QDir::currentPath());
+        // No InitDir and no folder in FileName: the folder of the user's files, not the
+        // working directory (the program's folder).
+        QCOMPARE(saveDialog.directory().absolutePath(), documentsFolder(QString()));
+        QVERIFY(saveDialog.directory().absolutePath() != QDir::currentPath());
         auto* nameEdit = saveDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(nameEdit);
         QCOMPARE(nameEdit->text(), QStringLiteral("*.qbox"));
@@ -356,6 +361,35 @@ private slots:
         dialog.ShowOpen(); // the named file need not exist
         QCOMPARE(title, QStringLiteral("Select File to Open"));
         QCOMPARE(dialog.FileName, QDir(dir.path()).absoluteFilePath(QStringLiteral("new cards")));
+    }
+
+    // The extension is added before the dialog looks for a file of that name, so that it
+    // asks before replacing "cards.qbox" when "cards" is typed.
+    void saveAddsTheExtensionBeforeAskingToReplace()
+    {
+        QTemporaryDir dir;
+        touch(dir.filePath(QStringLiteral("cards.qbox")));
+        CommonDialog dialog;
+        dialog.Filter = QStringLiteral("All files (*.*)|*.*");
+        dialog.Flags = cdl::HideReadOnly | cdl::OverwritePrompt;
+        dialog.DefaultExt = QStringLiteral("qbox");
+        dialog.InitDir = dir.path();
+        dialog.CancelError = true;
+        QString asked;
+        std::unique_ptr<QTimer> answer;
+        auto hook = whenShown<QFileDialog>([&](QFileDialog* fileDialog) {
+            auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(QStringLiteral("cards"));
+            answer = whenShown<QMessageBox>([&](QMessageBox* box) {
+                asked = box->text();
+                box->button(QMessageBox::Yes)->click();
+            });
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        dialog.ShowSave();
+        QVERIFY2(asked.contains(QStringLiteral("cards.qbox")), qPrintable(asked));
+        QCOMPARE(dialog.FileName, QDir(dir.path()).absoluteFilePath(QStringLiteral("cards.qbox")));
     }
 
     // A name holding wildcards filters the list and is never the answer; the dialog

@@ -6,9 +6,14 @@
 #include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/titlelist.h"
+#include "ui/options/backgroundpage.h"
+#include "ui/options/clicklabel.h"
+#include "ui/options/generalpage.h"
+#include "ui/options/optionstab.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace qbox::test;
 using namespace qbox::platform;
@@ -52,9 +57,9 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        // A typed name without extension is taken as it is.
-        const QString path = fx.cardPath("cards");
-        fx.dialogs.chooseFile(path);
+        // A typed name without extension gets the card files' own.
+        const QString path = fx.cardPath("cards.qbox");
+        fx.dialogs.chooseFile(fx.cardPath("cards"));
         fx.trigger(main->mnuNewFile);
         const auto shown = fx.dialogs.last();
         QCOMPARE(shown.kind, QStringLiteral("save"));
@@ -65,6 +70,7 @@ private slots:
         QVERIFY(shown.CancelError);
         QCOMPARE(session().CurrentFile(), path);
         QVERIFY(QFile::exists(path));
+        QVERIFY(!QFile::exists(fx.cardPath("cards")));
         QCOMPARE(fx.panel(1), path);
         QCOMPARE(fx.panel(2), QStringLiteral("0 Cards"));
         QVERIFY(main->mnuClose->isEnabled());
@@ -116,7 +122,6 @@ private slots:
         QCOMPARE(shown.Filter, OpenFilter);
         QCOMPARE(shown.Flags, 4);
         QCOMPARE(shown.FileName, QString());
-        QCOMPARE(shown.InitDir, fx.appDir());
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.listedTitles(),
                  (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
@@ -125,6 +130,68 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fx.panel(2), QStringLiteral(" 3 Cards"), 2500);
         QCOMPARE(fx.setting("PrevFile1"), path);
         QVERIFY(main->mnuClose->isEnabled());
+    }
+
+    // Every file dialog starts where the user's files are, and never in the program's folder:
+    // the open card file's folder, else the folder last chosen, else Documents.
+    void fileDialogsStartInTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("a card file open") << "open";
+        QTest::newRow("a folder chosen before") << "chosen";
+        QTest::newRow("neither") << "neither";
+    }
+    void fileDialogsStartInTheUsersFolder()
+    {
+        QFETCH(QString, situation);
+        const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+        QDir().mkpath(documents);
+        const auto removeDocuments = qScopeGuard([&] { QDir(documents).removeRecursively(); });
+        MainWindowFixture fx;
+        QTemporaryDir chosenBefore;
+        QString expected = documents;
+        qboxmain* main = nullptr;
+        if (situation == QLatin1String("open")) {
+            main = fx.startWith("home.qbox", Fruit);
+            expected = fx.cardDir();
+        } else {
+            main = fx.start();
+            if (situation == QLatin1String("chosen")) {
+                fx.dialogs.chooseFile(QDir(chosenBefore.path()).filePath("home.qbox"));
+                fx.trigger(main->mnuOpenFile);
+                fx.trigger(main->mnuClose);
+                expected = chosenBefore.path();
+            }
+        }
+        fx.dialogs.clear();
+
+        // Each dialog is cancelled, which leaves the folder as it was.
+        const QList<QAction*> commands{main->mnuNewFile, main->mnuOpenFile, main->mnuImport,
+                                       main->mnuSaveAs};
+        for (QAction* command : commands) {
+            if (!command->isEnabled())
+                continue;
+            fx.dialogs.cancel();
+            fx.trigger(command);
+        }
+        OptionsTab* options = fx.openProperties();
+        QVERIFY(options);
+        const auto* background =
+            static_cast<BackgroundPage*>(options->page(OptionsTab::Background));
+        const std::pair<int, QWidget*> choices[] = {
+            {OptionsTab::General, options->generalPage()->lblDefaultFile},
+            {OptionsTab::Background, background->Image2}};
+        for (const auto& [tab, choice] : choices) {
+            options->tbsOptions->setCurrentIndex(tab);
+            fx.dialogs.cancel();
+            QTest::mouseClick(choice, Qt::LeftButton);
+        }
+        delete options;
+
+        QCOMPARE(fx.dialogs.shown().size(), situation == QLatin1String("open") ? 6 : 5);
+        for (const ScriptedDialogs::Shown& shown : fx.dialogs.shown())
+            QVERIFY2(shown.InitDir == expected,
+                     qPrintable(shown.DialogTitle + QStringLiteral(" starts in ") + shown.InitDir));
     }
 
     void openAMissingFileCreatesIt()
@@ -204,7 +271,7 @@ private slots:
         const QString first = session().CurrentFile();
         const QByteArray original = readAll(first);
         const QString copy = fx.cardPath("copy.qbox");
-        fx.dialogs.chooseFile(copy);
+        fx.dialogs.chooseFile(fx.cardPath("copy")); // the extension is added
         fx.trigger(main->mnuSaveAs);
         QCOMPARE(fx.dialogs.last().DialogTitle, QStringLiteral("Save File as"));
         QCOMPARE(fx.dialogs.last().Flags, 6);

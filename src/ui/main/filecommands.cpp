@@ -6,6 +6,7 @@
 #include "app/cardsession.h"
 #include "app/failures.h"
 #include "app/module1.h"
+#include "platform/documentsfolder.h"
 #include "platform/prompts.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
@@ -29,13 +30,16 @@ bool holdsNonBlank(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c != QLatin1Char(' '); });
 }
 
-// Asks for a card file to write; returns false when the user cancelled.
-bool askForSavePath(CommonDialog& dialog, const QString& title)
+// Asks for a card file to write; returns false when the user cancelled. A name typed
+// without an extension gets the card files' own.
+bool askForSavePath(CommonDialog& dialog, const QString& title, const QString& openFile)
 {
     dialog.CancelError = true;
     dialog.Filter = SaveFilter;
     dialog.Flags = cdl::OverwritePrompt | cdl::HideReadOnly;
     dialog.FileName = QStringLiteral("*.qbox");
+    dialog.DefaultExt = QStringLiteral("qbox");
+    dialog.InitDir = documentsFolder(openFile);
     dialog.DialogTitle = title;
     return qbox::unlessCancelled([&] { dialog.ShowSave(); }) && !dialog.FileName.isEmpty();
 }
@@ -61,7 +65,7 @@ void qboxmain::mnuNewFile_Click()
 
 void qboxmain::CreateNewFile()
 {
-    if (!askForSavePath(CommonDialog1, QStringLiteral("Creating New Card File")))
+    if (!askForSavePath(CommonDialog1, QStringLiteral("Creating New Card File"), m_session.CurrentFile()))
         return;
     if (!endTitleEditFirst())
         return;
@@ -88,7 +92,7 @@ void qboxmain::mnuOpenFile_Click()
     CommonDialog1.DialogTitle = QStringLiteral("Select File to Open");
     CommonDialog1.Flags = cdl::HideReadOnly;
     CommonDialog1.FileName.clear();
-    CommonDialog1.InitDir = AppPath;
+    CommonDialog1.InitDir = documentsFolder(m_session.CurrentFile());
     if (!qbox::unlessCancelled([&] { CommonDialog1.ShowOpen(); }))
         return;
     if (CommonDialog1.FileName.isEmpty())
@@ -136,7 +140,7 @@ void qboxmain::mnuClose_Click()
 
 void qboxmain::mnuSaveAs_Click()
 {
-    if (!askForSavePath(CommonDialog1, QStringLiteral("Save File as")))
+    if (!askForSavePath(CommonDialog1, QStringLiteral("Save File as"), m_session.CurrentFile()))
         return;
     // The copy becomes the open file: another window must not have it open.
     if (!endTitleEditFirst() || !lockCardFile(CommonDialog1.FileName))

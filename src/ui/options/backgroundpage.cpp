@@ -1,7 +1,9 @@
 #include "ui/options/backgroundpage.h"
 
+#include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/module1.h"
+#include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "platform/windoweffects.h"
@@ -231,6 +233,7 @@ void BackgroundPage::Image2_Click()
         dialog.Flags = cdl::HideReadOnly;
         dialog.DialogTitle = QStringLiteral("Select Image File as Tiled Background");
         // A cancel ends the click here, quietly, with nothing changed.
+        dialog.InitDir = documentsFolder(cardSession().CurrentFile());
         dialog.CancelError = true;
         dialog.ShowOpen();
         if (dialog.FileName.isEmpty())

@@ -1,7 +1,9 @@
 #include "ui/options/generalpage.h"
 
+#include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/module1.h"
+#include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -150,6 +152,7 @@ void GeneralPage::lblDefaultFile_Click()
         dialog.Flags = cdl::HideReadOnly;
         dialog.DialogTitle = QStringLiteral("Select Default File");
         // A cancel ends the click here, quietly, with nothing changed.
+        dialog.InitDir = documentsFolder(cardSession().CurrentFile());
         dialog.CancelError = true;
         dialog.ShowOpen();
         if (dialog.FileName.isEmpty())
