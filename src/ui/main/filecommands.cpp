@@ -65,7 +65,8 @@ void qboxmain::mnuNewFile_Click()
 
 void qboxmain::CreateNewFile()
 {
-    if (!askForSavePath(CommonDialog1, QStringLiteral("Creating New Card File"), m_session.CurrentFile()))
+    if (!askForSavePath(CommonDialog1, QStringLiteral("Creating New Card File"),
+                        m_session.CurrentFile()))
         return;
     if (!endTitleEditFirst())
         return;
