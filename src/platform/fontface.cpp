@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace qbox::platform
 {
@@ -10,9 +11,13 @@ std::optional<QString> fontFamilyFor(const QString& faceName)
 {
     if (faceName.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    if (!QFontDatabase::hasFamily(faceName))
-        return std::nullopt;
-    return faceName;
+    // The families the font dialog offers, as it names them; the generic ones ("Serif",
+    // "Monospace") are among them though the database would not call them families.
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families)
+        if (family.compare(faceName, Qt::CaseInsensitive) == 0)
+            return family;
+    return std::nullopt;
 }
 
 } // namespace qbox::platform

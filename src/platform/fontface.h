@@ -9,7 +9,8 @@
 namespace qbox::platform
 {
 
-// The font family a face name stands for; nothing when the desktop has no such font.
+// The font family a face name stands for, as the desktop lists it (letter case aside);
+// nothing when the desktop has no such font.
 std::optional<QString> fontFamilyFor(const QString& faceName);
 
 } // namespace qbox::platform

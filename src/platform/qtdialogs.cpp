@@ -241,13 +241,19 @@ bool QtDialogProvider::font(CommonDialog& dialog)
     fontDialog.setOption(QFontDialog::DontUseNativeDialog);
     fontDialog.setWindowTitle(QStringLiteral("Font"));
     fontDialog.setCurrentFont(preset);
+    // The presets as the dialog shows them: "System" 9.75 shows as the desktop's family
+    // at 10 points. What the user leaves as shown hands the preset back.
+    const QFont shown = fontDialog.currentFont();
     if (!execDialog(fontDialog))
         return false;
     const QFont chosen = fontDialog.selectedFont();
-    dialog.FontName = chosen.family();
-    dialog.FontBold = chosen.bold();
-    dialog.FontItalic = chosen.italic();
-    if (chosen.pointSizeF() > 0)
+    if (chosen.family() != shown.family())
+        dialog.FontName = chosen.family();
+    if (chosen.bold() != shown.bold())
+        dialog.FontBold = chosen.bold();
+    if (chosen.italic() != shown.italic())
+        dialog.FontItalic = chosen.italic();
+    if (chosen.pointSizeF() > 0 && chosen.pointSizeF() != shown.pointSizeF())
         dialog.FontSize = chosen.pointSizeF();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/devices.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
+#include "platform/fontface.h"
 #include "platform/osversion.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
@@ -19,6 +20,7 @@
 #include "platform/windowplace.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QPalette>
 #include <QStandardPaths>
@@ -499,6 +501,21 @@ private slots:
     }
 
     // --- colour values ---
+
+    // Every family the desktop lists, and so the font dialog offers, is a face the program
+    // can show, in any letter case; "System" is the desktop's general font.
+    void fontFacesAreTheListedFamilies()
+    {
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(!families.isEmpty());
+        for (const QString& family : families) {
+            QCOMPARE(fontFamilyFor(family), std::optional(family));
+            QCOMPARE(fontFamilyFor(family.toUpper()), std::optional(family));
+        }
+        QCOMPARE(fontFamilyFor(QStringLiteral("system")),
+                 std::optional(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()));
+        QCOMPARE(fontFamilyFor(QStringLiteral("No Such Face Anywhere")), std::nullopt);
+    }
 
     void colorValues_data()
     {

@@ -585,6 +585,39 @@ private slots:
         QCOMPARE(dialog.FontSize, 14.0);
     }
 
+    // "System" 9.75 shows as the desktop's family at its nearest size: what the user leaves
+    // as shown comes back as preset, what is changed comes back as chosen.
+    void fontDialogHandsBackThePresetsLeftAsShown_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("newSize");
+        QTest::newRow("nothing changed") << false << 0;
+        QTest::newRow("bold, nothing changed") << true << 0;
+        QTest::newRow("the size changed") << false << 14;
+    }
+    void fontDialogHandsBackThePresetsLeftAsShown()
+    {
+        QFETCH(bool, bold);
+        QFETCH(int, newSize);
+        CommonDialog dialog;
+        dialog.FontName = QStringLiteral("System");
+        dialog.FontBold = bold;
+        dialog.FontSize = 9.75;
+        auto hook = whenShown<QFontDialog>([&](QFontDialog* fontDialog) {
+            if (newSize) {
+                QFont font = fontDialog->currentFont();
+                font.setPointSize(newSize);
+                fontDialog->setCurrentFont(font);
+            }
+            QTest::keyClick(fontDialog, Qt::Key_Return);
+        });
+        dialog.ShowFont();
+        QCOMPARE(dialog.FontName, QStringLiteral("System"));
+        QCOMPARE(dialog.FontBold, bold);
+        QVERIFY(!dialog.FontItalic);
+        QCOMPARE(dialog.FontSize, newSize ? double(newSize) : 9.75);
+    }
+
     void helpOpensTheFileWhateverTheLetterCase()
     {
         QTemporaryDir dir;
