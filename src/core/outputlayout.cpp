@@ -37,14 +37,16 @@ QByteArray printedFileName(const QString& cardFile)
     return toAnsi(cardFile) + LineEnd + LineEnd;
 }
 
-QByteArray printedCard(const QString& title, const QString& text)
+QByteArray printedCard(const QString& title, const QString& text, Fields fields)
 {
-    return line(title, TitleLength) + RuleLine + line(text, ContentsLength) + BlankLine;
+    const bool padded = fields == Fields::Padded;
+    return line(title, padded ? TitleLength : 0) + RuleLine +
+           line(text, padded ? ContentsLength : 0) + BlankLine;
 }
 
 QByteArray printedCardOfFile(const CardRecord& card)
 {
-    return printedCard(card.titleText(), card.text()) + StarLine + BlankLine;
+    return printedCard(card.titleText(), card.text(), Fields::Padded) + StarLine + BlankLine;
 }
 
 } // namespace qbox::core

@@ -20,11 +20,16 @@ inline constexpr char PageEject[] = "\x1b&l0H\r\n";
 // The card file's path, then an empty line: the head of a printout that names its file.
 QByteArray printedFileName(const QString& cardFile);
 
-// A card as the printer gets it: the title and the text padded to their field widths,
-// a rule line between them and a line of one blank after.
-QByteArray printedCard(const QString& title, const QString& text);
+// How a card's title and text go to the printer: padded to their field widths, as a
+// stored card's fields are, or as they stand.
+enum class Fields { Padded, AsTheyStand };
 
-// A card of a whole file's printout: printedCard, then a line of stars and a blank line.
+// A card as the printer gets it: the title and the text, a rule line between them and a
+// line of one blank after.
+QByteArray printedCard(const QString& title, const QString& text, Fields fields);
+
+// A card of a whole file's printout: its padded fields, then a line of stars and a blank
+// line.
 QByteArray printedCardOfFile(const cardfile::CardRecord& card);
 
 } // namespace qbox::core

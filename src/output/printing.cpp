@@ -72,7 +72,13 @@ void printCurrentCard(qboxmain& main)
         session.count(); // no card file open: nothing is sent
         port.write(qbox::core::printedFileName(session.CurrentFile()));
         main.StatusBar1->setPanelText(2, QStringLiteral("Sending Card to printer"));
-        port.write(qbox::core::printedCard(main.txtName->text(), main.commentsText()));
+        // The boxes of a stored card hold its fields, blanks and all; a new card, or text
+        // typed with no card on show, is printed as typed.
+        const bool storedCard =
+            session.CurrentRecordNo() != 0 && !(session.CardUnsaved() && !session.EditingTitle());
+        port.write(qbox::core::printedCard(main.txtName->text(), main.commentsText(),
+                                           storedCard ? qbox::core::Fields::Padded
+                                                      : qbox::core::Fields::AsTheyStand));
         port.write(qbox::core::PageEject);
         port.close();
         main.PrintDisplay->start();

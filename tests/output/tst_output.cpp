@@ -236,20 +236,37 @@ private slots:
         QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  0 of  0"));
     }
 
+    // The boxes as they stand: a stored card's fields go out at their full widths, edits
+    // included; a card being added goes out as typed.
+    void printCurrentCardAsTheBoxesHoldIt_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a stored card, edited") << false << Title1 << field("milk\r\nbread!", 600);
+        QTest::newRow("a card being added") << true << QByteArray("Tea") << QByteArray("green!");
+    }
     void printCurrentCardAsTheBoxesHoldIt()
     {
+        QFETCH(bool, adding);
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, text);
         MainWindowFixture fx;
         qboxmain* main = startWithTwoCards(fx);
         const QString path = session().CurrentFile();
         const QString port = capturedPort(fx);
         fx.clickTitle(0);
+        if (adding) {
+            fx.trigger(main->mnuAddCard);
+            fx.typeInto(main->txtName, "Tea");
+            fx.typeInto(main->txtComments, "green");
+        }
         main->txtComments->moveCursor(QTextCursor::End);
         fx.typeInto(main->txtComments, "!");
 
         fx.trigger(main->toolbarButton("Print")); // the toolbar button is Current Card
-        QCOMPARE(readAll(port), path.toUtf8() + CrLf + CrLf + Title1 + CrLf + QByteArray(30, '-') +
-                                    CrLf + field("milk\r\nbread!", 600) + CrLf + " " + CrLf +
-                                    "\x1b&l0H" + CrLf);
+        QCOMPARE(readAll(port), path.toUtf8() + CrLf + CrLf + title + CrLf + QByteArray(30, '-') +
+                                    CrLf + text + CrLf + " " + CrLf + "\x1b&l0H" + CrLf);
         QCOMPARE(fx.panel(2), QStringLiteral("Sending Card to printer"));
         QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
         QCOMPARE(fx.prompts.prompts().size(), 0);
