@@ -142,8 +142,8 @@ CardFile CardSession::file() const
 CardFile CardSession::writableFile() const
 {
     if (!m_lock || !m_lock->isLocked())
-        throw CardFileError(
-            QStringLiteral("%1 is not held by this window").arg(m_currentFile).toStdString());
+        throw CardFileError(QStringLiteral("%1 is not held by this window").arg(m_currentFile),
+                            QStringLiteral("The card file is not held by this window"));
     return file();
 }
 
@@ -168,14 +168,15 @@ void CardSession::forEach(
     file().forEach(visit);
 }
 
-void CardSession::forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const
+void CardSession::forEachTitle(
+    const std::function<void(qint16 n, const QString& title)>& visit) const
 {
     file().forEachTitle(visit);
 }
 
-bool CardSession::isOldFormat() const
+CardFile::Format CardSession::format() const
 {
-    return file().isOldFormat();
+    return file().format();
 }
 
 void CardSession::writeBack(const CardRecord& record)

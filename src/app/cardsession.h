@@ -78,9 +78,10 @@ public:
     void touch() const;
     qint16 count() const;
     cardfile::CardRecord read(qint16 n) const;
-    void forEach(const std::function<void(qint16 n, const cardfile::CardRecord& record)>& visit) const;
+    void
+    forEach(const std::function<void(qint16 n, const cardfile::CardRecord& record)>& visit) const;
     void forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const;
-    bool isOldFormat() const;
+    cardfile::CardFile::Format format() const;
 
     // --- writing it: refused (CardFileError) unless this session holds its lock
     // The card on show written back over its record; nothing while no stored card is on

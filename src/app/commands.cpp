@@ -24,14 +24,22 @@ BeforeEachCommand& beforeEachCommand()
 }
 } // namespace
 
-void noFileSpecified()
+QString withCause(const QString& text, const std::exception& error)
 {
-    platform::MsgBox(QStringLiteral("No File Specified"), platform::Information);
+    const auto* cardFileError = dynamic_cast<const cardfile::CardFileError*>(&error);
+    const QString cause =
+        cardFileError ? cardFileError->cause() : QString::fromLocal8Bit(error.what());
+    return cause.isEmpty() ? text : text + QLatin1Char('\r') + cause;
 }
 
-void fileError()
+void noFileSpecified(const std::exception& error)
 {
-    platform::MsgBox(QStringLiteral("File Error"), platform::Exclamation);
+    platform::MsgBox(withCause(QStringLiteral("No File Specified"), error), platform::Information);
+}
+
+void fileError(const std::exception& error)
+{
+    platform::MsgBox(withCause(QStringLiteral("File Error"), error), platform::Exclamation);
 }
 
 bool commandRunning()
@@ -55,8 +63,8 @@ bool runCommand(const std::function<void()>& command)
             before.step();
         command();
     } catch (const platform::DialogCancelled&) {
-    } catch (const std::exception&) {
-        fileError();
+    } catch (const std::exception& error) {
+        fileError(error);
     }
     return true;
 }

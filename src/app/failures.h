@@ -5,13 +5,20 @@
 #include "cardfile/cardfile.h"
 #include "platform/commondialog.h"
 
+#include <QString>
+#include <exception>
+
 namespace qbox
 {
 
+// A failure message: the message's own text, and on a line of its own what went wrong,
+// as the system words it ("No space left on device").
+QString withCause(const QString& text, const std::exception& error);
+
 // The message of the card commands when the card file cannot be used.
-void noFileSpecified();
+void noFileSpecified(const std::exception& error);
 // The message of a step that failed where no other message is named.
-void fileError();
+void fileError(const std::exception& error);
 
 // A step that may fail on its own: a failure skips it and the caller goes on.
 template <class Step> bool skipOnFailure(Step&& step) noexcept
@@ -24,14 +31,14 @@ template <class Step> bool skipOnFailure(Step&& step) noexcept
     }
 }
 
-// Runs the step; an Error it raises is met by handle().
+// Runs the step; an Error it raises is met by handle(error).
 template <class Error, class Step, class Handle> bool meetFailure(Step&& step, Handle&& handle)
 {
     try {
         step();
         return true;
-    } catch (const Error&) {
-        handle();
+    } catch (const Error& error) {
+        handle(error);
         return false;
     }
 }
@@ -51,7 +58,7 @@ template <class Step> bool orFileError(Step&& step)
 // A dialog the user cancelled ends the step quietly.
 template <class Step> bool unlessCancelled(Step&& step)
 {
-    return meetFailure<platform::DialogCancelled>(step, [] {});
+    return meetFailure<platform::DialogCancelled>(step, [](const platform::DialogCancelled&) {});
 }
 
 } // namespace qbox

@@ -27,18 +27,22 @@ namespace
 
 constexpr int TagOffset = TitleLength + ContentsLength;
 
-[[noreturn]] void fail(const QString& what, const QByteArray& path, int error)
+// "what path: cause"; the cause alone is kept for the messages that show it.
+[[noreturn]] void fail(const QString& what, const QByteArray& path, const QString& cause)
 {
-    const QString message =
-        QStringLiteral("%1 %2: %3")
-            .arg(what, QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(error)));
-    throw CardFileError(message.toStdString());
+    throw CardFileError(QStringLiteral("%1 %2: %3").arg(what, QFile::decodeName(path), cause),
+                        cause);
 }
 
-[[noreturn]] void fail(const QString& what, const QByteArray& path)
+[[noreturn]] void fail(const QString& what, const QByteArray& path, int error)
 {
-    throw CardFileError(QStringLiteral("%1 %2").arg(what, QFile::decodeName(path)).toStdString());
+    fail(what, path, QString::fromLocal8Bit(std::strerror(error)));
 }
+
+const QString NotARegularFile = QStringLiteral("Not a regular file");
+const QString TooManyCards = QStringLiteral("More cards than a card file can hold");
+const QString CardFileFull = QStringLiteral("The card file holds as many cards as it can");
+const QString NoSuchCard = QStringLiteral("No such card");
 
 // An open descriptor, closed on every way out. close() reports a failing close; the
 // destructor closes quietly, on the way out of a failure or where nothing hangs on it.
@@ -109,7 +113,7 @@ OpenCardFile adoptCardFile(int fd, const QByteArray& path)
     if (fileOps().fstat(fd, &status) != 0)
         fail(QStringLiteral("Cannot read the size of"), path, errno);
     if (!S_ISREG(status.st_mode))
-        fail(QStringLiteral("Not a file:"), path);
+        fail(QStringLiteral("Cannot open"), path, NotARegularFile);
     // O_NONBLOCK is the only file status flag these opens set.
     if (fileOps().fcntl(fd, F_SETFL, 0) != 0)
         fail(QStringLiteral("Cannot open"), path, errno);
@@ -131,7 +135,7 @@ qint64 cardCount(qint64 length, const QByteArray& path)
 {
     const qint64 count = roundedCount(length, RecordLength);
     if (count > MaxRecords)
-        fail(QStringLiteral("More cards than a card file can hold in"), path);
+        fail(QStringLiteral("Cannot read"), path, TooManyCards);
     return count;
 }
 
@@ -439,22 +443,36 @@ private:
 
 // Appends a 670-byte record as record count + 1. A short final record (a file made
 // elsewhere) is completed with blanks in the same write, so no gap of zero bytes opens.
+// An append that fails (a full disk takes part of the record) cuts the file back to its
+// old length, so that no torn record counts as a card.
 qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& record,
                     bool flush = true)
 {
     if (count >= MaxRecords)
-        fail(QStringLiteral("The card file is full:"), file.path());
+        fail(QStringLiteral("Cannot add a card to"), file.path(), CardFileFull);
     const qint64 offset = count * RecordLength;
-    if (length < offset) {
-        QByteArray padded(offset - length, ' ');
-        padded += record;
-        writeAt(file, padded.constData(), padded.size(), length);
-    } else {
-        writeAt(file, record.constData(), record.size(), offset);
+    try {
+        if (length < offset) {
+            QByteArray padded(offset - length, ' ');
+            padded += record;
+            writeAt(file, padded.constData(), padded.size(), length);
+        } else {
+            writeAt(file, record.constData(), record.size(), offset);
+        }
+        if (flush)
+            syncFile(file);
+    } catch (const CardFileError&) {
+        // Shrinking needs no room on the disk. Should it fail too, the first failure is
+        // the one to tell.
+        if (fileOps().ftruncate(file.get(), off_t(length)) == 0)
+            fileOps().fsync(file.get());
+        throw;
     }
-    if (flush)
-        syncFile(file);
-    file.close();
+    // A flushed record is on the disk: closing can no longer lose it, and a failure to
+    // close must not send the card in a second time. Unflushed, the close is the last
+    // word on the write.
+    if (!flush)
+        file.close();
     return qint16(count + 1);
 }
 
@@ -470,6 +488,13 @@ template <typename Visit> void visitRecords(const QString& path, Visit&& visit)
 }
 
 } // namespace
+
+CardFileError::CardFileError(const QString& message, QString cause)
+    : std::runtime_error(message.toStdString()), m_cause(std::move(cause))
+{
+}
+
+CardFileError::CardFileError(const QString& message) : CardFileError(message, message) {}
 
 QByteArray detail::resolvedPath(const QByteArray& path)
 {
@@ -546,7 +571,7 @@ qint16 CardFile::count() const
     if (fileOps().stat(path.constData(), &status) != 0)
         fail(QStringLiteral("Cannot read the size of"), path, errno);
     if (!S_ISREG(status.st_mode))
-        fail(QStringLiteral("Not a file:"), path);
+        fail(QStringLiteral("Cannot open"), path, NotARegularFile);
     return qint16(cardCount(status.st_size, path));
 }
 
@@ -555,7 +580,7 @@ CardRecord CardFile::read(qint16 n) const
     auto [file, status] = openCardFile(m_path, O_RDONLY);
     const qint64 count = cardCount(status.st_size, file.path());
     if (n < 1 || n > count)
-        fail(QStringLiteral("No card %1 in").arg(n), file.path());
+        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard);
     char bytes[RecordLength];
     readAt(file, bytes, RecordLength, qint64(n - 1) * RecordLength, status.st_size);
     file.close();
@@ -585,7 +610,7 @@ bool CardFile::rewrite(qint16 n, const CardRecord& record) const
         return false;
     }
     if (n < 1 || n > count)
-        fail(QStringLiteral("No card %1 in").arg(n), file.path());
+        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard);
     const QByteArray bytes = record.toBytes();
     writeAt(file, bytes.constData(), bytes.size(), qint64(n - 1) * RecordLength);
     if (m_flushing == Flushing::EveryWrite)
@@ -609,14 +634,8 @@ qint16 CardFile::insert(const CardRecord& record) const
     const qint64 length = status.st_size;
     const qint64 count = cardCount(length, file.path());
     if (count >= MaxRecords)
-        fail(QStringLiteral("The card file is full:"), file.path());
-    if (count == 0) {
-        writeAt(file, bytes.constData(), bytes.size(), 0);
-        syncFile(file);
-        file.close();
-        return 1;
-    }
-    if (sortsAfter(file, length, count, bytes.constData()))
+        fail(QStringLiteral("Cannot add a card to"), file.path(), CardFileFull);
+    if (count == 0 || sortsAfter(file, length, count, bytes.constData()))
         return appendRecord(file, length, count, bytes);
 
     // The records before the new card get the current tag, the rest are copied as they are.
@@ -636,7 +655,7 @@ qint16 CardFile::replace(qint16 n, const CardRecord& record) const
     const qint64 length = status.st_size;
     const qint64 count = cardCount(length, file.path());
     if (n < 1 || n > count)
-        fail(QStringLiteral("No card %1 in").arg(n), file.path());
+        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard);
 
     // The new record goes where insert() would put it into the file without record n.
     const qint64 last = n == count ? count - 1 : count;
@@ -685,9 +704,10 @@ void CardFile::copyTo(const QString& destination) const
         if (fileOps().fstat(fd, &other) != 0)
             fail(QStringLiteral("Cannot read the size of"), target, errno);
         if (other.st_dev == status.st_dev && other.st_ino == status.st_ino)
-            fail(QStringLiteral("Cannot copy a card file onto itself:"), target);
+            fail(QStringLiteral("Cannot copy onto"), target,
+                 QStringLiteral("The copy would take the place of the card file itself"));
         if (!S_ISREG(other.st_mode))
-            fail(QStringLiteral("Not a file:"), target);
+            fail(QStringLiteral("Cannot write"), target, NotARegularFile);
         mode = other.st_mode;
         existing.close();
     } else if (errno != ENOENT) {
@@ -714,7 +734,7 @@ void replaceFile(const QString& path, QByteArrayView contents)
     };
     if (fileOps().stat(target.constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
-            fail(QStringLiteral("Not a file:"), target);
+            fail(QStringLiteral("Cannot write"), target, NotARegularFile);
         mode = status.st_mode;
     } else if (errno != ENOENT) {
         fail(QStringLiteral("Cannot write"), target, errno);
@@ -724,21 +744,43 @@ void replaceFile(const QString& path, QByteArrayView contents)
     replacement.commit();
 }
 
-bool CardFile::isOldFormat() const
+CardFile::Format CardFile::format() const
 {
     auto [file, status] = openCardFile(m_path, O_RDONLY);
     if (status.st_size == 0) {
         file.close();
-        return false;
+        return Format::Current;
     }
     char first[RecordLength];
     readAt(file, first, RecordLength, 0, status.st_size);
     file.close();
-    return std::memcmp(first + TagOffset, CurrentVersionTag, TagLength) != 0;
+    if (std::memcmp(first + TagOffset, CurrentVersionTag, TagLength) == 0)
+        return Format::Current;
+    return status.st_size % OldRecordLength == 0 ? Format::Old : Format::Unknown;
+}
+
+QString backupNameFor(const QString& cardFilePath)
+{
+    const QString stem = StripFileExt(cardFilePath);
+    QString name = stem + QStringLiteral(".bak");
+    struct stat status {
+    };
+    for (int n = 1; fileOps().lstat(QFile::encodeName(name).constData(), &status) == 0; ++n)
+        name = stem + QStringLiteral("-%1.bak").arg(n);
+    return name;
 }
 
 void CardFile::convert(const QString& backupName, const std::function<void()>& afterBackup) const
 {
+    if (format() != Format::Old)
+        fail(QStringLiteral("Cannot convert"), QFile::encodeName(m_path),
+             QStringLiteral("Not a card file of version 1.02"));
+    const QByteArray backup = QFile::encodeName(backupName);
+    struct stat existing {
+    };
+    if (fileOps().lstat(backup.constData(), &existing) == 0)
+        fail(QStringLiteral("Cannot back up to"), backup,
+             QStringLiteral("A file of that name exists already"));
     copyTo(backupName);
     if (afterBackup)
         afterBackup();
@@ -746,7 +788,7 @@ void CardFile::convert(const QString& backupName, const std::function<void()>& a
     auto [file, status] = openCardFile(m_path, O_RDWR);
     const qint64 count = roundedCount(status.st_size, OldRecordLength);
     if (count > MaxRecords)
-        fail(QStringLiteral("More cards than a card file can hold in"), file.path());
+        fail(QStringLiteral("Cannot read"), file.path(), TooManyCards);
 
     // Titles and texts keep their stored bytes, padded to the wider fields.
     Replacement replacement(file.path(), status.st_mode);

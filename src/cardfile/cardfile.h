@@ -28,11 +28,19 @@ inline constexpr int OldRecordLength = OldTitleLength + OldContentsLength; // 33
 inline constexpr qint16 MaxRecords = 32767; // record numbers are 16-bit
 inline constexpr char CurrentVersionTag[] = "ver103";
 
-// Every failure of a card-file operation.
+// Every failure of a card-file operation. what() tells it in full ("Cannot write
+// /home/ann/cards.qbox: No space left on device"); cause() only what went wrong, as the
+// system words it ("No space left on device"), for a message that names the rest.
 class CardFileError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    CardFileError(const QString& message, QString cause);
+    // A failure whose message is its own cause.
+    explicit CardFileError(const QString& message);
+    const QString& cause() const { return m_cause; }
+
+private:
+    QString m_cause;
 };
 
 // One card as stored: each field holds exactly its width in bytes.
@@ -145,17 +153,28 @@ public:
     // destination is this file itself or cannot be written.
     void copyTo(const QString& destination) const;
 
-    // True when the file is not empty and record 1's tag is not "ver103".
-    bool isOldFormat() const;
+    enum class Format {
+        Current, // empty, or record 1 tagged "ver103"
+        Old,     // else, a version 1.02 file: a whole number of 332-byte records
+        Unknown, // neither: not a card file, never to be rewritten
+    };
+    Format format() const;
 
-    // Converts a version 1.02 file: copies it to backupName (replacing that file),
-    // calls afterBackup, then writes the converted records in its place.
+    // Converts a version 1.02 file: copies it to backupName, which must not exist (the
+    // backup replaces nothing), calls afterBackup, then puts the converted records in its
+    // place, the same atomic way as every replacement. Throws, leaving the file as it
+    // was, for a file of any other format.
     void convert(const QString& backupName, const std::function<void()>& afterBackup = {}) const;
 
 private:
     QString m_path;
     Flushing m_flushing;
 };
+
+// The name of the backup a conversion of this card file keeps: the path without its
+// extension and ".bak"; when a file of that name exists, the first of "-1.bak", "-2.bak",
+// ... that is free. A name without a folder is taken in the current directory.
+QString backupNameFor(const QString& cardFilePath);
 
 // Removes the temporaries that replacements of this card file left when their process
 // was killed: the regular files beside it named "." + its name + "." + six letters or

@@ -34,6 +34,11 @@ int FileOps::fsync(int fd)
     return ::fsync(fd);
 }
 
+int FileOps::ftruncate(int fd, off_t length)
+{
+    return ::ftruncate(fd, length);
+}
+
 int FileOps::fchmod(int fd, mode_t mode)
 {
     return ::fchmod(fd, mode);

@@ -23,6 +23,7 @@ public:
     virtual ssize_t pread(int fd, void* buffer, size_t count, off_t offset);
     virtual ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset);
     virtual int fsync(int fd);
+    virtual int ftruncate(int fd, off_t length);
     virtual int fchmod(int fd, mode_t mode);
     virtual int close(int fd);
     virtual int fcntl(int fd, int command, int argument);

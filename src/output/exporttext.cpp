@@ -1,6 +1,7 @@
 #include "output/exporttext.h"
 
 #include "app/cardsession.h"
+#include "app/failures.h"
 #include "cardfile/cardfile.h"
 #include "core/outputlayout.h"
 #include "platform/documentsfolder.h"
@@ -51,10 +52,10 @@ void exportCardFile(qboxmain& main)
             [&](qint16, const CardRecord& card) { text += qbox::core::exportedCard(card); });
         cardfile::replaceFile(output, text);
         showCardStatus(main, count);
-        MsgBox(session.CurrentFile() + QStringLiteral("\rhas been exported to\r") + output, Information,
-               ExportTitle);
-    } catch (const cardfile::CardFileError&) {
-        MsgBox(QStringLiteral("No file open"), Information, ExportTitle);
+        MsgBox(session.CurrentFile() + QStringLiteral("\rhas been exported to\r") + output,
+               Information, ExportTitle);
+    } catch (const cardfile::CardFileError& error) {
+        MsgBox(withCause(QStringLiteral("No file open"), error), Information, ExportTitle);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -114,6 +115,29 @@ struct NoRenames : FileOps {
         errno = EIO;
         return -1;
     }
+};
+
+// Disk calls of a nearly full disk: the writes take `room` bytes in all, then each one
+// fails with ENOSPC, after taking what still fits, as a write to a full disk does.
+class FullDisk : public FileOps
+{
+public:
+    explicit FullDisk(qint64 room = 0) : m_room(room) {}
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override
+    {
+        if (m_room <= 0 && count > 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t put =
+            FileOps::pwrite(fd, buffer, size_t(std::min<qint64>(m_room, qint64(count))), offset);
+        if (put > 0)
+            m_room -= put;
+        return put;
+    }
+
+private:
+    qint64 m_room;
 };
 
 // Installs a FileOps for one scope.

@@ -378,7 +378,7 @@ private slots:
         const CardFile cards(m_path);
         QVERIFY_THROWS_EXCEPTION(CardFileError, cards.count());
         QVERIFY_THROWS_EXCEPTION(CardFileError, cards.read(1));
-        QVERIFY_THROWS_EXCEPTION(CardFileError, cards.isOldFormat());
+        QVERIFY_THROWS_EXCEPTION(CardFileError, cards.format());
         QVERIFY(!QFile::exists(m_path));
         const CardFile nowhere(pathIn(QStringLiteral("no/such/folder/cards.qbox")));
         QVERIFY_THROWS_EXCEPTION(CardFileError, nowhere.touch());
@@ -437,22 +437,27 @@ private slots:
         QCOMPARE(listed, titles);
     }
 
-    void isOldFormat_data()
+    void format_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("old");
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("current") << cardFileBytes({"a", "b"}) << false;
-        QTest::newRow("other tag") << cardFileBytes({"a"}, "ver102") << true;
-        QTest::newRow("old records") << QByteArray(996, 'x') << true;
-        QTest::newRow("short file") << QByteArray(100, 'x') << true;
+        QTest::addColumn<CardFile::Format>("format");
+        using enum CardFile::Format;
+        QTest::newRow("empty") << QByteArray() << Current;
+        QTest::newRow("current") << cardFileBytes({"a", "b"}) << Current;
+        QTest::newRow("current, torn last record")
+            << cardFileBytes({"a", "b"}).chopped(214) << Current;
+        QTest::newRow("old records") << QByteArray(996, 'x') << Old;
+        QTest::newRow("one old record") << QByteArray(332, 'x') << Old;
+        QTest::newRow("other tag, no old length") << cardFileBytes({"a"}, "ver102") << Unknown;
+        QTest::newRow("short text") << QByteArray("hello\n") << Unknown;
+        QTest::newRow("one byte past old records") << QByteArray(997, 'x') << Unknown;
     }
-    void isOldFormat()
+    void format()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, old);
+        QFETCH(CardFile::Format, format);
         writeAll(m_path, bytes);
-        QCOMPARE(CardFile(m_path).isOldFormat(), old);
+        QCOMPARE(CardFile(m_path).format(), format);
     }
 
     // --- writing in place ----------------------------------------------------------
@@ -694,10 +699,7 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("count");
         QTest::newRow("three cards") << 996 << 3;
-        QTest::newRow("last card cut short") << 600 << 2;
-        QTest::newRow("one and a half") << 498 << 2;
-        QTest::newRow("half a card") << 166 << 0;
-        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("one card") << 332 << 1;
     }
     void conversion()
     {
@@ -713,7 +715,6 @@ private slots:
         writeAll(m_path, old);
         const QString backup = StripFileExt(m_path) + ".bak";
         QCOMPARE(backup, pathIn(QStringLiteral("cards.bak")));
-        writeAll(backup, "an older backup, replaced");
 
         int afterBackup = 0;
         CardFile(m_path).convert(backup, [&] {
@@ -735,8 +736,50 @@ private slots:
                      oldRecord.sliced(OldTitleLength) + blanks(300));
             QCOMPARE(record.last(TagLength), QByteArray("ver103"));
         }
-        QCOMPARE(CardFile(m_path).isOldFormat(), false);
+        QCOMPARE(CardFile(m_path).format(), CardFile::Format::Current);
         QCOMPARE(folderEntries(m_dir.path()), (QStringList{"cards.bak", "cards.qbox"}));
+    }
+
+    // Only a file of whole 332-byte records is converted, and only to a backup name that
+    // is free: anything else leaves the file and its folder as they were.
+    void conversionRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("backupExists");
+        QTest::newRow("last card cut short") << QByteArray(600, 'x') << false;
+        QTest::newRow("half a card") << QByteArray(166, 'x') << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("current format") << cardFileBytes({"A"}) << false;
+        QTest::newRow("backup name taken") << QByteArray(996, 'x') << true;
+    }
+    void conversionRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, backupExists);
+        writeAll(m_path, bytes);
+        const QString backup = pathIn(QStringLiteral("cards.bak"));
+        if (backupExists)
+            writeAll(backup, "an older backup");
+        const QStringList entries = folderEntries(m_dir.path());
+        bool called = false;
+        QVERIFY_THROWS_EXCEPTION(CardFileError,
+                                 CardFile(m_path).convert(backup, [&] { called = true; }));
+        QVERIFY(!called);
+        QCOMPARE(readAll(m_path), bytes);
+        QCOMPARE(folderEntries(m_dir.path()), entries);
+        if (backupExists)
+            QCOMPARE(readAll(backup), QByteArray("an older backup"));
+    }
+
+    // The backup beside a card file takes the first name no file has.
+    void backupNameIsFree()
+    {
+        QCOMPARE(backupNameFor(m_path), pathIn(QStringLiteral("cards.bak")));
+        writeAll(pathIn(QStringLiteral("cards.bak")), "older");
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("cards-1.bak")));
+        QVERIFY(
+            QFile::link(pathIn(QStringLiteral("nowhere")), pathIn(QStringLiteral("cards-2.bak"))));
+        QCOMPARE(backupNameFor(m_path), pathIn(QStringLiteral("cards-3.bak")));
     }
 
     void conversionBackupWithoutFolder()
@@ -853,7 +896,7 @@ private slots:
             {"read", false, [](const QString& path) { CardFile(path).read(1); }},
             {"forEach", false,
              [](const QString& path) { CardFile(path).forEach([](qint16, const CardRecord&) {}); }},
-            {"isOldFormat", false, [](const QString& path) { CardFile(path).isOldFormat(); }},
+            {"format", false, [](const QString& path) { CardFile(path).format(); }},
             {"rewrite", false, [&](const QString& path) { CardFile(path).rewrite(1, record); }},
             {"append", false, [&](const QString& path) { CardFile(path).append(record); }},
             {"copy from", false, [&](const QString& path) { CardFile(path).copyTo(other); }},

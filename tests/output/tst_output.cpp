@@ -65,16 +65,6 @@ QString capturedPort(const MainWindowFixture& fx)
 }
 
 // Refuses every write, as a full disk does.
-class FullDisk : public FileOps
-{
-public:
-    ssize_t pwrite(int, const void*, size_t, off_t) override
-    {
-        errno = ENOSPC;
-        return -1;
-    }
-};
-
 } // namespace
 
 class OutputTest : public QObject
@@ -162,13 +152,15 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("diskFull");
-        QTest::newRow("no such folder") << "missing/cards" << false;
-        QTest::newRow("the disk takes nothing") << "cards" << true;
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no such folder") << "missing/cards" << false << "No such file or directory";
+        QTest::newRow("the disk takes nothing") << "cards" << true << "No space left on device";
     }
     void failedExportKeepsTheEarlierFile()
     {
         QFETCH(QString, answer);
         QFETCH(bool, diskFull);
+        QFETCH(QString, cause);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
         const QString earlier = fx.cardDir() + "/cards.txt";
@@ -181,7 +173,7 @@ private slots:
         fx.prompts.expect(OK);
         fx.trigger(main->mnuExport);
 
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("No file open"));
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No file open\r") + cause);
         QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox Export"));
         QCOMPARE(fx.prompts.last().style, int(Information));
         QCOMPARE(fx.panel(2), QStringLiteral("Exporting"));

@@ -167,7 +167,8 @@ private slots:
             fx.prompts.expect(Yes);
             fx.prompts.expect(OK);
             fx.trigger(main->mnuDeleteCard);
-            QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+            QCOMPARE(fx.prompts.last().text,
+                     QStringLiteral("No File Specified\rInput/output error"));
         }
         QVERIFY(main->txtName->text().isEmpty());
         QCOMPARE(session().CurrentRecordNo(), qint16(0));

@@ -351,6 +351,40 @@ private slots:
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }
 
+    // A card that sorts last is appended; a disk that fills up on the way takes part of
+    // it. The file is cut back to what it was, the card stays on show unsaved, the
+    // message says why, and once the disk has room Save stores the card once.
+    void anAppendTheDiskCutsShortLeavesNoTornCard()
+    {
+        QStringList titles;
+        for (int i = 1; i <= 36; ++i)
+            titles << QStringLiteral("Card %1").arg(i, 2, 10, QLatin1Char('0'));
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", titles);
+        const QString path = session().CurrentFile();
+        const QByteArray before = readAll(path);
+        fx.trigger(main->mnuAddCard);
+        fx.typeInto(main->txtName, "Zebra");
+        fx.typeInto(main->txtComments, "striped");
+        {
+            FullDisk nearlyFull(456);
+            InstalledOps installed(&nearlyFull);
+            fx.prompts.expect(OK);
+            fx.trigger(main->mnuSaveCard);
+        }
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("No File Specified\rNo space left on device"));
+        QCOMPARE(readAll(path), before);
+        QVERIFY(session().CardUnsaved() && !session().EditingTitle());
+        QCOMPARE(main->txtName->text(), QStringLiteral("Zebra"));
+        QCOMPARE(main->commentsText(), QStringLiteral("striped"));
+        QVERIFY(main->txtWarning->isVisible());
+
+        fx.trigger(main->mnuSaveCard);
+        QCOMPARE(fx.fileTitles(path), titles + QStringList{"Zebra"});
+        QVERIFY(!session().CardUnsaved());
+    }
+
     // The disk refuses to take the card back: it stays on show, still under edit.
     void aCardThatCannotBeStoredStaysOnShow_data()
     {
@@ -383,7 +417,8 @@ private slots:
                 fx.dialogs.chooseFile(path);
                 fx.trigger(main->mnuOpenFile);
             }
-            QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+            QCOMPARE(fx.prompts.last().text,
+                     QStringLiteral("No File Specified\rInput/output error"));
         }
         QVERIFY(session().CardUnsaved() && session().EditingTitle());
         QVERIFY(main->commentsText().startsWith(QStringLiteral("Text of Banana")));
@@ -424,7 +459,8 @@ private slots:
         InstalledOps refuse(&failing);
         fx.prompts.expect(OK);
         main->mnuExit_Click();
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("No File Specified\rNo space left on device"));
         QCOMPARE(readAll(path), before);
     }
 

@@ -13,7 +13,10 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+
+#include <sys/stat.h>
 
 using namespace qbox::test;
 using namespace qbox::platform;
@@ -102,7 +105,8 @@ private slots:
         fx.dialogs.chooseFile(fx.cardPath("no/such/folder/x.qbox"));
         fx.prompts.expect(OK);
         fx.trigger(main->mnuNewFile);
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error")); // never a silent failure
+        // Never a silent failure, and never one without its cause.
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error\rNo such file or directory"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.listedTitles().size(), 3);
@@ -205,20 +209,81 @@ private slots:
         QCOMPARE(fx.listedTitles(), QStringList{});
     }
 
-    void openAnOldFileConvertsIt()
+    // Open rewrites nothing that is not a card file: only a file of whole 332-byte
+    // records is taken for an old card file and converted, its backup beside any file
+    // of the backup's name; anything else keeps its bytes, and its folder stays as it was.
+    void openOnlyCardFiles_data()
     {
+        QTest::addColumn<QByteArray>("bytes"); // "<folder>" and "<pipe>" make those
+        QTest::addColumn<QString>("message");  // "" for none; %1 the file, %2 the backup
+        QTest::addColumn<bool>("opened");
+        QRandomGenerator random(19);
+        QByteArray noise(1000, Qt::Uninitialized);
+        for (char& byte : noise)
+            byte = char(random.bounded(256));
+        const QString notCardFile =
+            QStringLiteral("%1\ris not a card file. It has not been opened.");
+        QTest::newRow("random bytes") << noise << notCardFile << false;
+        QTest::newRow("short text") << QByteArray("notes\n") << notCardFile << false;
+        QTest::newRow("3 x 332 random bytes")
+            << noise.first(3 * OldRecordLength)
+            << QStringLiteral("%1\r in version 1.02 has been saved as\r%2") << true;
+        QTest::newRow("empty") << QByteArray() << QString() << true;
+        QTest::newRow("a folder") << QByteArray("<folder>")
+                                  << QStringLiteral("No File Specified\rIs a directory") << true;
+        QTest::newRow("a named pipe")
+            << QByteArray("<pipe>") << QStringLiteral("No File Specified\rNot a regular file")
+            << true;
+    }
+    void openOnlyCardFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(bool, opened);
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        const QString path = fx.cardPath("old.qbox");
-        writeAll(path,
-                 fitField("Alpha", OldTitleLength) + fitField("alpha text", OldContentsLength));
+        const QString path = fx.cardPath("notes.qbox");
+        if (bytes == "<folder>")
+            QVERIFY(QDir().mkdir(path));
+        else if (bytes == "<pipe>")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writeAll(path, bytes);
+        const QString oldBackup = fx.cardPath("notes.bak");
+        writeAll(oldBackup, "an earlier backup");
+        const QStringList before = folderEntries(fx.cardDir());
+
         fx.dialogs.chooseFile(path);
-        fx.prompts.expect(OK);
+        if (!message.isEmpty())
+            fx.prompts.expect(OK);
         fx.trigger(main->mnuOpenFile);
-        QVERIFY(
-            fx.prompts.last().text.contains(QStringLiteral(" in version 1.02 has been saved as")));
-        QVERIFY(QFile::exists(fx.cardPath("old.bak")));
-        QCOMPARE(fx.listedTitles(), QStringList{padded("Alpha")});
+        QCOMPARE(fx.prompts.prompts().size(), message.isEmpty() ? 0 : 1);
+        const QString backup = fx.cardPath("notes-1.bak");
+        if (!message.isEmpty())
+            QCOMPARE(fx.prompts.last().text, message.arg(path, backup));
+        QCOMPARE(session().CurrentFile(), opened ? path : QString());
+        QCOMPARE(main->mnuClose->isEnabled(), opened);
+        QCOMPARE(readAll(oldBackup), QByteArray("an earlier backup"));
+
+        // An open file has its lock beside it.
+        const auto expectedEntries = [&](QStringList entries) {
+            if (opened)
+                entries << ".notes.qbox.lock";
+            entries.sort();
+            return entries;
+        };
+        if (message.contains(QStringLiteral("1.02"))) {
+            QCOMPARE(readAll(backup), bytes);
+            QCOMPARE(QFileInfo(path).size(), 3 * RecordLength);
+            QCOMPARE(fx.listedTitles().size(), 3);
+            QCOMPARE(folderEntries(fx.cardDir()),
+                     expectedEntries(before + QStringList{"notes-1.bak"}));
+            return;
+        }
+        QCOMPARE(folderEntries(fx.cardDir()), expectedEntries(before));
+        if (!bytes.startsWith('<'))
+            QCOMPARE(readAll(path), bytes);
+        QCOMPARE(fx.listedTitles(), QStringList{});
     }
 
     void openWritesBackTheCardOnShow()
@@ -297,7 +362,9 @@ private slots:
         fx.dialogs.chooseFile(path);
         fx.prompts.expect(OK);
         fx.trigger(main->mnuSaveAs);
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error"));
+        QCOMPARE(
+            fx.prompts.last().text,
+            QStringLiteral("File Error\rThe copy would take the place of the card file itself"));
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(readAll(path), original);
     }

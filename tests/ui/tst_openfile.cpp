@@ -243,7 +243,7 @@ private slots:
         fx.useDefaultFile(pipe);
         fx.prompts.expect(OK);
         qboxmain* main = fx.start();
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified\rNot a regular file"));
         QCOMPARE(fx.listedTitles().size(), 0);
 
         writeAll(fx.cardPath("home.qbox"), cardFileBytes({"Apple"}));
@@ -252,7 +252,7 @@ private slots:
         fx.prompts.expect(OK);
         fx.dialogs.chooseFile(pipe);
         fx.trigger(main->mnuOpenFile);
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified\rNot a regular file"));
         QCOMPARE(QFileInfo(pipe).isFile(), false); // still the pipe, nothing made of it
     }
 
@@ -265,7 +265,7 @@ private slots:
         fx.prompts.expect(OK);
         fx.start(pipe);
         QTRY_COMPARE(fx.prompts.prompts().size(), 1);
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified\rNot a regular file"));
         QCOMPARE(fx.listedTitles().size(), 0);
         QCOMPARE(QFileInfo(pipe).isFile(), false);
     }

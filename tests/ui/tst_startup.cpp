@@ -164,7 +164,8 @@ private slots:
         fx.prompts.expect(OK);
         qboxmain* main = fx.start();
         QCOMPARE(fx.prompts.prompts().size(), 1);
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified"));
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("No File Specified\rNo such file or directory"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));

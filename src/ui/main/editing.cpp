@@ -51,8 +51,7 @@ void qboxmain::UpdateCurrentRecord()
     try {
         m_session.writeBack(CardRecord::fromText(txtName->text(), commentsText()));
     } catch (const qbox::cardfile::CardFileError& error) {
-        MsgBox(QStringLiteral("The change to the card could not be saved:\r") +
-                   QString::fromStdString(error.what()),
+        MsgBox(qbox::withCause(QStringLiteral("The change to the card could not be saved."), error),
                Exclamation);
     }
 }

@@ -6,6 +6,7 @@
 #include "app/cardsession.h"
 #include "app/failures.h"
 #include "app/module1.h"
+#include "cardfile/cardfile.h"
 #include "platform/documentsfolder.h"
 #include "platform/prompts.h"
 #include "ui/main/cardboxes.h"
@@ -18,6 +19,7 @@
 
 using namespace Module1;
 using namespace qbox::platform;
+using qbox::cardfile::CardFile;
 
 namespace
 {
@@ -45,6 +47,18 @@ bool askForSavePath(CommonDialog& dialog, const QString& title, const QString& o
 }
 
 } // namespace
+
+bool qboxmain::mayOpenAsCardFile(const QString& path)
+{
+    try {
+        if (CardFile(path).format() != CardFile::Format::Unknown)
+            return true;
+    } catch (const qbox::cardfile::CardFileError&) {
+        return true; // missing (opening makes it) or unreadable (opening says why)
+    }
+    MsgBox(path + QStringLiteral("\ris not a card file. It has not been opened."), Exclamation);
+    return false;
+}
 
 bool qboxmain::lockCardFile(const QString& path)
 {
@@ -103,7 +117,7 @@ void qboxmain::mnuOpenFile_Click()
 
 void qboxmain::openCardFile(const QString& path)
 {
-    if (!endTitleEditFirst() || !lockCardFile(path))
+    if (!endTitleEditFirst() || !mayOpenAsCardFile(path) || !lockCardFile(path))
         return;
     m_session.open(path);
     listOpenedFile();

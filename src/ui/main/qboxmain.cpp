@@ -214,9 +214,11 @@ void qboxmain::Form_Load()
                 m_session.setCurrentFile(GetSetting(QStringLiteral("DefaultFile")));
         }
     });
-    // A card file another window has open is not opened here as well.
+    // A card file another window has open is not opened here as well, and a file that
+    // is no card file is not opened at all.
     skipOnFailure([&] {
-        if (m_session.isOpen() && !lockCardFile(m_session.CurrentFile()))
+        if (m_session.isOpen() &&
+            (!mayOpenAsCardFile(m_session.CurrentFile()) || !lockCardFile(m_session.CurrentFile())))
             m_session.setCurrentFile(QString());
         m_session.keepLockedFile();
     });

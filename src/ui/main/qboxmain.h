@@ -26,6 +26,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <exception>
 #include <memory>
 
 class QAction;
@@ -79,7 +80,8 @@ public:
     bool SelectTitle(const QString& storedTitle);
     void RefreshFileNameBox();
     void MakeTextControlsVisible();
-    void ErrorMessage(qint16 MsgNumber);
+    // "No File Specified", with what went wrong on a line of its own.
+    void ErrorMessage(qint16 MsgNumber, const std::exception& pending);
     void Displayer_Timer();
 
     // --- file commands
@@ -290,6 +292,10 @@ private:
     void tileBackground();
     void applyColor(WindowColor which, qint64 value);
 
+    // False, after a message, for a file that is neither a card file nor one of version
+    // 1.02: such a file is never opened, so never rewritten. A missing file (opening
+    // makes it) and one that cannot be read (opening says why) pass.
+    bool mayOpenAsCardFile(const QString& path);
     // The session's lock on a file about to be opened; false, with a message, when
     // another window holds it.
     bool lockCardFile(const QString& path);

@@ -56,7 +56,7 @@ void qboxmain::UpdateRecentFiles()
 void qboxmain::openRecentFile(int number)
 {
     const QString path = GetSetting(QStringLiteral("PrevFile%1").arg(number));
-    if (path.isEmpty() || !endTitleEditFirst() || !lockCardFile(path))
+    if (path.isEmpty() || !endTitleEditFirst() || !mayOpenAsCardFile(path) || !lockCardFile(path))
         return;
     m_session.open(path);
     if (number == 1) {

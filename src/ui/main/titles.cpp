@@ -21,8 +21,11 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 
+#include <optional>
+
 using namespace Module1;
 using namespace qbox::platform;
+using qbox::cardfile::CardFile;
 using qbox::cardfile::CardRecord;
 
 namespace
@@ -74,21 +77,29 @@ void qboxmain::RefreshList()
 
     QStringList titles;
     qint16 count = 0;
-    bool failed = false;
+    std::optional<qbox::cardfile::CardFileError> failure;
     try {
         {
             const QSignalBlocker quiet(List1);
             List1->clear();
         }
+        const QString& path = m_session.CurrentFile();
         m_session.touch();
-        if (m_session.isOldFormat()) {
-            const QString& path = m_session.CurrentFile();
-            const QString backup = qbox::cardfile::StripFileExt(path) + QStringLiteral(".bak");
+        switch (m_session.format()) {
+        case CardFile::Format::Current:
+            break;
+        case CardFile::Format::Unknown:
+            // Opening refuses such a file; this one changed after it was opened.
+            throw qbox::cardfile::CardFileError(path + QStringLiteral(" is not a card file"),
+                                                QStringLiteral("Not a card file"));
+        case CardFile::Format::Old:
             QDir::setCurrent(AppPath);
+            const QString backup = qbox::cardfile::backupNameFor(path);
             m_session.convert(backup, [&] {
                 MsgBox(path + QStringLiteral("\r in version 1.02 has been saved as\r") + backup,
                        Information);
             });
+            break;
         }
         count = m_session.count();
         ProgressSteps progress(ProgressBar1, count);
@@ -97,8 +108,8 @@ void qboxmain::RefreshList()
             titles.append(title);
             progress.reached(n);
         });
-    } catch (const qbox::cardfile::CardFileError&) {
-        failed = true;
+    } catch (const qbox::cardfile::CardFileError& error) {
+        failure = error;
     }
     // A failure keeps the titles read so far.
     {
@@ -106,8 +117,8 @@ void qboxmain::RefreshList()
         List1->setTitles(titles);
     }
     Picture1->hide();
-    if (failed) {
-        ErrorMessage(0);
+    if (failure) {
+        ErrorMessage(0, *failure);
         return;
     }
     DoEvents();
@@ -279,10 +290,10 @@ void qboxmain::RefreshFileNameBox()
         StatusBar1->setPanelText(2, QString());
 }
 
-void qboxmain::ErrorMessage(qint16 MsgNumber)
+void qboxmain::ErrorMessage(qint16 MsgNumber, const std::exception& pending)
 {
     Q_UNUSED(MsgNumber);
-    qbox::noFileSpecified();
+    qbox::noFileSpecified(pending);
 }
 
 void qboxmain::Displayer_Timer()
