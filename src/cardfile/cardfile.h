@@ -77,6 +77,16 @@ QString DecodeText(const QString& codedText);
 // Every byte decodes, and fromAnsi/toAnsi round-trip all 256 byte values.
 QByteArray toAnsi(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
+void fromAnsi(QByteArrayView bytes, QString& text); // into text's own buffer
+
+// A card text between its stored bytes and what is shown, a whole field in one pass:
+// decodedText(b) == DecodeText(fromAnsi(b)), encodedBytes(t) == toAnsi(EncodeText(
+// fromAnsi(toAnsi(t)))), and decodeBytes writes toAnsi(decodedText(b)), one byte for
+// each of b into out (which must not overlap b). Neither cuts nor pads.
+QString decodedText(QByteArrayView contents);
+void decodeText(QByteArrayView contents, QString& text); // into text's own buffer
+void decodeBytes(QByteArrayView contents, char* out);
+QByteArray encodedBytes(QStringView text);
 
 // Cuts or blank-pads to exactly width bytes.
 QByteArray fitField(QByteArray bytes, int width);

@@ -4,6 +4,7 @@
 #include "cardfile/cardfile.h"
 
 #include <array>
+#include <cstring>
 
 namespace qbox::cardfile
 {
@@ -18,89 +19,265 @@ constexpr char16_t UpperBound = u'~';
 constexpr int Shift = 3;
 constexpr char16_t RangeFirst = LowerBound + 1;        // '!'
 constexpr int RangeSize = UpperBound - LowerBound - 1; // 93 characters, '!' to '}'
+constexpr int Unshift = RangeSize - Shift;             // decoding: the rest of the way round
 
-char16_t rotate(char16_t c, int by)
+constexpr char16_t rotate(char16_t c, int by)
 {
     if (c <= LowerBound || c >= UpperBound)
         return c;
     return static_cast<char16_t>(RangeFirst + (c - RangeFirst + by) % RangeSize);
 }
 
-QString rotateText(const QString& text, int by)
-{
-    QString result(text.size(), Qt::Uninitialized);
-    const QChar* in = text.constData();
-    QChar* out = result.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = QChar(rotate(in[i].unicode(), by));
-    return result;
-}
-
 // Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves undefined map to
 // the control characters of the same value, so that every byte survives a round trip.
-constexpr std::array<char16_t, 32> HighControls = {
+// Every other byte stands for the character of its own value.
+constexpr int HighFirst = 0x80;
+constexpr int HighCount = 32;
+constexpr std::array<char16_t, HighCount> HighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t ansiToUnicode(unsigned char byte)
+constexpr char16_t ansiToUnicode(int byte)
 {
-    if (byte >= 0x80 && byte < 0xA0)
-        return HighControls[byte - 0x80];
-    return byte;
+    return byte >= HighFirst && byte < HighFirst + HighCount ? HighControls[byte - HighFirst]
+                                                             : char16_t(byte);
 }
 
 // The byte of a BMP character, or -1 when Windows-1252 lacks it.
-int unicodeToAnsi(char16_t c)
+constexpr int unicodeToAnsi(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    if (c < HighFirst || (c >= HighFirst + HighCount && c <= 0xFF))
         return c;
-    for (int i = 0; i < int(HighControls.size()); ++i) {
+    for (int i = 0; i < HighCount; ++i) {
         if (HighControls[i] == c)
-            return 0x80 + i;
+            return HighFirst + i;
     }
     return -1;
+}
+
+using ByteTable = std::array<char, 256>;
+using CharacterTable = std::array<char16_t, 256>;
+
+// Everything the conversions look up, one entry per byte value, or per character below
+// U+0100 (latinByte) or below U+0080 (the codec on characters), made once from the
+// definitions above.
+struct Tables {
+    CharacterTable character{}; // byte -> its character
+    CharacterTable decoded{};   // stored byte of a card text -> the character it shows
+    ByteTable sameByte{};       // byte -> itself
+    ByteTable decodedByte{};    // stored byte of a card text -> the byte of the text
+    ByteTable encodedByte{};    // byte of a card text -> its stored byte
+    ByteTable latinByte{};      // character below U+0100 -> its byte; "?" where none
+    std::array<char16_t, 128> encodedAscii{};
+    std::array<char16_t, 128> decodedAscii{};
+};
+
+constexpr Tables makeTables()
+{
+    Tables t;
+    for (int i = 0; i < 256; ++i) {
+        t.character[i] = ansiToUnicode(i);
+        t.decoded[i] = rotate(t.character[i], Unshift);
+        // Only ASCII moves, and the code page keeps ASCII as it is: on bytes the codec
+        // is the same rotation.
+        t.sameByte[i] = static_cast<char>(i);
+        t.decodedByte[i] = static_cast<char>(rotate(char16_t(i), Unshift));
+        t.encodedByte[i] = static_cast<char>(rotate(char16_t(i), Shift));
+        const int byte = unicodeToAnsi(char16_t(i));
+        t.latinByte[i] = byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    for (int i = 0; i < 128; ++i) {
+        t.encodedAscii[i] = rotate(char16_t(i), Shift);
+        t.decodedAscii[i] = rotate(char16_t(i), Unshift);
+    }
+    return t;
+}
+
+constexpr Tables Table = makeTables();
+
+QString rotateText(const QString& text, const std::array<char16_t, 128>& ascii)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    auto* out = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = in[i] < ascii.size() ? ascii[in[i]] : in[i];
+    return result;
+}
+
+// The single-byte form of text (a character the code page lacks becomes "?"), each
+// byte through `table` on its way out.
+QByteArray toBytes(QStringView text, const ByteTable& table)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i];
+        int byte = c < 0x100 ? static_cast<unsigned char>(Table.latinByte[c]) : unicodeToAnsi(c);
+        if (byte < 0) {
+            byte = '?';
+            if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1]))
+                ++i; // one character beyond the BMP: one replacement
+        }
+        out[n++] = table[byte];
+    }
+    bytes.truncate(n);
+    return bytes;
+}
+
+// The passes over whole fields. Bytes outside 0x80 to 0x9F stand for the characters of
+// their own values, and the codec moves only ASCII: those bytes are converted by a
+// rotation on sixteen bytes at a time that gives what the tables give. A field that
+// holds a byte of 0x80 to 0x9F is then converted again through the tables (rare: a
+// handful of punctuation marks). The tests hold the rotation to the tables.
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// Wider vectors where the processor has them, chosen once when the program loads.
+#define QBOX_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QBOX_WIDER_VECTORS
+#endif
+
+using Bytes = unsigned char __attribute__((vector_size(16)));
+using Units = unsigned short __attribute__((vector_size(32)));
+constexpr int Lanes = 16;
+
+Bytes load(const unsigned char* at)
+{
+    Bytes bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// Each byte rotated as the codec rotates a character by `by`.
+template <int By> Bytes rotated(Bytes b)
+{
+    constexpr auto first = static_cast<unsigned char>(RangeFirst);
+    constexpr auto wrapFrom = static_cast<unsigned char>(RangeFirst + RangeSize - By);
+    const auto moves = reinterpret_cast<Bytes>(Bytes(b - first) < RangeSize);
+    const auto wraps = reinterpret_cast<Bytes>(b >= wrapFrom);
+    const Bytes step = (wraps & static_cast<unsigned char>(By - RangeSize)) |
+                       (~wraps & static_cast<unsigned char>(By));
+    return b + (moves & step);
+}
+
+// The last Lanes bytes of a field whose length is no multiple of Lanes: the bytes before
+// them are done once more, to the same result.
+#define QBOX_EVERY_LANES(n, step)                                                                  \
+    do {                                                                                           \
+        qsizetype at = 0;                                                                          \
+        for (; at + Lanes <= (n); at += Lanes)                                                     \
+            step;                                                                                  \
+        if (at < (n)) {                                                                            \
+            at = (n) - Lanes;                                                                      \
+            step;                                                                                  \
+        }                                                                                          \
+    } while (false)
+
+// out[i] := the character of in[i], rotated by By, for n >= Lanes. Returns true when a
+// byte of 0x80 to 0x9F was met: its character is then wrong.
+template <int By>
+QBOX_WIDER_VECTORS bool rotateToCharacters(const unsigned char* __restrict in,
+                                           char16_t* __restrict out, qsizetype n)
+{
+    Bytes high{};
+    QBOX_EVERY_LANES(n, {
+        const Bytes b = load(in + at);
+        high |= reinterpret_cast<Bytes>(Bytes(b - static_cast<unsigned char>(HighFirst)) <
+                                        HighCount);
+        const Units units = __builtin_convertvector(rotated<By>(b), Units);
+        std::memcpy(out + at, &units, sizeof units);
+    });
+    quint64 halves[2];
+    std::memcpy(halves, &high, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// out[i] := in[i] rotated by By, for n >= Lanes.
+template <int By>
+QBOX_WIDER_VECTORS void rotateBytes(const unsigned char* __restrict in, char* __restrict out,
+                                    qsizetype n)
+{
+    QBOX_EVERY_LANES(n, {
+        const Bytes b = rotated<By>(load(in + at));
+        std::memcpy(out + at, &b, sizeof b);
+    });
+}
+
+// The characters of stored bytes as `table` gives them; By: the rotation it makes.
+template <int By>
+void toCharacters(QByteArrayView bytes, char16_t* out, const CharacterTable& table)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    if (n >= Lanes && !rotateToCharacters<By>(in, out, n))
+        return;
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = table[in[i]];
 }
 
 } // namespace
 
 QString EncodeText(const QString& plainText)
 {
-    return rotateText(plainText, Shift);
+    return rotateText(plainText, Table.encodedAscii);
 }
 
 QString DecodeText(const QString& codedText)
 {
-    return rotateText(codedText, RangeSize - Shift);
+    return rotateText(codedText, Table.decodedAscii);
 }
 
 QByteArray toAnsi(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out[n++] = '?'; // one character beyond the BMP: one replacement
-            ++i;
-            continue;
-        }
-        const int byte = unicodeToAnsi(c.unicode());
-        out[n++] = byte < 0 ? '?' : static_cast<char>(byte);
-    }
-    bytes.truncate(n);
-    return bytes;
+    return toBytes(text, Table.sameByte);
+}
+
+void fromAnsi(QByteArrayView bytes, QString& text)
+{
+    text.resize(bytes.size());
+    toCharacters<0>(bytes, reinterpret_cast<char16_t*>(text.data()), Table.character);
 }
 
 QString fromAnsi(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(ansiToUnicode(static_cast<unsigned char>(bytes[i])));
+    QString text;
+    fromAnsi(bytes, text);
     return text;
+}
+
+void decodeText(QByteArrayView contents, QString& text)
+{
+    text.resize(contents.size());
+    toCharacters<Unshift>(contents, reinterpret_cast<char16_t*>(text.data()), Table.decoded);
+}
+
+QString decodedText(QByteArrayView contents)
+{
+    QString text;
+    decodeText(contents, text);
+    return text;
+}
+
+void decodeBytes(QByteArrayView contents, char* out)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(contents.data());
+    if (contents.size() >= Lanes) {
+        rotateBytes<Unshift>(in, out, contents.size());
+        return;
+    }
+    for (qsizetype i = 0; i < contents.size(); ++i)
+        out[i] = Table.decodedByte[in[i]];
+}
+
+QByteArray encodedBytes(QStringView text)
+{
+    return toBytes(text, Table.encodedByte);
 }
 
 QByteArray fitField(QByteArray bytes, int width)
@@ -135,7 +312,7 @@ const char16_t* detail::upperAnsiTable()
         std::array<char16_t, 256> upper{};
         for (int byte = 0; byte < 256; ++byte)
             upper[byte] =
-                QChar(ansiToUnicode(static_cast<unsigned char>(byte))).toUpper().unicode();
+                QChar(Table.character[byte]).toUpper().unicode();
         return upper;
     }();
     return table.data();
@@ -190,7 +367,7 @@ CardRecord CardRecord::fromText(const QString& title, const QString& text)
     record.Title = fitField(toAnsi(title), TitleLength);
     // The codec works on the characters that are stored: a character the code page lacks
     // is stored as an encoded "?", and comes back as "?".
-    record.Contents = fitField(toAnsi(EncodeText(fromAnsi(toAnsi(text)))), ContentsLength);
+    record.Contents = fitField(encodedBytes(text), ContentsLength);
     record.VersionTag = QByteArray(CurrentVersionTag);
     return record;
 }
@@ -202,7 +379,7 @@ QString CardRecord::titleText() const
 
 QString CardRecord::text() const
 {
-    return DecodeText(fromAnsi(fitField(Contents, ContentsLength)));
+    return decodedText(fitField(Contents, ContentsLength));
 }
 
 OldCardRecord OldCardRecord::fromBytes(QByteArrayView raw)

@@ -131,6 +131,49 @@ private slots:
         QCOMPARE(toAnsi(text), bytes);
     }
 
+    // Whole fields are converted many bytes at a time; each byte must come out as it
+    // does alone, whatever its value, its place in the field and the field's length,
+    // with and without the bytes 0x80 to 0x9F in the field.
+    void wholeFieldsConvertAsSingleBytes()
+    {
+        QString shown[256], character[256];
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            character[b] = fromAnsi(QByteArrayView(&byte, 1));
+            shown[b] = DecodeText(character[b]);
+        }
+        QByteArray withoutHigh;
+        for (int b = 0; b < 256; ++b) {
+            if (b < 0x80 || b >= 0xA0)
+                withoutHigh += char(b);
+        }
+        for (const QByteArray& values : {allBytes(), withoutHigh}) {
+            for (int length : {1, 15, 16, 17, 33, TitleLength, ContentsLength}) {
+                for (int start = 0; start < values.size(); ++start) {
+                    QByteArray stored(length, Qt::Uninitialized);
+                    QString expectedShown, expectedCharacters;
+                    for (int i = 0; i < length; ++i) {
+                        stored[i] = values[(start + i) % values.size()];
+                        expectedShown += shown[static_cast<unsigned char>(stored[i])];
+                        expectedCharacters += character[static_cast<unsigned char>(stored[i])];
+                    }
+                    const QString text = decodedText(stored);
+                    QByteArray bytes(length, Qt::Uninitialized);
+                    decodeBytes(stored, bytes.data());
+                    if (text != expectedShown || fromAnsi(stored) != expectedCharacters ||
+                        bytes != toAnsi(text) || encodedBytes(text) != stored)
+                        QFAIL(qPrintable(QStringLiteral("length %1, from byte %2 of %3")
+                                             .arg(length)
+                                             .arg(start)
+                                             .arg(values.size())));
+                }
+            }
+        }
+        QString reused(700, u'x');
+        decodeText(QByteArrayView("def"), reused);
+        QCOMPARE(reused, QStringLiteral("abc"));
+    }
+
     void ansiCharacters_data()
     {
         QTest::addColumn<QString>("text");
