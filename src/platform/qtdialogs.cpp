@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace qbox::platform
@@ -274,23 +275,31 @@ void QtDialogProvider::help(CommonDialog& dialog)
     // One help window, reused by every request. Help asked for from a modal box comes up
     // in a window of the box, which the box does not block, and goes with the box.
     QWidget* modal = QApplication::activeModalWidget();
-    static QPointer<QTextBrowser> window;
+    static QPointer<QWidget> window;
     if (window && window->parentWidget() != modal)
         delete window.data();
     if (!window) {
-        window = new QTextBrowser(modal);
-        window->setWindowFlag(Qt::Window);
+        // The page sits in a window of its own, which a screen reader announces as one.
+        window = new QWidget(modal, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setObjectName(QStringLiteral("helpWindow"));
         window->setWindowTitle(QStringLiteral("Quillbox Help"));
-        window->setOpenExternalLinks(true);
+        auto* page = new QTextBrowser(window);
+        page->setObjectName(QStringLiteral("helpPage"));
+        page->setAccessibleName(QStringLiteral("Help page"));
+        page->setOpenExternalLinks(true);
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
         window->resize(640, 480);
     }
     QUrl url = QUrl::fromLocalFile(file);
     // A topic is the anchor of its context number.
     if (dialog.HelpCommand == cdl::HelpContext)
         url.setFragment(QStringLiteral("context-%1").arg(dialog.HelpContext));
-    window->setSource(url, QTextDocument::HtmlResource);
+    auto* page = window->findChild<QTextBrowser*>(QStringLiteral("helpPage"));
+    page->setSource(url, QTextDocument::HtmlResource);
+    page->setFocus();
     window->show();
     window->raise();
     window->activateWindow();

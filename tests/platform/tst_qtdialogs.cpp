@@ -632,10 +632,11 @@ private slots:
                  dir.filePath(QStringLiteral("Qbox.hlp")));
         QCOMPARE(resolveHelpFile(dir.filePath(QStringLiteral("other.hlp"))), QString());
 
+        // The page of the help window on show.
         const auto helpWindow = [] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w->objectName() == QLatin1String("helpWindow") && w->isVisible())
-                    return qobject_cast<QTextBrowser*>(w);
+                    return w->findChild<QTextBrowser*>();
             }
             return static_cast<QTextBrowser*>(nullptr);
         };
@@ -653,7 +654,7 @@ private slots:
         QVERIFY(!window->toPlainText().contains(QLatin1String("<h1>")));
         dialog.ShowHelp(); // a second request reuses the window
         QCOMPARE(helpWindow(), window);
-        window->close();
+        window->window()->close();
 
         // From a modal box, the help comes up in a window of the box, which it does not block.
         setExecutableFolderForTesting(dir.path());
@@ -663,7 +664,7 @@ private slots:
             shownBox = box;
             box->button(QMessageBox::Help)->click();
             if (QTextBrowser* help = helpWindow()) {
-                helpParent = help->parentWidget();
+                helpParent = help->window()->parentWidget();
                 QVERIFY(help->source().toString().endsWith(QLatin1String("#context-30")));
             }
             box->button(QMessageBox::Ok)->click();

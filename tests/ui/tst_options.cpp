@@ -17,8 +17,10 @@
 #include "ui/main/cardboxes.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -303,6 +305,34 @@ private slots:
         p.click(dialog->cmdOK);
         QCOMPARE(p.setting("DefaultFile"), path);
         QCOMPARE(p.setting("UseDefaultFile"), QStringLiteral("True"));
+    }
+
+    // The tray picture's help menu comes up from the right button and, for keyboard users,
+    // from the menu key once Tab has reached the picture.
+    void trayPictureHelpFromMouseAndKeyboard_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("right button") << false;
+        QTest::newRow("menu key") << true;
+    }
+    void trayPictureHelpFromMouseAndKeyboard()
+    {
+        QFETCH(bool, keyboard);
+        Properties p;
+        ClickLabel* picture = p.general->Image4;
+        QVERIFY(picture->focusPolicy() & Qt::TabFocus);
+        QMenu* menu = p.general->mnuContextHelpSysTray;
+        if (keyboard) {
+            picture->setFocus();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, picture->rect().center());
+            QApplication::sendEvent(picture, &event);
+        } else {
+            QTest::mouseClick(picture, Qt::RightButton);
+        }
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        QTest::mouseClick(picture, Qt::LeftButton); // a left click is no request for help
+        QVERIFY(!menu->isVisible());
     }
 
     void toolbarHiddenAndShownMovesTheCardAreaOnce()

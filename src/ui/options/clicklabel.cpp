@@ -1,5 +1,6 @@
 #include "ui/options/clicklabel.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +30,15 @@ void ClickLabel::keyPressEvent(QKeyEvent* event)
     default:
         QLabel::keyPressEvent(event);
     }
+}
+
+void ClickLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's own right button is told by its release.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        emit released(Qt::RightButton);
+    else
+        QLabel::contextMenuEvent(event);
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // A label or picture that reacts to the mouse, with the pointing hand over it: a left
 // click is clicked(), every release is released() with its button. Space or Enter click
-// it when it has the focus, so keyboard users reach it as well. A text too long for the
+// it when it has the focus, and the menu key releases the right button, so keyboard
+// users reach it as well. A text too long for the
 // label is shortened in the middle on screen; text() stays whole.
 
 #include <QLabel>
@@ -19,5 +20,6 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -51,7 +51,6 @@ GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Gen
     Image4 = makeControl<ClickLabel>(QStringLiteral("Image4"),
                                      QStringLiteral("Example of icons in the System Tray"), this);
     Image4->setToolTip(QStringLiteral("Example of icons in the System Tray"));
-    Image4->setFocusPolicy(Qt::NoFocus);
     Image4->setCursor(Qt::ArrowCursor);
     Image4->setFrameShape(QFrame::Box);
     place(Image4, 780, 1140, 3615, 480);
@@ -172,8 +171,11 @@ void GeneralPage::lblShowtoolbr_Click()
 
 void GeneralPage::Image4_MouseUp(Qt::MouseButton Button)
 {
-    if (Button == Qt::RightButton)
-        mnuContextHelpSysTray->popup(QCursor::pos());
+    if (Button != Qt::RightButton)
+        return;
+    // From the menu key the pointer may be anywhere: the menu then comes up on the picture.
+    mnuContextHelpSysTray->popup(
+        Image4->underMouse() ? QCursor::pos() : Image4->mapToGlobal(Image4->rect().center()));
 }
 
 void GeneralPage::SaveGeneral()

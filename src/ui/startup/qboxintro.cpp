@@ -46,7 +46,7 @@ QLabel* makeCaption(const QString& name, const QString& text, double pointSize, 
 qboxIntro::qboxIntro() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("qboxIntro"));
-    setAccessibleName(QStringLiteral("Quillbox"));
+    setWindowTitle(QStringLiteral("Quillbox")); // no title bar shows it; a screen reader says it
     setAttribute(Qt::WA_DeleteOnClose);
     // The fixed dialog border, drawn by the window itself as it has no title bar.
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);

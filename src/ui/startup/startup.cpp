@@ -7,6 +7,7 @@
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/vbconv.h"
+#include "platform/windowroles.h"
 #include "ui/main/qboxmain.h"
 #include "ui/startup/qboxintro.h"
 #include "ui/startup/qboxpwenter.h"
@@ -164,6 +165,7 @@ void EndProgram()
 
 bool Main(const QString& fileToOpen)
 {
+    installWindowRoles();
     SettingsApp = QStringLiteral("Marlow");
     SettingsSection = QStringLiteral("qboxOptions");
 

@@ -1,0 +1,174 @@
+// Every window as a screen reader meets it: a window's role with its title as its name,
+// and every control in it reachable from the keyboard.
+
+#include "app/password.h"
+#include "cardfile/cardfixtures.h"
+#include "core/cardfilefiles.h"
+#include "dialer/dialing.h"
+#include "dialer/searching.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/testmain.h"
+#include "import/import.h"
+#include "platform/commondialog.h"
+#include "platform/qtdialogs.h"
+#include "ui/options/optionstab.h"
+#include "ui/startup/qboxintro.h"
+#include "ui/startup/qboxpwenter.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolBar>
+
+using namespace qbox::test;
+
+namespace
+{
+
+const QString Secret = QStringLiteral("Secret");
+
+// The windows on show that a person uses (not menus, tool tips or the splash's effect).
+QList<QWidget*> shownWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog ||
+                                    type == Qt::SplashScreen || type == Qt::Tool))
+            windows << window;
+    }
+    return windows;
+}
+
+// A control a person works with, as opposed to labels, frames and pictures. Read-only
+// line boxes are indicators; the buttons of a tool bar repeat menu commands, which the
+// keyboard reaches through the menus; scroll bars follow the keys of the box they scroll.
+bool isControl(const QWidget* widget)
+{
+    if (qobject_cast<const QScrollBar*>(widget))
+        return false;
+    if (auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return !qobject_cast<const QToolBar*>(widget->parentWidget());
+    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QAbstractItemView*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QTabBar*>(widget) ||
+           widget->inherits("ClickLabel");
+}
+
+// What is wrong with the window for a screen reader, empty when nothing is.
+QStringList faultsOf(QWidget* window)
+{
+    QStringList faults;
+    const QString name =
+        window->objectName() + QStringLiteral(" \"") + window->windowTitle() + QLatin1Char('"');
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+    if (!iface)
+        return {name + QStringLiteral(": no accessible interface")};
+    const QAccessible::Role role = iface->role();
+    if (role != QAccessible::Window && role != QAccessible::Dialog)
+        faults << name + QStringLiteral(": role %1").arg(int(role));
+    if (iface->text(QAccessible::Name) != window->windowTitle())
+        faults << name + QStringLiteral(": named \"") + iface->text(QAccessible::Name) +
+                      QLatin1Char('"');
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (!child->isVisibleTo(window) || !child->isEnabled() || !isControl(child) ||
+            child->window() != window)
+            continue;
+        if (!(child->focusPolicy() & Qt::TabFocus))
+            faults << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" (") +
+                          QLatin1String(child->metaObject()->className()) +
+                          QStringLiteral(") is not reached by Tab");
+    }
+    return faults;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWindowIsAnnouncedAsAWindow()
+    {
+        MainWindowFixture fx;
+        QFile::copy(QStringLiteral(QBOX_RUNTIME_DIR "/qboxtechnotes.txt"),
+                    QDir(fx.appDir()).filePath(QStringLiteral("qboxtechnotes.txt")));
+        const QString home = fx.cardPath("home.qbox");
+        writeAll(home, cardFileBytes({"Apple", "Banana"}));
+        fx.useDefaultFile(home);
+        fx.setSetting("NoSplash", "False");
+        Module1::WritePasswordChoice(true, Secret);
+        QStringList faults;
+        QStringList seen;
+        const auto look = [&] {
+            for (QWidget* window : shownWindows()) {
+                if (!seen.contains(window->objectName()))
+                    seen << window->objectName();
+                faults << faultsOf(window);
+            }
+        };
+
+        // The start: the splash, then the password window.
+        QVERIFY(fx.launch());
+        QTRY_VERIFY(Module1::splashWindow() && Module1::splashWindow()->isVisible());
+        look();
+        QTest::mouseClick(Module1::splashWindow()->Frame1, Qt::LeftButton);
+        QTRY_VERIFY(Module1::passwordWindow() && Module1::passwordWindow()->isVisible());
+        look();
+        QLineEdit* password = Module1::passwordWindow()->txtBox;
+        QTest::keyClicks(password, Secret);
+        QTest::keyClick(password, Qt::Key_Return);
+        QTRY_VERIFY(fx.window() && fx.window()->isVisible());
+        qboxmain* main = fx.window();
+
+        // The windows the commands open, all at once.
+        fx.trigger(main->mnuSearch);
+        fx.trigger(main->mnuClipboardContents);
+        fx.trigger(main->mnuTechNotes);
+        fx.trigger(main->mnuAbout);
+        fx.dialogs.chooseFile([&] {
+            const QString crd = fx.cardPath("old.crd");
+            writeAll(crd, cardfileBytes(plainCards(2)));
+            return crd;
+        }());
+        fx.trigger(main->mnuImport);
+        Module1::DialNumber = QStringLiteral("555-0199");
+        auto* dialing = new Dialing(nullptr);
+        dialing->show();
+        Searching searching;
+        searching.show();
+        qbox::platform::CommonDialog help;
+        help.HelpFile = QStringLiteral(QBOX_RUNTIME_DIR "/Qbox.hlp");
+        help.HelpCommand = qbox::platform::cdl::HelpFinder;
+        qbox::platform::QtDialogProvider().help(help);
+        OptionsTab* options = fx.openProperties();
+        QVERIFY(options);
+        look();
+
+        const QStringList expected{"qboxIntro",     "qboxPWenter",    "qboxmain",   "Search",
+                                   "qboxClipboard", "qboxTextViewer", "qboxAbout",  "Import",
+                                   "Dialing",       "Searching",      "helpWindow", "OptionsTab"};
+        for (const QString& window : expected)
+            QVERIFY2(seen.contains(window), qPrintable(window + QStringLiteral(" was not seen")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        delete options;
+        dialing->close();
+    }
+};
+
+QBOX_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
