@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/titlelist.h"
+#include "ui/startup/startup.h"
 
 #include <QDir>
 #include <cstdio>
@@ -24,7 +25,7 @@ void benchMainWindow(const QString& workDir)
     QDir::setCurrent(workDir);
     Module1::resetForTesting();
     CardSession session;
-    qboxmain window(session);
+    qboxmain window(session, Module1::mainView());
     window.show();
     session.setCurrentFile(path);
 

@@ -10,8 +10,10 @@
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
+#include "output/outputcommands.h"
 #include "ui/main/qboxmain.h"
 #include "ui/search/search.h"
+#include "ui/startup/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +68,8 @@ void benchOutput(const QString& workDir)
     Answers answers;
     platform::setPrompts(&answers);
     CardSession session;
-    qboxmain window(session);
+    qbox::output::plugIn();
+    qboxmain window(session, Module1::mainView());
     window.show();
     session.setCurrentFile(path);
     window.RefreshList();
@@ -76,7 +79,7 @@ void benchOutput(const QString& workDir)
             3,
             [&] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                Search* search = Search::ShowSearch(session, &window);
+                Search* search = Search::ShowSearch(session, Module1::mainView());
                 (titles ? search->optTitles : search->optContent)->setChecked(true);
                 search->txtSearchFor->setText(QStringLiteral("no card holds this"));
                 answers.last.clear();

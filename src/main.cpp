@@ -1,4 +1,6 @@
-#include "dialer/modempage.h"
+#include "dialer/dial.h"
+#include "import/import.h"
+#include "output/outputcommands.h"
 #include "ui/startup/startup.h"
 
 #include <QApplication>
@@ -71,7 +73,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv); // keeps the name and version given above
     QApplication::setDesktopFileName(QStringLiteral("quillbox"));
 
-    qbox::dialer::plugInModemPage();
+    // What lives above the windows comes into them here, and only here.
+    qbox::dialer::plugIn();
+    qbox::import::plugIn();
+    qbox::output::plugIn();
     if (!Module1::Main(std::get<QString>(file)))
         return 0;
     return QApplication::exec();

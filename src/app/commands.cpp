@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <array>
 #include <exception>
 
 namespace qbox
@@ -22,7 +23,23 @@ BeforeEachCommand& beforeEachCommand()
     static BeforeEachCommand before;
     return before;
 }
+std::array<SessionCommand, size_t(PluggedCommand::Count)>& pluggedCommands()
+{
+    static std::array<SessionCommand, size_t(PluggedCommand::Count)> commands{};
+    return commands;
+}
 } // namespace
+
+void plugInCommand(PluggedCommand which, SessionCommand command)
+{
+    pluggedCommands().at(size_t(which)) = command;
+}
+
+void runPluggedCommand(PluggedCommand which, CardSession& session, MainView& view)
+{
+    if (const SessionCommand command = pluggedCommands().at(size_t(which)))
+        command(session, view);
+}
 
 QString withCause(const QString& text, const std::exception& error)
 {

@@ -10,6 +10,9 @@ class QObject;
 namespace qbox
 {
 
+class CardSession;
+class MainView;
+
 // Runs the command unless another one is running (then returns false at once). A failure
 // nothing else handled ends the command with "File Error"; a cancelled dialog ends it
 // quietly.
@@ -21,5 +24,13 @@ bool commandRunning();
 // What must happen before every command: the main window writes back pending card
 // text. One step at a time, kept while its owner lives (a reloaded window sets its own).
 void setBeforeEachCommand(QObject* owner, std::function<void()> step);
+
+// The commands whose code lives above the windows, so that the main window includes
+// nothing of it: the program's entry plugs each in once, and the main window's handler
+// runs it on the open card file. One not plugged in does nothing.
+enum class PluggedCommand { Export, PrintAll, PrintCurrentCard, Import, Dial, Count };
+using SessionCommand = void (*)(CardSession& session, MainView& view);
+void plugInCommand(PluggedCommand which, SessionCommand command);
+void runPluggedCommand(PluggedCommand which, CardSession& session, MainView& view);
 
 } // namespace qbox

@@ -10,8 +10,6 @@
 #include "platform/events.h"
 #include "platform/prompts.h"
 #include "platform/vbconv.h"
-#include "ui/main/qboxmain.h"
-#include "ui/startup/startup.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -72,7 +70,7 @@ bool modemAnswers(MSComm& port)
 
 } // namespace
 
-void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText)
+void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText, QWidget* owner)
 {
     if (cardText.isEmpty())
         return;
@@ -109,7 +107,7 @@ void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText)
             return;
         }
         send(MSComm1, command);
-        (new Dialing(&MSComm1, Module1::mainWindow()))->show();
+        (new Dialing(&MSComm1, owner))->show();
     } catch (const serial::SerialError&) {
         MSComm1.setPortOpen(false);
     }

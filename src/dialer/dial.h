@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace qbox::serial
 {
 class MSComm;
@@ -16,8 +18,14 @@ namespace qbox::dialer
 // text when nothing is selected), asks whether to dial them, wakes the modem and waits
 // for its echo, sends the dial command and shows the Dialing window, which holds the
 // port open until the user has picked up the handset. Both texts in stored form
-// (line breaks as CR LF); an empty selection stands for none. Runs as a command
-// (qbox::runCommand): it lets window events run while it waits for the modem.
-void Dial(serial::MSComm& MSComm1, const QString& cardText, const QString& selectedText);
+// (line breaks as CR LF); an empty selection stands for none. The Dialing window belongs
+// to the owner. Runs as a command (qbox::runCommand): it lets window events run while it
+// waits for the modem.
+void Dial(serial::MSComm& MSComm1, const QString& cardText, const QString& selectedText,
+          QWidget* owner);
+
+// Plugs Dial into the main window, and the Modem page into the Properties dialog (the
+// program's entry does it once).
+void plugIn();
 
 } // namespace qbox::dialer

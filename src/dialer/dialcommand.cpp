@@ -1,16 +1,39 @@
-// Dial: the card text goes to the dialer.
-
-#include "ui/main/qboxmain.h"
+// Dial: the card text goes to the dialer. The modem's port belongs to the main window,
+// made by the first Dial, and is named as the control was.
 
 #include "dialer/dial.h"
-#include "dialer/serial/mscomm.h"
-#include "ui/main/cardboxes.h"
 
-void qboxmain::mnuDial_Click()
+#include "app/commands.h"
+#include "app/mainview.h"
+#include "dialer/modempage.h"
+#include "dialer/serial/mscomm.h"
+
+#include <QWidget>
+
+namespace qbox::dialer
 {
-    if (!MSComm1) {
-        MSComm1 = new qbox::serial::MSComm(this); // as the control comes: 9600,n,8,1
-        MSComm1->setObjectName(QStringLiteral("MSComm1"));
+
+namespace
+{
+void dialFromCard(CardSession&, MainView& view)
+{
+    QWidget* owner = view.window();
+    if (!owner)
+        return;
+    auto* port = owner->findChild<serial::MSComm*>(QStringLiteral("MSComm1"),
+                                                   Qt::FindDirectChildrenOnly);
+    if (!port) {
+        port = new serial::MSComm(owner); // as the control comes: 9600,n,8,1
+        port->setObjectName(QStringLiteral("MSComm1"));
     }
-    qbox::dialer::Dial(*MSComm1, commentsText(), txtComments->storedSelection());
+    Dial(*port, view.textOnShow(), view.selectedText(), owner);
 }
+} // namespace
+
+void plugIn()
+{
+    plugInModemPage();
+    plugInCommand(PluggedCommand::Dial, dialFromCard);
+}
+
+} // namespace qbox::dialer

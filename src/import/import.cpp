@@ -6,6 +6,7 @@
 #include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/failures.h"
+#include "app/mainview.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "cardfile/cardfilelock.h"
@@ -16,8 +17,6 @@
 #include "platform/qtprompts.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
-#include "ui/main/qboxmain.h"
-#include "ui/startup/startup.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -71,7 +70,7 @@ void cannotRead(const std::exception& error)
 
 } // namespace
 
-void StartImport()
+void StartImport(qbox::MainView& view)
 {
     if (Import* open = Import::openWindow()) {
         open->show();
@@ -79,9 +78,8 @@ void StartImport()
         open->activateWindow();
         return;
     }
-    qboxmain* main = Module1::mainWindow();
-    if (main && !main->txtName->text().isEmpty())
-        main->UpdateCurrentRecord();
+    if (!view.titleOnShow().isEmpty())
+        view.UpdateCurrentRecord();
 
     CommonDialog& dialog = openDialog();
     dialog.Filter = QStringLiteral("Card Files (*.crd)|*.crd|All Files(*.*)|*.*");
@@ -107,11 +105,11 @@ void StartImport()
         MsgBox(QStringLiteral("Not a Windows 3.1 cardfile"), Information, ImportTitle);
         return;
     }
-    (new Import(main))->show();
+    (new Import(view, view.window()))->show();
     DoEvents();
 }
 
-Import::Import(QWidget* parent) : QWidget(parent, Qt::Dialog)
+Import::Import(qbox::MainView& view, QWidget* parent) : QWidget(parent, Qt::Dialog), m_view(view)
 {
     g_openWindow = this;
     Form_Initialize();
@@ -365,7 +363,7 @@ void Import::cmdBack_Click()
 {
     RecordNumber = 0;
     close();
-    qbox::runCommand([] { StartImport(); });
+    qbox::runCommand([&view = m_view] { StartImport(view); });
 }
 
 void Import::closeEvent(QCloseEvent* event)

@@ -20,6 +20,10 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+namespace qbox
+{
+class MainView;
+}
 namespace qbox::cardfile
 {
 class CardFile;
@@ -32,7 +36,13 @@ class CardfileBytes;
 // "&Import *.crd": asks for a Cardfile file and, when it is one, opens the Import window
 // for it. While an Import window is open it is brought to the front instead, since
 // imports share the scratch file.
-void StartImport();
+void StartImport(qbox::MainView& view);
+
+namespace qbox::import
+{
+// Plugs Import into the main window's File menu (the program's entry does it once).
+void plugIn();
+} // namespace qbox::import
 
 class Import : public QWidget
 {
@@ -40,7 +50,8 @@ class Import : public QWidget
 public:
     // Reads ImportFile (Module1), set by StartImport. The import starts 500 ms after
     // the window is made. Made with new: once closed, the window deletes itself.
-    explicit Import(QWidget* parent = nullptr);
+    // Back starts another import from the main window this view stands for.
+    explicit Import(qbox::MainView& view, QWidget* parent = nullptr);
     ~Import() override;
 
     // The Import window not yet closed, or nullptr.
@@ -83,6 +94,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    qbox::MainView& m_view;
     // While a scan runs the window stays in being: closing it stops the scan, and the
     // window goes once the scan has returned.
     class Running

@@ -1,10 +1,11 @@
 // The File menu's import of Cardfile files; the Import window does the work.
 
-#include "ui/main/qboxmain.h"
-
 #include "import/import.h"
 
-void qboxmain::mnuImport_Click()
+#include "app/commands.h"
+
+void qbox::import::plugIn()
 {
-    StartImport();
+    qbox::plugInCommand(PluggedCommand::Import,
+                        [](CardSession&, MainView& view) { StartImport(view); });
 }

@@ -2,11 +2,11 @@
 
 #include "app/cardsession.h"
 #include "app/failures.h"
+#include "app/mainview.h"
 #include "cardfile/cardfile.h"
 #include "core/outputlayout.h"
 #include "platform/documentsfolder.h"
 #include "platform/prompts.h"
-#include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
 
 using namespace qbox::platform;
@@ -19,25 +19,24 @@ namespace
 {
 const QString ExportTitle = QStringLiteral("Quillbox Export");
 
-void showCardStatus(qboxmain& main, qint16 count)
+void showCardStatus(const CardSession& session, MainView& view, qint16 count)
 {
-    const qint16 recordNo = main.session().CurrentRecordNo();
-    main.StatusBar1->setPanelText(2, recordNo != 0 ? viewingText(recordNo, count) : QString());
+    const qint16 recordNo = session.CurrentRecordNo();
+    view.setCardStatus(recordNo != 0 ? viewingText(recordNo, count) : QString());
 }
 } // namespace
 
-void exportCardFile(qboxmain& main)
+void exportCardFile(const CardSession& session, MainView& view)
 {
     try {
-        const CardSession& session = main.session();
         const qint16 count = session.count();
-        main.StatusBar1->setPanelText(2, QStringLiteral("Exporting"));
+        view.setCardStatus(QStringLiteral("Exporting"));
         const QString answer =
             prompts().inputBox(QStringLiteral("Enter the file name to export to.\r"
                                               "a '.txt' extension is automatically added"),
                                ExportTitle, QStringLiteral("FileName"));
         if (answer.isEmpty()) {
-            showCardStatus(main, count);
+            showCardStatus(session, view, count);
             return;
         }
         // Into the folder of the user's files. The name is taken as typed: a folder or an
@@ -51,7 +50,7 @@ void exportCardFile(qboxmain& main)
         session.forEach(
             [&](qint16, const CardRecord& card) { text += qbox::core::exportedCard(card); });
         cardfile::replaceFile(output, text);
-        showCardStatus(main, count);
+        showCardStatus(session, view, count);
         MsgBox(session.CurrentFile() + QStringLiteral("\rhas been exported to\r") + output,
                Information, ExportTitle);
     } catch (const cardfile::CardFileError& error) {

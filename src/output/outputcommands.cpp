@@ -1,26 +1,17 @@
-// Export and printing, run from the main window's File menu.
+#include "output/outputcommands.h"
 
-#include "ui/main/qboxmain.h"
-
+#include "app/cardsession.h"
+#include "app/commands.h"
 #include "output/exporttext.h"
 #include "output/printing.h"
 
-void qboxmain::mnuExport_Click()
+void qbox::output::plugIn()
 {
-    qbox::output::exportCardFile(*this);
-}
-
-void qboxmain::mnuPrintAll_Click()
-{
-    qbox::output::printAllCards(*this);
-}
-
-void qboxmain::mnuPrintCurrentCard_Click()
-{
-    qbox::output::printCurrentCard(*this);
-}
-
-void qboxmain::PrintDisplay_Timer()
-{
-    qbox::output::showStatusAfterPrinting(*this);
+    plugInCommand(PluggedCommand::Export,
+                  [](CardSession& session, MainView& view) { exportCardFile(session, view); });
+    plugInCommand(PluggedCommand::PrintAll,
+                  [](CardSession& session, MainView& view) { printAllCards(session, view); });
+    plugInCommand(PluggedCommand::PrintCurrentCard, [](CardSession& session, MainView& view) {
+        printCurrentCard(session, view);
+    });
 }

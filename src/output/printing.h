@@ -2,18 +2,19 @@
 // File > Print: cards sent as plain text straight to the printer port, ended by a page
 // eject; the printer breaks lines and pages itself.
 
-class qboxmain;
+namespace qbox
+{
+class CardSession;
+class MainView;
+} // namespace qbox
 
 namespace qbox::output
 {
 
 // Every card of the open card file, with its path first if the user wants it.
-void printAllCards(qboxmain& main);
+void printAllCards(const CardSession& session, MainView& view);
 
 // The card on show as the boxes hold it, unsaved changes included.
-void printCurrentCard(qboxmain& main);
-
-// After a print: panel 2 shows the card on show again.
-void showStatusAfterPrinting(qboxmain& main);
+void printCurrentCard(const CardSession& session, MainView& view);
 
 } // namespace qbox::output

@@ -1,5 +1,8 @@
 #include "ui/drawingsurface.h"
 
+#include "core/tiling.h"
+
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -69,6 +72,13 @@ void DrawingSurface::paintEvent(QPaintEvent* event)
         painter.drawPixmap(0, 0, m_picture);
     if (!m_drawing.isNull())
         painter.drawPixmap(0, 0, m_drawing);
+}
+
+void TilePicture(DrawingSurface* DrawObj, const QLabel* Src, int StartY)
+{
+    const QSize tile = Src->size();
+    DrawObj->paintPicture(Src->pixmap(), tile,
+                          qbox::core::tilePositions(DrawObj->size(), tile, StartY));
 }
 
 } // namespace qbox::ui

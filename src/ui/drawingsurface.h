@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QLabel;
+
 namespace qbox::ui
 {
 
@@ -40,5 +42,10 @@ private:
     QPixmap m_picture;
     QPixmap m_drawing; // transparent where nothing was drawn
 };
+
+// Draws the picture of an image control over and over across a drawing surface: a row
+// at the top, then column by column from StartY down (StartY = the picture's height
+// covers the surface). A picture of no size draws nothing.
+void TilePicture(DrawingSurface* DrawObj, const QLabel* Src, int StartY);
 
 } // namespace qbox::ui

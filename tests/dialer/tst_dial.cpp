@@ -22,6 +22,12 @@ using namespace qbox::platform;
 namespace
 {
 
+// The modem's port, which the first Dial gives the main window.
+qbox::serial::MSComm* port(qboxmain* main)
+{
+    return main->findChild<qbox::serial::MSComm*>(QStringLiteral("MSComm1"));
+}
+
 // Starts with one card of this text on show, the modem's port set to " 3" as the port
 // test writes it.
 qboxmain* showCard(MainWindowFixture& fx, const QString& text)
@@ -177,7 +183,7 @@ private slots:
         QVERIFY(dialing);
         QCOMPARE(dialing->windowTitle(), QStringLiteral("Dialing"));
         QCOMPARE(dialing->lblDialing->text(), caption);
-        QVERIFY(main->MSComm1->portOpen());
+        QVERIFY(port(main)->portOpen());
         QVERIFY(!dialing->cmdClosePort->isVisible());
         QVERIFY(dialing->ClosePortButtonTimer->isActive());
         QCOMPARE(dialing->ClosePortButtonTimer->interval(), 3000);
@@ -188,7 +194,7 @@ private slots:
 
         QPointer<Dialing> gone = dialing;
         QTest::mouseClick(dialing->cmdClosePort, Qt::LeftButton);
-        QVERIFY(!main->MSComm1->portOpen());
+        QVERIFY(!port(main)->portOpen());
         QTRY_VERIFY(!gone);
         QCOMPARE(modem.received(), "X0\rH1\r" + command + "\r"); // nothing more
     }
@@ -220,9 +226,9 @@ private slots:
             fx.trigger(main->mnuDial);
             Dialing* dialing = dialingWindow();
             QVERIFY(dialing);
-            QVERIFY(main->MSComm1->portOpen());
+            QVERIFY(port(main)->portOpen());
             QVERIFY(dialing->close());
-            QVERIFY(!main->MSComm1->portOpen());
+            QVERIFY(!port(main)->portOpen());
             QTRY_VERIFY(!dialingWindow());
         }
         QCOMPARE(modem.received(), QByteArray("X0\rH1\rATDT5551234\r").repeated(2));
@@ -291,7 +297,7 @@ private slots:
         QCOMPARE(fx.prompts.last().style, int(OKOnly));
         QCOMPARE(searching.shown, 5);
         QVERIFY2(ticks > 10, "window events did not run while waiting");
-        QVERIFY(!main->MSComm1->portOpen());
+        QVERIFY(!port(main)->portOpen());
         QCOMPARE(modem.received(), QByteArray("X0\rH1\r"));
         QVERIFY(!dialingWindow());
     }
@@ -324,7 +330,7 @@ private slots:
             fx.prompts.expect(Yes);
         fx.trigger(main->mnuDial);
         QCOMPARE(fx.prompts.prompts().size(), asked ? 1 : 0);
-        QVERIFY(!main->MSComm1->portOpen());
+        QVERIFY(!port(main)->portOpen());
         QCOMPARE(modem.received(), QByteArray());
         QVERIFY(!dialingWindow());
     }
@@ -339,13 +345,13 @@ private slots:
         modem.attachAs(3);
         fx.prompts.expect(Yes);
         fx.trigger(main->mnuDial);
-        QVERIFY(main->MSComm1->portOpen());
+        QVERIFY(port(main)->portOpen());
         fx.trigger(main->mnuDial);
         QCOMPARE(fx.prompts.prompts().size(), 1); // no question the second time
-        QVERIFY(!main->MSComm1->portOpen());
+        QVERIFY(!port(main)->portOpen());
         fx.prompts.expect(Yes);
         fx.trigger(main->mnuDial);
-        QVERIFY(main->MSComm1->portOpen());
+        QVERIFY(port(main)->portOpen());
         QCOMPARE(modem.received(), QByteArray("X0\rH1\rATDT5551234\r").repeated(2));
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (qobject_cast<Dialing*>(window))

@@ -1,7 +1,9 @@
 #include "doubles/mainwindowfixture.h"
 
 #include "cardfile/cardfixtures.h"
-#include "dialer/modempage.h"
+#include "dialer/dial.h"
+#include "import/import.h"
+#include "output/outputcommands.h"
 
 #include "platform/programfolder.h"
 #include "platform/settingsstore.h"
@@ -23,7 +25,10 @@ MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
     Module1::unloadStartupWindowsForTesting();
     Module1::unloadMainWindowForTesting();
     Module1::resetForTesting();
-    qbox::dialer::plugInModemPage(); // as the program's entry does
+    // As the program's entry does.
+    qbox::dialer::plugIn();
+    qbox::import::plugIn();
+    qbox::output::plugIn();
     // A settings store of the test's own making, empty at first.
     for (const char* app : {"Marlow", "AppName"})
         QFile::remove(platform::settingsFilePath(QString::fromLatin1(app)));

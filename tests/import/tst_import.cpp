@@ -507,10 +507,10 @@ private slots:
     {
         ImportFixture fx;
         Module1::AppPath = QStringLiteral("/");
-        Import import;
+        Import import(Module1::mainView());
         QCOMPARE(import.ImportedFile, QStringLiteral("/quillbox.tmp"));
         Module1::AppPath = fx.appDir();
-        Import usual;
+        Import usual(Module1::mainView());
         QCOMPARE(usual.ImportedFile, fx.scratch());
     }
 };

@@ -4,7 +4,6 @@
 #include "ui/main/qboxmain.h"
 
 #include "app/module1.h"
-#include "core/tiling.h"
 #include "platform/colorvalue.h"
 #include "platform/fontface.h"
 #include "platform/vbconv.h"
@@ -67,15 +66,6 @@ std::array<qint64, 7> qboxmain::designColors()
     };
 }
 
-QString qboxmain::colorKey(WindowColor which)
-{
-    // In the order of WindowColor.
-    static const char* const keys[] = {"TitleFontColor", "TextFontColor", "ListFontColor",
-                                       "FormColor",      "TitleColor",    "ContentsColor",
-                                       "ListColor"};
-    return QString::fromLatin1(keys[size_t(which)]);
-}
-
 qint64 qboxmain::colorValue(WindowColor which) const
 {
     return m_colorValues[size_t(which)];
@@ -105,7 +95,7 @@ void qboxmain::SetColor()
 {
     for (int i = 0; i < int(m_colorValues.size()); ++i) {
         const auto which = WindowColor(i);
-        const QString text = GetSetting(colorKey(which));
+        const QString text = GetSetting(qbox::colorKey(which));
         if (text.isEmpty())
             continue;
         if (const auto value = colorValueFromText(text))
@@ -165,13 +155,6 @@ void qboxmain::SetBackGround()
     clientArea->clear();
 }
 
-void qboxmain::TilePicture(qbox::ui::DrawingSurface* DrawObj, const QLabel* Src, int StartY)
-{
-    const QSize tile = Src->size();
-    DrawObj->paintPicture(Src->pixmap(), tile,
-                          qbox::core::tilePositions(DrawObj->size(), tile, StartY));
-}
-
 void qboxmain::tileBackground()
 {
     // The file is read when its name changes, not on every resize; one that cannot be
@@ -184,5 +167,5 @@ void qboxmain::tileBackground()
             Image1->resize(picture.size());
         }
     }
-    TilePicture(clientArea, Image1, Image1->height());
+    qbox::ui::TilePicture(clientArea, Image1, Image1->height());
 }

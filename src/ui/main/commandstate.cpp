@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 
@@ -93,6 +94,25 @@ void qboxmain::GetToolBarSetting()
     Toolbar2->hide();
     moveCardArea(-ToolbarBand);
     Toolbar = false;
+}
+
+bool qboxmain::toolbarShown() const
+{
+    return !Toolbar2->isHidden();
+}
+
+void qboxmain::showToolbar(bool shown)
+{
+    Toolbar2->setVisible(shown);
+    Toolbar = shown;
+    const QPointer<qboxmain> self(this);
+    DoEvents();
+    if (!self)
+        return;
+    // The card area moves by the band only from where the other state left it.
+    const int from = shown ? TitleTopBelowToolbar - ToolbarBand : TitleTopBelowToolbar;
+    if (txtName->y() == from)
+        moveCardArea(shown ? ToolbarBand : -ToolbarBand);
 }
 
 void qboxmain::moveCardArea(int dy)

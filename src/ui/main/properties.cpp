@@ -6,5 +6,5 @@
 
 void qboxmain::mnuProperties_Click()
 {
-    showOptionsTab(this);
+    showOptionsTab(m_view);
 }

@@ -38,8 +38,8 @@ namespace
 const QString PlaceholderFile = QStringLiteral("okznotufydwo");
 } // namespace
 
-qboxmain::qboxmain(qbox::CardSession& session, QWidget* parent)
-    : QMainWindow(parent), m_session(session)
+qboxmain::qboxmain(qbox::CardSession& session, qbox::MainView& view, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_view(view)
 {
     setObjectName(QStringLiteral("qboxmain"));
     setWindowTitle(QStringLiteral("Quillbox"));
@@ -79,7 +79,7 @@ void qboxmain::createControls()
 
     txtName =
         makeControl<QLineEdit>(QStringLiteral("txtName"), QStringLiteral("Card title"), clientArea);
-    txtName->setGeometry(16, 44, 311, 24);
+    txtName->setGeometry(16, TitleTopBelowToolbar, 311, 24);
     txtName->setValidator(new FieldWidthValidator(qbox::cardfile::TitleLength, txtName));
     txtName->hide();
     txtName->installEventFilter(this);
@@ -266,6 +266,11 @@ qint16 qboxmain::recordCount() const
 QString qboxmain::commentsText() const
 {
     return txtComments->storedText();
+}
+
+QString qboxmain::selectedText() const
+{
+    return txtComments->storedSelection();
 }
 
 void qboxmain::writeBackPendingText()

@@ -12,12 +12,12 @@
 //   recentfiles.cpp   the recent-files entries of the File menu
 //   properties.cpp    opening the Properties dialog
 //   searchcommand.cpp the Search window
-// The handlers of commands whose code lives in a folder of its own are defined there, in
-// the one file of that folder that knows the main window: output/outputcommands.cpp
-// (export and printing), dialer/dialcommand.cpp (Dial), import/importcommand.cpp (Import).
+//   pluggedcommands.cpp the commands whose code lives above the windows (export, printing,
+//                     import, dial), plugged in by the program's entry
 //   clipboard.cpp     cut, copy and paste
 //   viewers.cpp       the clipboard viewer, the technical notes, help and the about box
 
+#include "app/mainview.h"
 #include "platform/commondialog.h"
 #include "ui/drawingsurface.h"
 
@@ -43,10 +43,6 @@ namespace qbox
 {
 class CardSession;
 }
-namespace qbox::serial
-{
-class MSComm;
-}
 namespace qbox::cardfile
 {
 struct CardRecord;
@@ -56,8 +52,9 @@ class qboxmain : public QMainWindow
 {
     Q_OBJECT
 public:
-    // The window shows the session's card file; the session outlives it.
-    explicit qboxmain(qbox::CardSession& session, QWidget* parent = nullptr);
+    // The window shows the session's card file, and hands the session and the view (which
+    // stands for whichever main window is loaded) to the windows it opens; both outlive it.
+    qboxmain(qbox::CardSession& session, qbox::MainView& view, QWidget* parent = nullptr);
     ~qboxmain() override;
 
     qbox::CardSession& session() const { return m_session; }
@@ -78,6 +75,11 @@ public:
     // Selects the first title equal to this stored title (letter case disregarded), which
     // shows its card as a click does. False when no title matches.
     bool SelectTitle(const QString& storedTitle);
+    QString titleOnShow() const; // as the title box holds it
+    // The card status, the status bar's second panel.
+    void setCardStatus(const QString& text);
+    // A moment from now the card status names the card on show again.
+    void showCardStatusSoon();
     void RefreshFileNameBox();
     void MakeTextControlsVisible();
     // "No File Specified", with what went wrong on a line of its own.
@@ -129,11 +131,17 @@ public:
     void ToolBarLoadTimer_Timer();
     void Toolbar2_Change();
     void customizeToolbar(); // the toolbar's customize dialog
+    bool toolbarShown() const;
+    // Shows or hides the toolbar, the card area moving by its band from where the other
+    // state left it (so the same choice again moves nothing). Lets window events run.
+    void showToolbar(bool shown);
     QStringList toolbarArrangement() const;
     void setToolbarArrangement(const QStringList& keys);
     static QStringList toolbarButtonKeys(); // the design arrangement
     // The controls sit this much lower while the toolbar is shown.
     static constexpr int ToolbarBand = 30;
+    // txtName's top while the toolbar is shown; hidden, the card area sits a band higher.
+    static constexpr int TitleTopBelowToolbar = 44;
     // Moves txtName, txtComments and List1 down by dy pixels (up when negative); the text
     // box and the list keep their bottoms.
     void moveCardArea(int dy);
@@ -157,7 +165,6 @@ public:
     void mnuProperties_Click();
     // --- dialling
     void mnuDial_Click();
-    qbox::serial::MSComm* MSComm1 = nullptr; // the modem's port, made by the first Dial
     // --- clipboard, viewers and help
     void mnuCut_Click();
     void mnuCopy_Click();
@@ -172,13 +179,7 @@ public:
     void SetColor();
     void SetFonts();
     void SetBackGround();
-    // Draws the picture of an image control over and over across a drawing surface: a
-    // row at the top, then column by column from StartY down (StartY = the picture's
-    // height covers the surface). A picture of no size draws nothing.
-    static void TilePicture(qbox::ui::DrawingSurface* DrawObj, const QLabel* Src, int StartY);
-    // The window's colours, in the order SetColor reads them.
-    enum class WindowColor { TitleFont, TextFont, ListFont, Form, Title, Contents, List };
-    static QString colorKey(WindowColor which); // the settings key it is saved under
+    using WindowColor = qbox::WindowColor;
     // The colour value the window shows, as the settings hold it: a system colour stays
     // a reference (a negative value), as it is while the window keeps its design colours.
     qint64 colorValue(WindowColor which) const;
@@ -239,6 +240,8 @@ public:
 
     // The card text as the program holds it: line breaks as carriage return + line feed.
     QString commentsText() const;
+    // The part of it selected, the same way; empty for none.
+    QString selectedText() const;
 
     // True once the window has been unloaded; a later load makes a new window.
     bool unloaded() const { return m_unloaded; }
@@ -300,6 +303,7 @@ private:
     // another window holds it.
     bool lockCardFile(const QString& path);
     qbox::CardSession& m_session;
+    qbox::MainView& m_view;
 
     static std::array<qint64, 7> designColors();
     std::array<qint64, 7> m_colorValues = designColors(); // until SetColor applies a setting

@@ -6,5 +6,5 @@
 
 void qboxmain::mnuSearch_Click()
 {
-    Search::ShowSearch(m_session, this);
+    Search::ShowSearch(m_session, m_view);
 }

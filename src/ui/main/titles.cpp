@@ -290,6 +290,16 @@ void qboxmain::RefreshFileNameBox()
         StatusBar1->setPanelText(2, QString());
 }
 
+QString qboxmain::titleOnShow() const
+{
+    return txtName->text();
+}
+
+void qboxmain::setCardStatus(const QString& text)
+{
+    StatusBar1->setPanelText(2, text);
+}
+
 void qboxmain::ErrorMessage(qint16 MsgNumber, const std::exception& pending)
 {
     Q_UNUSED(MsgNumber);

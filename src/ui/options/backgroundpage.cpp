@@ -2,6 +2,7 @@
 
 #include "app/cardsession.h"
 #include "app/commands.h"
+#include "app/mainview.h"
 #include "app/module1.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
@@ -9,10 +10,8 @@
 #include "platform/windoweffects.h"
 #include "ui/controls.h"
 #include "ui/drawingsurface.h"
-#include "ui/main/qboxmain.h"
 #include "ui/options/clicklabel.h"
 #include "ui/pictures.h"
-#include "ui/startup/startup.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -122,7 +121,7 @@ BackgroundPage::BackgroundPage(OptionsTab& frame) : OptionsPage(frame, OptionsTa
 void BackgroundPage::TileBackground(qbox::ui::DrawingSurface* DrawObj, const QLabel* Src,
                                     int StartY)
 {
-    qboxmain::TilePicture(DrawObj, Src, StartY);
+    qbox::ui::TilePicture(DrawObj, Src, StartY);
 }
 
 void BackgroundPage::resizeEvent(QResizeEvent* event)
@@ -295,7 +294,7 @@ void BackgroundPage::SaveBackground()
             SetWindowTopmost(m_frame, NotTopmost);
             m_frame.activateWindow();
         });
-        const qboxmain* main = ReloadMainWindow();
+        const QWidget* main = m_frame.mainView().reload();
         // The dialog belongs to the new window as it did to the old one.
         if (m_frame.windowHandle() && main->windowHandle())
             m_frame.windowHandle()->setTransientParent(main->windowHandle());

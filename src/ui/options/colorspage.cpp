@@ -2,14 +2,13 @@
 
 #include "app/commands.h"
 #include "app/failures.h"
+#include "app/mainview.h"
 #include "app/module1.h"
 #include "platform/colorvalue.h"
 #include "platform/prompts.h"
 #include "ui/controls.h"
-#include "ui/main/qboxmain.h"
 #include "ui/options/clicklabel.h"
 #include "ui/options/fontspage.h"
-#include "ui/startup/startup.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -20,7 +19,7 @@
 using namespace Module1;
 using namespace qbox::platform;
 using qbox::ui::twipsRect;
-using Color = qboxmain::WindowColor;
+using Color = qbox::WindowColor;
 
 namespace
 {
@@ -79,18 +78,18 @@ FontsPage* ColorsPage::fontsPage() const
 void ColorsPage::GetParentColors()
 {
     FontsPage* fonts = fontsPage();
-    const qboxmain* main = mainWindow();
-    if (!fonts || !main)
+    const qbox::MainView& main = m_frame.mainView();
+    if (!fonts || !main.window())
         return;
-    setSampleColor(fonts->List1, QPalette::Base, main->colorValue(Color::List));
-    setSampleColor(fonts->txtCardTitle, QPalette::Base, main->colorValue(Color::Title));
-    setSampleColor(fonts->txtCardContents, QPalette::Base, main->colorValue(Color::Contents));
+    setSampleColor(fonts->List1, QPalette::Base, main.colorValue(Color::List));
+    setSampleColor(fonts->txtCardTitle, QPalette::Base, main.colorValue(Color::Title));
+    setSampleColor(fonts->txtCardContents, QPalette::Base, main.colorValue(Color::Contents));
 }
 
 void ColorsPage::SetupColorsTab()
 {
-    if (const qboxmain* main = mainWindow())
-        setSampleColor(PicWindow, QPalette::Window, main->colorValue(Color::Form));
+    if (const qbox::MainView& main = m_frame.mainView(); main.window())
+        setSampleColor(PicWindow, QPalette::Window, main.colorValue(Color::Form));
     const FontsPage* fonts = fontsPage();
     if (!fonts)
         return;
@@ -171,7 +170,7 @@ void ColorsPage::SaveColors()
     const auto* useBmp = qbox::ui::findControl<QCheckBox>(m_frame.page(OptionsTab::Background),
                                                           QStringLiteral("chkUseBmp"));
     if (!useBmp || !useBmp->isChecked())
-        SaveSetting(qboxmain::colorKey(Color::Form),
+        SaveSetting(qbox::colorKey(Color::Form),
                     colorValueText(sampleColor(PicWindow, QPalette::Window)));
     const std::pair<Color, const QWidget*> backgrounds[] = {
         {Color::Title, txtCardTitleC},
@@ -179,10 +178,9 @@ void ColorsPage::SaveColors()
         {Color::List, List2},
     };
     for (const auto& [color, element] : backgrounds)
-        SaveSetting(qboxmain::colorKey(color),
+        SaveSetting(qbox::colorKey(color),
                     colorValueText(sampleColor(element, QPalette::Base)));
     if (FontsPage* fonts = fontsPage())
         fonts->saveTextColors();
-    if (qboxmain* main = mainWindow())
-        main->SetColor();
+    m_frame.mainView().SetColor();
 }

@@ -2,15 +2,14 @@
 
 #include "app/commands.h"
 #include "app/failures.h"
+#include "app/mainview.h"
 #include "app/module1.h"
 #include "platform/colorvalue.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
-#include "ui/main/qboxmain.h"
 #include "ui/options/clicklabel.h"
 #include "ui/options/colorspage.h"
-#include "ui/startup/startup.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,7 +23,7 @@ using namespace Module1;
 using namespace qbox::platform;
 using qbox::ui::makeControl;
 using qbox::ui::twipsRect;
-using Color = qboxmain::WindowColor;
+using Color = qbox::WindowColor;
 
 namespace
 {
@@ -128,9 +127,9 @@ void FontsPage::GetTitleFont()
 void FontsPage::loadSample(Sample which)
 {
     QWidget* control = sample(which);
-    if (const qboxmain* main = mainWindow()) {
-        setSampleColor(control, QPalette::Text, main->colorValue(Samples[which].text));
-        setSampleColor(control, QPalette::Base, main->colorValue(Samples[which].back));
+    if (const qbox::MainView& main = m_frame.mainView(); main.window()) {
+        setSampleColor(control, QPalette::Text, main.colorValue(Samples[which].text));
+        setSampleColor(control, QPalette::Base, main.colorValue(Samples[which].back));
     }
     // What is missing, or cannot be read in its form, counts as the default.
     SampleFont font;
@@ -263,23 +262,21 @@ void FontsPage::imgPaintCan1_Click()
 void FontsPage::saveTextColors()
 {
     for (int which = 0; which < SampleCount; ++which)
-        SaveSetting(qboxmain::colorKey(Samples[which].text),
+        SaveSetting(qbox::colorKey(Samples[which].text),
                     colorValueText(sampleColor(sample(Sample(which)), QPalette::Text)));
 }
 
 void FontsPage::SaveFonts()
 {
     saveTextColors();
-    if (qboxmain* main = mainWindow())
-        main->SetColor();
+    m_frame.mainView().SetColor();
     for (const Sample which : {List, Title, Contents}) {
         const SampleFont font = sampleFont(sample(which));
         SaveSetting(fontKey(which), font.face);
         SaveSetting(fontKey(which, "Bold"), textFromBool(font.bold));
         SaveSetting(fontKey(which, "Italic"), textFromBool(font.italic));
         SaveSetting(fontKey(which, "FontSize"), singleText(font.size));
-        if (qboxmain* main = mainWindow())
-            main->SetFonts();
+        m_frame.mainView().SetFonts();
         DoEvents();
     }
     m_frame.FontChanges = false;

@@ -2,15 +2,14 @@
 
 #include "app/cardsession.h"
 #include "app/commands.h"
+#include "app/mainview.h"
 #include "app/module1.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
-#include "ui/main/qboxmain.h"
 #include "ui/options/clicklabel.h"
 #include "ui/options/traycontrol.h"
-#include "ui/startup/startup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,8 +17,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
-#include <QToolBar>
 
 using namespace Module1;
 using namespace qbox::platform;
@@ -27,9 +24,6 @@ using qbox::ui::makeControl;
 
 namespace
 {
-
-// txtName's top while the toolbar is shown; hidden, the card area sits a band higher.
-constexpr int TitleTopBelowToolbar = 44;
 
 QCheckBox* makeCheckBox(const char* name, const QString& caption, QWidget* parent)
 {
@@ -117,8 +111,7 @@ void GeneralPage::GetGeneralSettings()
     Defaultfile = GetSetting(QStringLiteral("DefaultFile"));
     lblDefaultFile->setText(Defaultfile.isEmpty() ? NoDefaultFile : Defaultfile);
     chkSystemTray->setChecked(TrayHelperControl::helperRuns());
-    const qboxmain* main = mainWindow();
-    chkToolbar->setChecked(main && !main->Toolbar2->isHidden());
+    chkToolbar->setChecked(m_frame.mainView().toolbarShown());
 }
 
 void GeneralPage::chkNoSplash_Click()
@@ -163,10 +156,7 @@ void GeneralPage::lblDefaultFile_Click()
 
 void GeneralPage::lblShowtoolbr_Click()
 {
-    qbox::runCommand([] {
-        if (qboxmain* main = mainWindow())
-            main->customizeToolbar();
-    });
+    qbox::runCommand([this] { m_frame.mainView().customizeToolbar(); });
 }
 
 void GeneralPage::Image4_MouseUp(Qt::MouseButton Button)
@@ -188,25 +178,9 @@ void GeneralPage::SaveGeneral()
     else
         tray->RemoveIcon();
     const bool shown = chkToolbar->isChecked();
-    showToolbar(shown);
+    m_frame.mainView().showToolbar(shown);
     SaveSetting(QStringLiteral("Toolbar"), textFromBool(shown));
     DoEvents();
     m_frame.cmdApply->setEnabled(false);
 }
 
-void GeneralPage::showToolbar(bool shown)
-{
-    QPointer<qboxmain> main = mainWindow();
-    if (!main)
-        return;
-    main->Toolbar2->setVisible(shown);
-    main->Toolbar = shown;
-    DoEvents();
-    if (!main)
-        return;
-    // The card area moves by the band only from where the other state left it, so saving
-    // the same choice again moves nothing.
-    const int from = shown ? TitleTopBelowToolbar - qboxmain::ToolbarBand : TitleTopBelowToolbar;
-    if (main->txtName->y() == from)
-        main->moveCardArea(shown ? qboxmain::ToolbarBand : -qboxmain::ToolbarBand);
-}

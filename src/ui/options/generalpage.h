@@ -48,5 +48,4 @@ public:
     TrayHelperControl* tray = nullptr;
 
 private:
-    void showToolbar(bool shown);
 };

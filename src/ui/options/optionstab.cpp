@@ -1,6 +1,7 @@
 #include "ui/options/optionstab.h"
 
 #include "app/commands.h"
+#include "app/mainview.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -89,7 +90,8 @@ void OptionsPage::place(QWidget* control, int left, int top, int width, int heig
                                design.expandedTo(control->sizeHint())));
 }
 
-OptionsTab::OptionsTab(QWidget* parent) : QDialog(parent)
+OptionsTab::OptionsTab(qbox::MainView& mainView, QWidget* parent)
+    : QDialog(parent), m_mainView(mainView)
 {
     setObjectName(QStringLiteral("OptionsTab"));
     setWindowTitle(QStringLiteral("Quillbox Properties"));
@@ -309,18 +311,18 @@ bool OptionsTab::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-OptionsTab* showOptionsTab(QWidget* owner)
+OptionsTab* showOptionsTab(qbox::MainView& mainView)
 {
     static QPointer<OptionsTab> dialog;
     if (!dialog) {
         // No parent: the main window may be unloaded and loaded again while the dialog
         // stays open. Belonging to the owner's window keeps it off the task bar.
-        dialog = new OptionsTab;
+        dialog = new OptionsTab(mainView);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->Form_Load();
-        if (owner && owner->window()->windowHandle()) {
+        if (const QWidget* owner = mainView.window(); owner && owner->windowHandle()) {
             dialog->winId();
-            dialog->windowHandle()->setTransientParent(owner->window()->windowHandle());
+            dialog->windowHandle()->setTransientParent(owner->windowHandle());
         }
     }
     dialog->show();

@@ -17,6 +17,10 @@ class QPushButton;
 class QTabWidget;
 class GeneralPage;
 class OptionsTab;
+namespace qbox
+{
+class MainView;
+}
 
 // One tab's page. A tab whose page is not built yet has this empty panel, which loads
 // and saves nothing.
@@ -51,7 +55,10 @@ public:
     // The tabs in the order of the tab strip, counted as ActiveTab counts them.
     enum Tab : qint16 { General, Fonts, Colors, Background, Modem, Password, TabCount };
 
-    explicit OptionsTab(QWidget* parent = nullptr);
+    // What the pages show of the main window and change in it: the view stands for
+    // whichever main window is loaded, as the dialog stays open across reloads.
+    explicit OptionsTab(qbox::MainView& mainView, QWidget* parent = nullptr);
+    qbox::MainView& mainView() const { return m_mainView; }
     ~OptionsTab() override;
 
     // Puts a page on a tab in place of the one there; the frame takes it over.
@@ -106,10 +113,11 @@ private:
     // yield. False when another command was running.
     bool runSaves(const std::function<void()>& saves);
 
+    qbox::MainView& m_mainView;
     std::array<OptionsPage*, TabCount> m_pages{};
     bool m_saving = false;
 };
 
 // The Properties command: makes and loads the dialog when it is not open, and brings it
-// forward either way. The owner's window is the one the dialog belongs to on the desktop.
-OptionsTab* showOptionsTab(QWidget* owner);
+// forward either way. It belongs to the main window on the desktop.
+OptionsTab* showOptionsTab(qbox::MainView& mainView);

@@ -3,15 +3,13 @@
 #include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/failures.h"
-#include "app/module1.h"
+#include "app/mainview.h"
 #include "platform/events.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/vbconv.h"
 #include "ui/animationcontrol.h"
 #include "ui/controls.h"
-#include "ui/main/qboxmain.h"
-#include "ui/startup/startup.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,10 +31,10 @@ namespace
 QPointer<Search> g_search;
 } // namespace
 
-Search* Search::ShowSearch(qbox::CardSession& session, QWidget* owner)
+Search* Search::ShowSearch(qbox::CardSession& session, qbox::MainView& view)
 {
     if (!g_search)
-        g_search = new Search(session, owner);
+        g_search = new Search(session, view);
     g_search->show();
     g_search->raise();
     g_search->activateWindow();
@@ -48,10 +46,10 @@ Search* Search::loaded()
     return g_search;
 }
 
-Search::Search(qbox::CardSession& session, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+Search::Search(qbox::CardSession& session, qbox::MainView& view)
+    : QWidget(view.window(), Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_session(session)
+      m_session(session), m_view(view)
 {
     setObjectName(QStringLiteral("Search"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -176,8 +174,8 @@ void Search::findNext()
             } else if ((titles ? card.titleText() : card.text()).contains(searchFor, mode)) {
                 found = true;
                 // The match is shown as a click on its title shows it: a title edit ends first.
-                if (qboxmain* main = Module1::mainWindow(); main && main->endTitleEditFirst())
-                    main->SelectTitle(card.titleText());
+                if (m_view.endTitleEditFirst())
+                    m_view.SelectTitle(card.titleText());
                 Jcount = i + 1;
                 cmdFind->setText(QStringLiteral("Find Next"));
                 lblSearchIndicator->hide();

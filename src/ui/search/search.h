@@ -10,7 +10,8 @@ class AnimationControl;
 namespace qbox
 {
 class CardSession;
-}
+class MainView;
+} // namespace qbox
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,8 @@ class Search : public QWidget
     Q_OBJECT
 public:
     // The main window's "&Search": loads the window when it is not, and brings it up.
-    static Search* ShowSearch(qbox::CardSession& session, QWidget* owner);
+    // It belongs to the main window the view stands for.
+    static Search* ShowSearch(qbox::CardSession& session, qbox::MainView& view);
     // The window while it is loaded; nullptr otherwise.
     static Search* loaded();
 
@@ -44,11 +46,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Search(qbox::CardSession& session, QWidget* owner);
+    Search(qbox::CardSession& session, qbox::MainView& view);
     void Form_Load();
     void findNext();
 
     qbox::CardSession& m_session;
+    qbox::MainView& m_view;
     bool m_searching = false;
     bool m_closeRequested = false; // closed while a search runs: it stops, then closes
 };

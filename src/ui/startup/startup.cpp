@@ -2,6 +2,7 @@
 
 #include "app/cardsession.h"
 #include "app/commands.h"
+#include "app/mainview.h"
 #include "app/module1.h"
 #include "app/password.h"
 #include "platform/programfolder.h"
@@ -30,6 +31,71 @@ namespace
 // The open card file outlives the main window, so that a reload keeps it open.
 std::unique_ptr<qbox::CardSession> g_session;
 QPointer<qboxmain> g_mainWindow;
+
+// The main window as the other windows see it: whichever one is loaded.
+class LoadedMainWindow final : public qbox::MainView
+{
+public:
+    QWidget* window() const override { return g_mainWindow.data(); }
+    void setCardStatus(const QString& text) override
+    {
+        if (g_mainWindow)
+            g_mainWindow->setCardStatus(text);
+    }
+    void showCardStatusSoon() override
+    {
+        if (g_mainWindow)
+            g_mainWindow->showCardStatusSoon();
+    }
+    QString titleOnShow() const override
+    {
+        return g_mainWindow ? g_mainWindow->titleOnShow() : QString();
+    }
+    QString textOnShow() const override
+    {
+        return g_mainWindow ? g_mainWindow->commentsText() : QString();
+    }
+    QString selectedText() const override
+    {
+        return g_mainWindow ? g_mainWindow->selectedText() : QString();
+    }
+    void UpdateCurrentRecord() override
+    {
+        if (g_mainWindow)
+            g_mainWindow->UpdateCurrentRecord();
+    }
+    bool endTitleEditFirst() override { return g_mainWindow && g_mainWindow->endTitleEditFirst(); }
+    bool SelectTitle(const QString& storedTitle) override
+    {
+        return g_mainWindow && g_mainWindow->SelectTitle(storedTitle);
+    }
+    bool toolbarShown() const override { return g_mainWindow && g_mainWindow->toolbarShown(); }
+    void showToolbar(bool shown) override
+    {
+        if (g_mainWindow)
+            g_mainWindow->showToolbar(shown);
+    }
+    void customizeToolbar() override
+    {
+        if (g_mainWindow)
+            g_mainWindow->customizeToolbar();
+    }
+    qint64 colorValue(qbox::WindowColor which) const override
+    {
+        return g_mainWindow ? g_mainWindow->colorValue(which) : 0;
+    }
+    void SetColor() override
+    {
+        if (g_mainWindow)
+            g_mainWindow->SetColor();
+    }
+    void SetFonts() override
+    {
+        if (g_mainWindow)
+            g_mainWindow->SetFonts();
+    }
+    QWidget* reload() override { return ReloadMainWindow(); }
+};
 QPointer<qboxIntro> g_splash;
 QPointer<qboxPWenter> g_passwordWindow;
 // While the start loads the main window, a request to show it or to end the program
@@ -58,6 +124,12 @@ template <class Window> void unload(QPointer<Window>& window)
     window = nullptr;
 }
 } // namespace
+
+qbox::MainView& mainView()
+{
+    static LoadedMainWindow view;
+    return view;
+}
 
 qbox::CardSession& cardSession()
 {
@@ -100,7 +172,7 @@ void unloadStartupWindowsForTesting()
 qboxmain* LoadMainWindow()
 {
     if (!g_mainWindow || g_mainWindow->unloaded()) {
-        g_mainWindow = new qboxmain(cardSession());
+        g_mainWindow = new qboxmain(cardSession(), mainView());
         g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     g_mainWindow->Form_Load();

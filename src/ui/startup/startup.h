@@ -7,7 +7,8 @@ class qboxmain;
 namespace qbox
 {
 class CardSession;
-}
+class MainView;
+} // namespace qbox
 class qboxIntro;
 class qboxPWenter;
 
@@ -34,6 +35,8 @@ qboxmain* ReloadMainWindow();
 
 // The open card file, which every main window loaded shows.
 qbox::CardSession& cardSession();
+// The main window as the other windows see it: whichever one is loaded, across reloads.
+qbox::MainView& mainView();
 
 // The main window, once loaded; nullptr before and after.
 qboxmain* mainWindow();

@@ -1,0 +1,50 @@
+#pragma once
+// What the windows above the main window show in it or ask of it: the card status, the
+// card on show, the title list, the toolbar and the colours. The windows take it beside
+// the session. It stands for whichever main window is loaded, across reloads, and does
+// nothing (gives nothing) while none is.
+
+#include <QString>
+
+class QWidget;
+
+namespace qbox
+{
+
+// The main window's colours, in the order SetColor reads them.
+enum class WindowColor { TitleFont, TextFont, ListFont, Form, Title, Contents, List };
+// The settings key a window colour is saved under.
+QString colorKey(WindowColor which);
+
+class MainView
+{
+public:
+    virtual ~MainView() = default;
+
+    // The main window, which the other windows belong to on the desktop.
+    virtual QWidget* window() const = 0;
+
+    // --- the card on show and its status (the status bar's second panel)
+    virtual void setCardStatus(const QString& text) = 0;
+    // A moment from now the status names the card on show again (after a print).
+    virtual void showCardStatusSoon() = 0;
+    virtual QString titleOnShow() const = 0;
+    // The card text, and the part of it selected (empty for none), line breaks as CR LF.
+    virtual QString textOnShow() const = 0;
+    virtual QString selectedText() const = 0;
+    virtual void UpdateCurrentRecord() = 0;
+    virtual bool endTitleEditFirst() = 0;
+    virtual bool SelectTitle(const QString& storedTitle) = 0;
+
+    // --- what the Properties dialog changes
+    virtual bool toolbarShown() const = 0;
+    virtual void showToolbar(bool shown) = 0;
+    virtual void customizeToolbar() = 0;
+    virtual qint64 colorValue(WindowColor which) const = 0;
+    virtual void SetColor() = 0;
+    virtual void SetFonts() = 0;
+    // Unloads the main window and loads a new one in its place, which it returns.
+    virtual QWidget* reload() = 0;
+};
+
+} // namespace qbox
