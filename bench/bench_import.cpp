@@ -100,7 +100,7 @@ void benchImport(const QString& workDir)
     printFigure(QStringLiteral("scan, 1260 cards"), scan, QStringLiteral("sequential read"), read);
 
     const double import = medianMs(5, {}, [&] {
-        (new Import(Module1::mainView()))->Timer1_Timer(); // it saves, closes and deletes itself
+        (new Import(Module1::cardSession(), Module1::mainView()))->Timer1_Timer(); // it saves, closes and deletes itself
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     if (cardfile::CardFile(target).count() != Cards) {

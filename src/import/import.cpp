@@ -70,7 +70,7 @@ void cannotRead(const std::exception& error)
 
 } // namespace
 
-void StartImport(qbox::MainView& view)
+void StartImport(qbox::CardSession& session, qbox::MainView& view)
 {
     if (Import* open = Import::openWindow()) {
         open->show();
@@ -86,7 +86,7 @@ void StartImport(qbox::MainView& view)
     dialog.Flags = cdl::HideReadOnly;
     dialog.DialogTitle = QStringLiteral("Select File to Import");
     dialog.FileName.clear();
-    dialog.InitDir = documentsFolder(Module1::cardSession().CurrentFile());
+    dialog.InitDir = documentsFolder(session.CurrentFile());
     dialog.CancelError = true;
     if (!qbox::unlessCancelled([&] { dialog.ShowOpen(); }) || dialog.FileName.isEmpty())
         return;
@@ -105,11 +105,12 @@ void StartImport(qbox::MainView& view)
         MsgBox(QStringLiteral("Not a Windows 3.1 cardfile"), Information, ImportTitle);
         return;
     }
-    (new Import(view, view.window()))->show();
+    (new Import(session, view, view.window()))->show();
     DoEvents();
 }
 
-Import::Import(qbox::MainView& view, QWidget* parent) : QWidget(parent, Qt::Dialog), m_view(view)
+Import::Import(qbox::CardSession& session, qbox::MainView& view, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), m_session(session), m_view(view)
 {
     g_openWindow = this;
     Form_Initialize();
@@ -327,7 +328,7 @@ void Import::OpenSaveAs()
     CommonDialog1.Flags = cdl::OverwritePrompt | cdl::HideReadOnly;
     CommonDialog1.FileName = QStringLiteral("*.qbox");
     CommonDialog1.DefaultExt = QStringLiteral("qbox");
-    CommonDialog1.InitDir = documentsFolder(Module1::cardSession().CurrentFile());
+    CommonDialog1.InitDir = documentsFolder(m_session.CurrentFile());
     const bool chosen = qbox::unlessCancelled([&] { CommonDialog1.ShowSave(); }) &&
                         !CommonDialog1.FileName.isEmpty();
     if (chosen) {
@@ -363,7 +364,7 @@ void Import::cmdBack_Click()
 {
     RecordNumber = 0;
     close();
-    qbox::runCommand([&view = m_view] { StartImport(view); });
+    qbox::runCommand([&session = m_session, &view = m_view] { StartImport(session, view); });
 }
 
 void Import::closeEvent(QCloseEvent* event)

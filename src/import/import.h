@@ -22,8 +22,9 @@ class QPushButton;
 class QTimer;
 namespace qbox
 {
+class CardSession;
 class MainView;
-}
+} // namespace qbox
 namespace qbox::cardfile
 {
 class CardFile;
@@ -36,7 +37,7 @@ class CardfileBytes;
 // "&Import *.crd": asks for a Cardfile file and, when it is one, opens the Import window
 // for it. While an Import window is open it is brought to the front instead, since
 // imports share the scratch file.
-void StartImport(qbox::MainView& view);
+void StartImport(qbox::CardSession& session, qbox::MainView& view);
 
 namespace qbox::import
 {
@@ -50,8 +51,9 @@ class Import : public QWidget
 public:
     // Reads ImportFile (Module1), set by StartImport. The import starts 500 ms after
     // the window is made. Made with new: once closed, the window deletes itself.
-    // Back starts another import from the main window this view stands for.
-    explicit Import(qbox::MainView& view, QWidget* parent = nullptr);
+    // The session's folder is where the file is saved by default; Back starts another
+    // import from the main window the view stands for.
+    Import(qbox::CardSession& session, qbox::MainView& view, QWidget* parent = nullptr);
     ~Import() override;
 
     // The Import window not yet closed, or nullptr.
@@ -94,6 +96,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    qbox::CardSession& m_session;
     qbox::MainView& m_view;
     // While a scan runs the window stays in being: closing it stops the scan, and the
     // window goes once the scan has returned.

@@ -7,5 +7,5 @@
 void qbox::import::plugIn()
 {
     qbox::plugInCommand(PluggedCommand::Import,
-                        [](CardSession&, MainView& view) { StartImport(view); });
+                        [](CardSession& session, MainView& view) { StartImport(session, view); });
 }

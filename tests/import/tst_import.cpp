@@ -507,10 +507,10 @@ private slots:
     {
         ImportFixture fx;
         Module1::AppPath = QStringLiteral("/");
-        Import import(Module1::mainView());
+        Import import(Module1::cardSession(), Module1::mainView());
         QCOMPARE(import.ImportedFile, QStringLiteral("/quillbox.tmp"));
         Module1::AppPath = fx.appDir();
-        Import usual(Module1::mainView());
+        Import usual(Module1::cardSession(), Module1::mainView());
         QCOMPARE(usual.ImportedFile, fx.scratch());
     }
 };

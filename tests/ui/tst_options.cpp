@@ -167,7 +167,7 @@ private slots:
         MainWindowFixture fx;
         fx.start();
         QStringList log;
-        QPointer<OptionsTab> dialog = new OptionsTab(Module1::mainView());
+        QPointer<OptionsTab> dialog = new OptionsTab(Module1::cardSession(), Module1::mainView());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         RecordingPage* pages[OptionsTab::TabCount];
         for (int tab = 0; tab < OptionsTab::TabCount; ++tab) {

@@ -6,5 +6,5 @@
 
 void qboxmain::mnuProperties_Click()
 {
-    showOptionsTab(m_view);
+    showOptionsTab(m_session, m_view);
 }

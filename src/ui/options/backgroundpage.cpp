@@ -232,7 +232,7 @@ void BackgroundPage::Image2_Click()
         dialog.Flags = cdl::HideReadOnly;
         dialog.DialogTitle = QStringLiteral("Select Image File as Tiled Background");
         // A cancel ends the click here, quietly, with nothing changed.
-        dialog.InitDir = documentsFolder(cardSession().CurrentFile());
+        dialog.InitDir = documentsFolder(m_frame.session().CurrentFile());
         dialog.CancelError = true;
         dialog.ShowOpen();
         if (dialog.FileName.isEmpty())

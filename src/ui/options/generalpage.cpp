@@ -144,7 +144,7 @@ void GeneralPage::lblDefaultFile_Click()
         dialog.Flags = cdl::HideReadOnly;
         dialog.DialogTitle = QStringLiteral("Select Default File");
         // A cancel ends the click here, quietly, with nothing changed.
-        dialog.InitDir = documentsFolder(cardSession().CurrentFile());
+        dialog.InitDir = documentsFolder(m_frame.session().CurrentFile());
         dialog.CancelError = true;
         dialog.ShowOpen();
         if (dialog.FileName.isEmpty())

@@ -90,8 +90,8 @@ void OptionsPage::place(QWidget* control, int left, int top, int width, int heig
                                design.expandedTo(control->sizeHint())));
 }
 
-OptionsTab::OptionsTab(qbox::MainView& mainView, QWidget* parent)
-    : QDialog(parent), m_mainView(mainView)
+OptionsTab::OptionsTab(qbox::CardSession& session, qbox::MainView& mainView, QWidget* parent)
+    : QDialog(parent), m_session(session), m_mainView(mainView)
 {
     setObjectName(QStringLiteral("OptionsTab"));
     setWindowTitle(QStringLiteral("Quillbox Properties"));
@@ -311,13 +311,13 @@ bool OptionsTab::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-OptionsTab* showOptionsTab(qbox::MainView& mainView)
+OptionsTab* showOptionsTab(qbox::CardSession& session, qbox::MainView& mainView)
 {
     static QPointer<OptionsTab> dialog;
     if (!dialog) {
         // No parent: the main window may be unloaded and loaded again while the dialog
         // stays open. Belonging to the owner's window keeps it off the task bar.
-        dialog = new OptionsTab(mainView);
+        dialog = new OptionsTab(session, mainView);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->Form_Load();
         if (const QWidget* owner = mainView.window(); owner && owner->windowHandle()) {

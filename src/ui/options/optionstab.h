@@ -19,8 +19,9 @@ class GeneralPage;
 class OptionsTab;
 namespace qbox
 {
+class CardSession;
 class MainView;
-}
+} // namespace qbox
 
 // One tab's page. A tab whose page is not built yet has this empty panel, which loads
 // and saves nothing.
@@ -55,9 +56,11 @@ public:
     // The tabs in the order of the tab strip, counted as ActiveTab counts them.
     enum Tab : qint16 { General, Fonts, Colors, Background, Modem, Password, TabCount };
 
-    // What the pages show of the main window and change in it: the view stands for
-    // whichever main window is loaded, as the dialog stays open across reloads.
-    explicit OptionsTab(qbox::MainView& mainView, QWidget* parent = nullptr);
+    // The open card file, and what the pages show of the main window and change in it:
+    // the view stands for whichever main window is loaded, as the dialog stays open
+    // across reloads.
+    OptionsTab(qbox::CardSession& session, qbox::MainView& mainView, QWidget* parent = nullptr);
+    qbox::CardSession& session() const { return m_session; }
     qbox::MainView& mainView() const { return m_mainView; }
     ~OptionsTab() override;
 
@@ -113,6 +116,7 @@ private:
     // yield. False when another command was running.
     bool runSaves(const std::function<void()>& saves);
 
+    qbox::CardSession& m_session;
     qbox::MainView& m_mainView;
     std::array<OptionsPage*, TabCount> m_pages{};
     bool m_saving = false;
@@ -120,4 +124,4 @@ private:
 
 // The Properties command: makes and loads the dialog when it is not open, and brings it
 // forward either way. It belongs to the main window on the desktop.
-OptionsTab* showOptionsTab(qbox::MainView& mainView);
+OptionsTab* showOptionsTab(qbox::CardSession& session, qbox::MainView& mainView);
