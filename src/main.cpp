@@ -71,7 +71,8 @@ int main(int argc, char* argv[])
     if (const int* exitCode = std::get_if<int>(&file))
         return *exitCode;
     QApplication app(argc, argv); // keeps the name and version given above
-    QApplication::setDesktopFileName(QStringLiteral("quillbox"));
+    // The launcher's name, by which the desktop matches the windows to their icon and entry.
+    QApplication::setDesktopFileName(QStringLiteral("io.quillbox.Quillbox"));
 
     // What lives above the windows comes into them here, and only here.
     qbox::dialer::plugIn();

@@ -32,7 +32,7 @@ set(expected
     usr/lib/quillbox/QboxSysTray.exe
     usr/lib/quillbox/qboxtechnotes.txt
     usr/lib/quillbox/quillbox
-    usr/share/applications/quillbox.desktop
+    usr/share/applications/io.quillbox.Quillbox.desktop
     usr/share/man/man1/quillbox.1
     usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml
     usr/share/mime/packages/quillbox.xml
@@ -71,20 +71,54 @@ if(NOT page MATCHES "Quillbox ${VERSION}")
   fail("the manual page names no version")
 endif()
 # The launcher and the software-centre entry are valid where their validators are installed
-# (offline: the screenshots' addresses are not fetched).
-function(validate what tool)
+# (offline: the screenshots' addresses are not fetched), and draw no remark of theirs, even
+# a pedantic one, but for those named in ARGN after ALLOW: the id's capital letter, which
+# the id keeps, and <developer>, which validators before AppStream 1.0 do not know yet.
+function(validate what)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;ALLOW")
+  list(GET arg_COMMAND 0 tool)
   find_program(validator_${tool} ${tool})
-  if(validator_${tool})
-    execute_process(COMMAND ${validator_${tool}} ${ARGN}
-                    OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-      fail("${what} does not validate:\n${said}")
+  if(NOT validator_${tool})
+    return()
+  endif()
+  list(REMOVE_AT arg_COMMAND 0)
+  execute_process(COMMAND ${validator_${tool}} ${arg_COMMAND}
+                  OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    fail("${what} does not validate:\n${said}")
+  endif()
+  string(REGEX MATCHALL "(^|\n)[EWIP]: [^\n]*" remarks "${said}")
+  foreach(remark ${remarks})
+    string(STRIP "${remark}" remark)
+    set(allowed FALSE)
+    foreach(allow ${arg_ALLOW})
+      if(remark MATCHES "${allow}")
+        set(allowed TRUE)
+      endif()
+    endforeach()
+    if(NOT allowed)
+      fail("${what}: ${remark}")
     endif()
+  endforeach()
+  if(tool STREQUAL "desktop-file-validate" AND NOT said STREQUAL "")
+    fail("${what}: ${said}")
   endif()
 endfunction()
-validate("the metainfo" appstreamcli validate --no-net
-         ${STAGE}/usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml)
-validate("the launcher" desktop-file-validate ${STAGE}/usr/share/applications/quillbox.desktop)
+file(READ ${STAGE}/usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml metainfo)
+foreach(entry "<project_license>GPL-3.0-or-later</project_license>"
+        "<release version=\"${VERSION}\" date=\"[0-9]+-[0-9]+-[0-9]+\"/>"
+        "<launchable type=\"desktop-id\">io.quillbox.Quillbox.desktop</launchable>")
+  if(NOT metainfo MATCHES "${entry}")
+    fail("the metainfo lacks ${entry}")
+  endif()
+endforeach()
+validate("the metainfo"
+         COMMAND appstreamcli validate --pedantic --no-net
+                 ${STAGE}/usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml
+         ALLOW "^P: io.quillbox.Quillbox:[0-9]+: cid-contains-uppercase-letter"
+               "^I: io.quillbox.Quillbox:[0-9]+: unknown-tag developer$")
+validate("the launcher"
+         COMMAND desktop-file-validate ${STAGE}/usr/share/applications/io.quillbox.Quillbox.desktop)
 # Stripped: no symbol table left in the program.
 execute_process(COMMAND nm ${STAGE}/usr/lib/quillbox/quillbox ERROR_VARIABLE nm_said OUTPUT_QUIET)
 if(NOT nm_said MATCHES "no symbols")
