@@ -2,6 +2,7 @@
 #include "colorvalue.h"
 #include "documentsfolder.h"
 #include "programfolder.h"
+#include "regularfile.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -270,7 +271,7 @@ QString resolveHelpFile(const QString& path)
 void QtDialogProvider::help(CommonDialog& dialog)
 {
     const QString file = resolveHelpFile(dialog.HelpFile);
-    if (file.isEmpty())
+    if (!isReadableRegularFile(file))
         return;
     // One help window, reused by every request. Help asked for from a modal box comes up
     // in a window of the box, which the box does not block, and goes with the box.

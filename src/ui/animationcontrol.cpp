@@ -1,6 +1,7 @@
 #include "ui/animationcontrol.h"
 
 #include "core/aviclip.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 #include <QPainter>
@@ -18,8 +19,8 @@ void AnimationControl::open(const QString& path)
     m_current = 0;
     update();
 
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!qbox::platform::openRegularFile(file, path))
         throw qbox::core::AviError("the clip cannot be read");
     const qbox::core::AviClip clip = qbox::core::readAviClip(file.readAll());
 

@@ -1,5 +1,8 @@
 #include "ui/pictures.h"
 
+#include "platform/regularfile.h"
+
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -34,9 +37,10 @@ QPixmap builtInPicture(BuiltInPicture which)
 
 QPixmap loadPicture(const QString& path)
 {
-    if (path.isEmpty())
+    QFile file;
+    if (!platform::openRegularFile(file, path))
         return QPixmap();
-    QImageReader reader(path);
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     return QPixmap::fromImage(reader.read());
 }

@@ -15,6 +15,7 @@
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/qtprompts.h"
+#include "platform/regularfile.h"
 #include "platform/settingsstore.h"
 #include "platform/vbconv.h"
 #include "platform/windowplace.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 using namespace qbox::platform;
 using qbox::test::ScriptedDialogs;
@@ -457,6 +459,47 @@ private slots:
         expected.replace(QStringLiteral("program/"), own + QLatin1Char('/'));
         expected.replace(QStringLiteral("beside/"), beside.path() + QLatin1Char('/'));
         QCOMPARE(findProgramFile(name), expected);
+    }
+
+    // Only a regular file is opened; a pipe without a writer or a device is refused at
+    // once, never waited on.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause"); // empty: opened
+        QTest::newRow("file") << "file" << QString();
+        QTest::newRow("missing") << "missing"
+                                 << "No such file or directory";
+        QTest::newRow("folder") << "folder"
+                                << "Not a regular file";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "Not a regular file";
+        QTest::newRow("device") << "/dev/null"
+                                << "Not a regular file";
+        QTest::newRow("no name") << ""
+                                 << "No such file or directory";
+    }
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        QTemporaryDir folder;
+        QString path = kind.startsWith('/') || kind.isEmpty() ? kind : folder.filePath(kind);
+        if (kind == "file")
+            writeFile(path);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QFile file;
+        QString why;
+        QCOMPARE(openRegularFile(file, path, &why), cause.isEmpty());
+        QCOMPARE(isReadableRegularFile(path), cause.isEmpty());
+        if (cause.isEmpty())
+            QCOMPARE(file.readAll(), QByteArray("x"));
+        else
+            QCOMPARE(why, cause);
+        QCOMPARE(file.isOpen(), cause.isEmpty());
     }
 
     void withSignPlace_data()

@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <sys/stat.h>
+
 using namespace qbox::test;
 using namespace qbox::platform;
 using Color = qboxmain::WindowColor;
@@ -188,6 +190,9 @@ private slots:
                                         << "Image1" << false << false;
         QTest::newRow("true, a picture file") << "true"
                                               << "file" << true << false;
+        // Read as a picture that cannot be read, at once, never waited on for a writer.
+        QTest::newRow("true, a named pipe") << "true"
+                                            << "pipe" << true << true;
     }
     void backgroundSettings()
     {
@@ -203,6 +208,9 @@ private slots:
             writeAll(bmpName, "not a picture");
         } else if (bmpName == "file") {
             bmpName = file;
+        } else if (bmpName == "pipe") {
+            bmpName = fx.cardPath("picture.bmp");
+            QCOMPARE(::mkfifo(QFile::encodeName(bmpName).constData(), 0600), 0);
         }
         if (!bmpBack.isNull())
             fx.setSetting("BmpBack", bmpBack);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 using namespace qbox::test;
 using namespace qbox::platform;
 
@@ -191,9 +193,21 @@ private slots:
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }
 
+    // Missing, or a named pipe in its place, which is refused at once, never waited on.
+    void technicalNotesMissing_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a named pipe") << true;
+    }
     void technicalNotesMissing()
     {
+        QFETCH(bool, pipe);
         MainWindowFixture fx;
+        if (pipe)
+            QCOMPARE(
+                ::mkfifo(QFile::encodeName(fx.appDir() + "/qboxtechnotes.txt").constData(), 0600),
+                0);
         qboxmain* main = fx.start();
         fx.prompts.expect(OK);
         fx.trigger(main->mnuTechNotes);

@@ -5,6 +5,7 @@
 #include "platform/events.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
+#include "platform/regularfile.h"
 #include "ui/controls.h"
 
 #include <QDir>
@@ -56,8 +57,8 @@ bool qboxTextViewer::Form_Load()
 {
     QDir::setCurrent(Module1::AppPath);
     Text1->clear();
-    QFile notes(findProgramFile(NotesFile));
-    if (notes.fileName().isEmpty() || !notes.open(QIODevice::ReadOnly)) {
+    QFile notes;
+    if (!qbox::platform::openRegularFile(notes, findProgramFile(NotesFile))) {
         close();
         MsgBox(QStringLiteral("Could not find qboxTechNotes.txt\r\rPlease move this file to the\r"
                               "Quillbox application folder."),
