@@ -80,5 +80,8 @@ int main(int argc, char* argv[])
     qbox::output::plugIn();
     if (!Module1::Main(std::get<QString>(file)))
         return 0;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The windows closed at the end go now, nothing of theirs running any more.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

@@ -53,6 +53,7 @@ void pauseForReply(MSComm& port)
     QEventLoop wait;
     QTimer::singleShot(LookMs, &wait, &QEventLoop::quit);
     QObject::connect(&port, &MSComm::received, &wait, &QEventLoop::quit);
+    const YieldScope yielding;
     wait.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "prompts.h"
 #include "commondialog.h"
+#include "events.h"
 #include "programfolder.h"
 #include "qtprompts.h"
 #include "vbconv.h"
@@ -200,7 +201,10 @@ MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title
 {
     auto box = createMessageBox(text, style, title, QApplication::activeWindow(), help);
     QPointer<QMessageBox> alive(box.get());
-    box->exec();
+    {
+        const YieldScope modal;
+        box->exec();
+    }
     if (!alive) { // its parent window was deleted meanwhile, and the box with it
         (void)box.release();
         return msgEscapeAnswer(style);
@@ -215,7 +219,11 @@ QString QtPrompts::inputBox(const QString& prompt, const QString& title, const Q
 {
     auto dialog = createInputBox(prompt, title, defaultText, QApplication::activeWindow(), options);
     QPointer<QInputDialog> alive(dialog.get());
-    const int result = dialog->exec();
+    int result = 0;
+    {
+        const YieldScope modal;
+        result = dialog->exec();
+    }
     if (!alive) {
         (void)dialog.release();
         return {};

@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 #include "colorvalue.h"
 #include "documentsfolder.h"
+#include "events.h"
 #include "programfolder.h"
 #include "regularfile.h"
 
@@ -60,7 +61,11 @@ QWidget* dialogParent()
 template <typename Dialog> bool execDialog(Dialog& dialog)
 {
     QPointer<Dialog> alive(&dialog);
-    const int result = dialog.exec();
+    int result = 0;
+    {
+        const YieldScope modal;
+        result = dialog.exec();
+    }
     return alive && result == QDialog::Accepted;
 }
 

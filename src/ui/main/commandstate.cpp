@@ -187,5 +187,6 @@ void qboxmain::customizeToolbar()
                 setToolbarArrangement(keys);
                 Toolbar2_Change();
             });
+    const YieldScope modal;
     dialog.exec();
 }

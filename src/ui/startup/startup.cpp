@@ -230,7 +230,12 @@ void EndProgram()
         g_endWhenLoaded = true;
         return;
     }
-    unload(g_mainWindow);
+    // A handler of the main window may be yielding under this call: the window goes once
+    // it has returned; the card file is let go at once.
+    if (qboxmain* window = std::exchange(g_mainWindow, nullptr).data()) {
+        window->hide();
+        window->deleteLater();
+    }
     cardSession().releaseCardFile();
     QCoreApplication::quit();
 }
