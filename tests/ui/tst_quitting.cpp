@@ -57,7 +57,7 @@ private slots:
         QFETCH(Step, quit);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        const QString path = Module1::CurrentFile;
+        const QString path = session().CurrentFile();
         fx.clickTitle(1);
         main->txtComments->setStoredText("typed before leaving");
 
