@@ -21,8 +21,7 @@ namespace
 {
     throw PrinterError(
         QStringLiteral("%1 %2: %3")
-            .arg(QLatin1String(what), device, QString::fromLocal8Bit(std::strerror(error)))
-            .toStdString());
+            .arg(QLatin1String(what), device, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // A named pipe whose reader has gone answers a write with SIGPIPE, which would end the

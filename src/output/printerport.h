@@ -4,34 +4,25 @@
 // can be captured. A port that cannot be opened fails at once, and one that takes no
 // bytes for StallLimitMs fails then, so printing never hangs on a printer that is off.
 
-#include <QByteArrayView>
-#include <QString>
-
-#include <stdexcept>
+#include "output/printdestination.h"
 
 namespace qbox::output
 {
 
-class PrinterError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-class PrinterPort
+class PrinterPort : public PrintDestination
 {
 public:
     static constexpr int StallLimitMs = 3000;
 
     // Opens the device for writing (a plain file is emptied first); throws PrinterError.
     explicit PrinterPort(const QString& device, int stallLimitMs = StallLimitMs);
-    ~PrinterPort();
+    ~PrinterPort() override;
     PrinterPort(const PrinterPort&) = delete;
     PrinterPort& operator=(const PrinterPort&) = delete;
 
     // Throws PrinterError when the device refuses the bytes or takes none for the limit.
-    void write(QByteArrayView bytes);
-    void close();
+    void write(QByteArrayView bytes) override;
+    void close() override;
 
 private:
     int m_fd = -1;

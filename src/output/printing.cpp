@@ -1,13 +1,16 @@
 #include "output/printing.h"
 
 #include "app/cardsession.h"
+#include "app/failures.h"
 #include "app/mainview.h"
 #include "cardfile/cardfile.h"
 #include "core/outputlayout.h"
-#include "output/printerport.h"
-#include "platform/devices.h"
+#include "output/printdestination.h"
+#include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
+
+#include <QFileInfo>
 
 using namespace qbox::platform;
 using qbox::cardfile::CardRecord;
@@ -18,21 +21,37 @@ namespace qbox::output
 namespace
 {
 
-// A print that fails anywhere ends here; whatever reached the port stays printed.
+void printingError(const std::exception& error)
+{
+    MsgBox(withCause(QStringLiteral("Printing error"), error), Critical);
+}
+
+// A print that fails anywhere ends here, with the cause. Whatever reached a port stays
+// printed; a printer or a PDF file gets nothing.
 template <class Print> void orPrintingError(Print&& print)
 {
     try {
         print();
-    } catch (const PrinterError&) {
-        MsgBox(QStringLiteral("Printing error"), Critical);
-    } catch (const cardfile::CardFileError&) {
-        MsgBox(QStringLiteral("Printing error"), Critical);
+    } catch (const PrinterError& error) {
+        printingError(error);
+    } catch (const cardfile::CardFileError& error) {
+        printingError(error);
     }
 }
 
-PrinterPort openPrinter()
+std::unique_ptr<PrintDestination> openPrinter(const CardSession& session)
 {
-    return PrinterPort(portDevice(QStringLiteral("LPT1")));
+    return openPrintDestination(QStringLiteral("Quillbox - ") +
+                                    QFileInfo(session.CurrentFile()).fileName(),
+                                documentsFolder(session.CurrentFile()));
+}
+
+// The open card file is looked at before anything is sent: with none, nothing is.
+void checkCardFile(const CardSession& session)
+{
+    if (session.CurrentFile().isEmpty())
+        throw PrinterError(QStringLiteral("No card file is open."));
+    session.count();
 }
 
 } // namespace
@@ -42,19 +61,19 @@ void printAllCards(const CardSession& session, MainView& view)
     const bool withFileName =
         MsgBox(QStringLiteral("Include File Name On First Page"), YesNo | Question) == Yes;
     orPrintingError([&] {
-        PrinterPort port = openPrinter();
-        session.count(); // no card file open: nothing is sent
+        const auto printer = openPrinter(session);
+        checkCardFile(session);
         if (withFileName)
-            port.write(qbox::core::printedFileName(session.CurrentFile()));
+            printer->write(qbox::core::printedFileName(session.CurrentFile()));
         view.setCardStatus(QStringLiteral("Sending file to printer"));
         // The window stays usable while a long file goes out.
         PeriodicYield yield;
         session.forEach([&](qint16, const CardRecord& card) {
-            port.write(qbox::core::printedCardOfFile(card));
+            printer->write(qbox::core::printedCardOfFile(card));
             yield();
         });
-        port.write(qbox::core::PageEject);
-        port.close();
+        printer->write(qbox::core::PageEject);
+        printer->close();
         view.showCardStatusSoon();
     });
 }
@@ -62,19 +81,19 @@ void printAllCards(const CardSession& session, MainView& view)
 void printCurrentCard(const CardSession& session, MainView& view)
 {
     orPrintingError([&] {
-        PrinterPort port = openPrinter();
-        session.count(); // no card file open: nothing is sent
-        port.write(qbox::core::printedFileName(session.CurrentFile()));
+        const auto printer = openPrinter(session);
+        checkCardFile(session);
+        printer->write(qbox::core::printedFileName(session.CurrentFile()));
         view.setCardStatus(QStringLiteral("Sending Card to printer"));
         // The boxes of a stored card hold its fields, blanks and all; a new card, or text
         // typed with no card on show, is printed as typed.
         const bool storedCard =
             session.CurrentRecordNo() != 0 && !(session.CardUnsaved() && !session.EditingTitle());
-        port.write(qbox::core::printedCard(view.titleOnShow(), view.textOnShow(),
-                                           storedCard ? qbox::core::Fields::Padded
-                                                      : qbox::core::Fields::AsTheyStand));
-        port.write(qbox::core::PageEject);
-        port.close();
+        printer->write(qbox::core::printedCard(view.titleOnShow(), view.textOnShow(),
+                                               storedCard ? qbox::core::Fields::Padded
+                                                          : qbox::core::Fields::AsTheyStand));
+        printer->write(qbox::core::PageEject);
+        printer->close();
         view.showCardStatusSoon();
     });
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace qbox::platform
 {
 
@@ -18,6 +20,21 @@ QString portDevice(const QString& port)
     if (const qsizetype n = SerialPorts.indexOf(port); n >= 0)
         return QStringLiteral("/dev/ttyS%1").arg(n);
     return {};
+}
+
+PrinterDestination printerDestination()
+{
+    using Kind = PrinterDestination::Kind;
+    const QString set =
+        getSetting(QStringLiteral("Marlow"), QStringLiteral("qboxDevices"), QStringLiteral("LPT1"));
+    if (set.isEmpty())
+        return {};
+    for (const auto& [prefix, kind] : {std::pair{QLatin1String("printer:"), Kind::Printer},
+                                       std::pair{QLatin1String("pdf:"), Kind::Pdf}}) {
+        if (set.startsWith(prefix))
+            return {kind, set.mid(prefix.size())};
+    }
+    return {Kind::Port, set};
 }
 
 } // namespace qbox::platform

@@ -13,4 +13,15 @@ namespace qbox::platform
 // /dev/ttyS3 for "COM1" to "COM4". Empty for any other name with nothing set.
 QString portDevice(const QString& port);
 
+// Where printing goes, as the "LPT1" setting names it: a path (a device, a plain file or a
+// named pipe) takes the printer stream itself; "printer:" is the desktop's default printer
+// and "printer:NAME" its print queue NAME; "pdf:PATH" a PDF file at PATH. Nothing set is
+// Unset: the default printer when there is one, else the port's usual device.
+struct PrinterDestination {
+    enum class Kind { Unset, Port, Printer, Pdf };
+    Kind kind = Kind::Unset;
+    QString name; // the path, the queue (empty: the default one) or the PDF's path
+};
+PrinterDestination printerDestination();
+
 } // namespace qbox::platform

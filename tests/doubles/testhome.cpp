@@ -24,6 +24,11 @@ TemporaryHome::TemporaryHome()
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // No print system answers here, so no test reaches the machine's printers; a test with
+    // a print system of its own points at that one instead.
+    qputenv("CUPS_SERVER", QFile::encodeName(runtime) + "/no-print-system");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
 }
 
 } // namespace qbox::test

@@ -10,7 +10,7 @@ namespace qbox::test
 {
 
 // Sets HOME and the XDG folders, the runtime folder too, to a fresh temporary directory
-// for the process.
+// for the process, and the print system to one that is not there.
 class TemporaryHome
 {
 public:

@@ -4,6 +4,7 @@
 
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
+#include "doubles/printedtext.h"
 #include "doubles/testmain.h"
 #include "platform/settingsstore.h"
 #include "ui/main/cardboxes.h"
@@ -269,16 +270,25 @@ private slots:
         QTest::addColumn<QString>("port"); // "": a captured port
         QTest::addColumn<bool>("allCards");
         QTest::addColumn<bool>("fileOpen");
-        QTest::newRow("no such device, all cards") << "/nonexistent/lp0" << true << true;
-        QTest::newRow("no such device, current card") << "/nonexistent/lp0" << false << true;
-        QTest::newRow("a pipe nobody reads") << "fifo" << false << true;
-        QTest::newRow("no card file open") << "" << false << false;
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no such device, all cards")
+            << "/nonexistent/lp0" << true << true << "/nonexistent/lp0: No such file";
+        QTest::newRow("no such device, current card")
+            << "/nonexistent/lp0" << false << true << "/nonexistent/lp0: No such file";
+        QTest::newRow("a pipe nobody reads") << "fifo" << false << true << "fifo: No such device";
+        QTest::newRow("no card file open") << "" << false << false << "No card file is open.";
+        QTest::newRow("no default printer")
+            << "printer:" << true << true << "There is no default printer.";
+        QTest::newRow("no such printer")
+            << "printer:Desk" << false << true << "There is no printer named \"Desk\".";
+        QTest::newRow("a PDF file of no name") << "pdf:" << false << true << "pdf:";
     }
     void printingFailsWithAMessage()
     {
         QFETCH(QString, port);
         QFETCH(bool, allCards);
         QFETCH(bool, fileOpen);
+        QFETCH(QString, cause);
         MainWindowFixture fx;
         qboxmain* main = fileOpen ? fx.startWith("home.qbox", {"Apple", "Banana"}) : fx.start();
         QString captured;
@@ -303,9 +313,7 @@ private slots:
         fx.prompts.expect(OK);
         fx.trigger(allCards ? main->mnuPrintAll : main->toolbarButton("Print"));
 
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("Printing error"));
-        QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox"));
-        QCOMPARE(fx.prompts.last().style, int(Critical));
+        verifyPrintingError(fx.prompts, cause);
         QVERIFY(!main->PrintDisplay->isActive());
         QCOMPARE(fx.panel(2), status);
         if (!captured.isEmpty())
@@ -333,9 +341,125 @@ private slots:
         ::close(reader);
 
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("Printing error"));
+        verifyPrintingError(fx.prompts, "The printer takes no data at " + port);
         QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
         QVERIFY(!main->PrintDisplay->isActive());
+    }
+    // --- printing on pages, into a PDF file
+
+    void printAllCardsIntoAPdf_data()
+    {
+        QTest::addColumn<bool>("withFileName");
+        QTest::newRow("Yes: the file name first") << true;
+        QTest::newRow("No") << false;
+    }
+    void printAllCardsIntoAPdf()
+    {
+        QFETCH(bool, withFileName);
+        MainWindowFixture fx;
+        qboxmain* main = startWithTwoCards(fx);
+        const QString path = session().CurrentFile();
+        const QString pdf = fx.cardPath("cards.pdf");
+        setPrinterPort("pdf:" + pdf);
+        fx.clickTitle(0);
+
+        fx.prompts.expect(withFileName ? Yes : No);
+        fx.trigger(main->mnuPrintAll);
+
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        QStringList expected = withFileName ? QStringList{path} : QStringList();
+        expected << QStringLiteral("Caf\u00e9 list") << PrintedRule << "milk"
+                 << "bread" << PrintedStars << "Zoo" << PrintedRule << PrintedStars;
+        QCOMPARE(pdfPages(pdf).size(), 1);
+        QCOMPARE(printedLinesOf(pdf), expected);
+        QCOMPARE(pdfTitle(pdf), QStringLiteral("Quillbox - home.qbox"));
+        QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
+        QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
+    }
+
+    void printCurrentCardIntoAPdf()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = startWithTwoCards(fx);
+        const QString path = session().CurrentFile();
+        const QString pdf = fx.cardPath("card.pdf");
+        writeAll(pdf, "an earlier print");
+        setPrinterPort("pdf:card.pdf"); // beside the card file, as an export goes
+        fx.clickTitle(0);
+        main->txtComments->moveCursor(QTextCursor::End);
+        fx.typeInto(main->txtComments, "!");
+
+        fx.trigger(main->toolbarButton("Print"));
+
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+        // The page eject ends the one page, and is not printed.
+        QCOMPARE(pdfPages(pdf).size(), 1);
+        QCOMPARE(printedLinesOf(pdf), QStringList({path, QStringLiteral("Caf\u00e9 list"),
+                                                   PrintedRule, "milk", "bread!"}));
+        QCOMPARE(fx.panel(2), QStringLiteral("Sending Card to printer"));
+        QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
+    }
+
+    void aFullPageGoesOnOnTheNext()
+    {
+        MainWindowFixture fx;
+        QStringList titles;
+        QStringList expected;
+        for (int i = 0; i < 20; ++i) { // seven lines each: more than two pages
+            titles << QStringLiteral("Card %1").arg(i, 2, 10, QLatin1Char('0'));
+            expected << titles.last() << PrintedRule << "Text of " + titles.last() << "second line"
+                     << PrintedStars;
+        }
+        qboxmain* main = fx.startWith("many.qbox", titles);
+        expected.prepend(session().CurrentFile());
+        const QString pdf = fx.cardPath("cards.pdf");
+        setPrinterPort("pdf:" + pdf);
+
+        fx.prompts.expect(Yes);
+        fx.trigger(main->mnuPrintAll);
+
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 3);
+        QStringList lines;
+        for (const QString& page : pages) {
+            QVERIFY(!printedLines(page).isEmpty());
+            lines += printedLines(page);
+        }
+        QCOMPARE(lines, expected);
+    }
+
+    void aPdfThatCannotBeWrittenLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no such folder") << "missing/cards.pdf" << false << "No such file";
+        QTest::newRow("the disk takes nothing") << "cards.pdf" << true << "No space left";
+    }
+    void aPdfThatCannotBeWrittenLeavesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, cause);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
+        const QString earlier = fx.cardPath("cards.pdf");
+        writeAll(earlier, "an earlier print");
+        const QStringList before = folderEntries(fx.cardDir());
+        setPrinterPort("pdf:" + fx.cardPath(name));
+        fx.clickTitle(0);
+
+        FullDisk fullDisk;
+        InstalledOps installed(diskFull ? &fullDisk : nullptr);
+        fx.prompts.expect(No);
+        fx.prompts.expect(OK);
+        fx.trigger(main->mnuPrintAll);
+
+        verifyPrintingError(fx.prompts, cause);
+        QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
+        QVERIFY(!main->PrintDisplay->isActive());
+        QCOMPARE(readAll(earlier), QByteArray("an earlier print"));
+        QCOMPARE(folderEntries(fx.cardDir()), before); // no temporary left behind
     }
 };
 
