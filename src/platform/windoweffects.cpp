@@ -1,6 +1,7 @@
 #include "windoweffects.h"
 #include "colorvalue.h"
 #include "vbconv.h"
+#include "windowplace.h"
 
 #include "core/windoweffects.h"
 
@@ -8,19 +9,22 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace qbox::platform
 {
 
-ExplodeOverlay::ExplodeOverlay(const QList<QRect>& rectangles, const QColor& fill)
+ExplodeOverlay::ExplodeOverlay(const QList<QRect>& rectangles, const QColor& fill, QWidget* inside)
     // A tool tip window is placed exactly where asked and stays above the others.
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(inside, inside ? Qt::WindowFlags()
+                             : Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                   Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
       m_rectangles(rectangles), m_fill(fill)
 {
     setObjectName(QStringLiteral("ExplodeOverlay"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents, inside != nullptr);
     QRect place;
     for (const QRect& rectangle : m_rectangles)
         place |= rectangle;
@@ -68,6 +72,14 @@ void ExplodeForm(QWidget& window, qint32 count, quint32 color)
         return; // rectangles of no size draw nothing
     const QColor fill =
         color == 0 ? window.palette().color(window.backgroundRole()) : colorFromValue(color);
+    if (!windowPlacesKnown()) {
+        // An overlay window would open wherever the compositor puts it, not over this one.
+        auto* overlay = new ExplodeOverlay(
+            core::explodeRectangles(QRect(QPoint(), window.size()), count), fill, &window);
+        overlay->raise();
+        overlay->show();
+        return;
+    }
     auto* overlay =
         new ExplodeOverlay(core::explodeRectangles(window.frameGeometry(), count), fill);
     overlay->show();
@@ -89,9 +101,16 @@ void CenterForm(QWidget& window)
 void SetWindowTopmost(QWidget& window, qint16 flag)
 {
     if (flag == -1 || flag == 0) {
-        const QPoint place = window.pos();
-        window.setWindowFlag(Qt::WindowStaysOnTopHint, flag == -1);
-        window.move(place);
+        const Qt::WindowFlags flags =
+            window.windowFlags().setFlag(Qt::WindowStaysOnTopHint, flag == -1);
+        if (QWindow* handle = window.windowHandle(); handle && window.isVisible()) {
+            // Told to the window on the screen as it is: setWindowFlags would hide it and
+            // show it again, and a compositor may then put it somewhere else.
+            window.overrideWindowFlags(flags);
+            handle->setFlags(flags);
+        } else {
+            window.setWindowFlags(flags);
+        }
     }
     const bool activates = !window.testAttribute(Qt::WA_ShowWithoutActivating);
     window.setAttribute(Qt::WA_ShowWithoutActivating);

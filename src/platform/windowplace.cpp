@@ -8,6 +8,23 @@
 namespace qbox::platform
 {
 
+namespace
+{
+std::optional<bool> placesKnownForTesting;
+}
+
+bool windowPlacesKnown()
+{
+    if (placesKnownForTesting)
+        return *placesKnownForTesting;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void setWindowPlacesKnownForTesting(std::optional<bool> known)
+{
+    placesKnownForTesting = known;
+}
+
 QRect keepOnScreen(const QRect& wanted, const QRect& available)
 {
     if (available.isEmpty())

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 namespace qbox::platform
@@ -20,6 +22,14 @@ inline constexpr QSize ReachableCorner(100, 50);
 // rectangle already within those bounds comes back as it was. Without a desktop to
 // measure by (an empty one) only the minimum size applies.
 QRect keepOnScreen(const QRect& wanted, const QRect& available);
+
+// Whether the window system tells the program where its top-level windows are and puts
+// them where it asks. A Wayland compositor places them itself: a window's position there
+// reads as made up (negative once the compositor has placed it) and a move does nothing,
+// while sizes are kept.
+bool windowPlacesKnown();
+// Tests set the answer (nullopt: ask the window system again).
+void setWindowPlacesKnownForTesting(std::optional<bool> known);
 
 // Applies keepOnScreen to a top-level window against the available desktop of the
 // screen under it, or of the primary screen when none is.

@@ -4,6 +4,7 @@
 
 #include "platform/vbconv.h"
 
+#include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +35,13 @@ inline QLabel* makeLabel(const QString& name, const QString& caption, QWidget* p
 {
     return makeControl<QLabel>(name, QString(), parent, caption);
 }
+
+// A check box with its caption (access key included) and, where it has no caption of its
+// own, the name a screen reader speaks. Whichever way it is changed, by the mouse, the
+// keyboard or assistive technology (the Toggle and Press actions a screen reader offers),
+// it is changed as a click changes it: its clicked handlers run.
+QCheckBox* makeCheckBox(const QString& name, const QString& caption, QWidget* parent,
+                        const QString& accessibleName = QString());
 
 // A place and size given in twips, in pixels.
 inline QRect twipsRect(int left, int top, int width, int height)

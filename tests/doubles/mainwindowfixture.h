@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "doubles/scripteddialogs.h"
 #include "doubles/scriptedprompts.h"
+#include "platform/windowplace.h"
 #include "ui/main/qboxmain.h"
 #include "ui/startup/startup.h"
 
@@ -81,6 +82,15 @@ inline CardSession& session()
 {
     return Module1::cardSession();
 }
+
+// While it lives, the program runs as under a Wayland compositor, which places windows
+// itself and tells no program where they are.
+struct CompositorPlacesWindows {
+    CompositorPlacesWindows() { platform::setWindowPlacesKnownForTesting(false); }
+    ~CompositorPlacesWindows() { platform::setWindowPlacesKnownForTesting(std::nullopt); }
+    CompositorPlacesWindows(const CompositorPlacesWindows&) = delete;
+    CompositorPlacesWindows& operator=(const CompositorPlacesWindows&) = delete;
+};
 
 // The text of a title as stored: padded with blanks to 64 characters.
 QString padded(const QString& title);

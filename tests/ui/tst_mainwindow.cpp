@@ -362,6 +362,49 @@ private slots:
         QCOMPARE(main->txtComments->width(), qRound(640 / 1.5));
     }
 
+    // Under a compositor that places windows itself, the place a window reports means
+    // nothing (it reads negative once placed): the sizes are saved and restored, the place
+    // is neither read nor written, and the window is never taken for minimised.
+    void whereTheCompositorPlacesWindowsOnlySizesAreKept()
+    {
+        const CompositorPlacesWindows compositor;
+        MainWindowFixture fx;
+        fx.setSetting("FormTop", "900"); // left by a session that could place windows
+        fx.setSetting("FormLeft", "1200");
+        qboxmain* main = fx.start();
+        QVERIFY(main->pos() != QPoint(80, 60));
+        main->setToolbarArrangement({"Open", "New"});
+        main->move(-12, -40);
+        main->resize(640, 420);
+        QTRY_COMPARE(main->clientArea->width(), 640);
+        main = fx.restart();
+        QCOMPARE(fx.setting("FormWidth"), QStringLiteral("9600"));
+        QCOMPARE(fx.setting("FormHeight"), QStringLiteral("6300"));
+        QCOMPARE(fx.setting("FormTop"), QStringLiteral("900"));
+        QCOMPARE(fx.setting("FormLeft"), QStringLiteral("1200"));
+        QCOMPARE(arrangementSetting(), QStringLiteral("Open,New"));
+        QCOMPARE(main->size(), QSize(640, 420));
+        QCOMPARE(main->txtComments->width(), qRound(640 / 1.5));
+    }
+    void whereTheCompositorPlacesWindowsSizesNeedNoPlace()
+    {
+        const CompositorPlacesWindows compositor;
+        MainWindowFixture fresh;
+        for (const auto& [key, value] :
+             {std::pair{"TitleWidth", "300"}, {"ContentsWidth", "300"}, {"ContentsHeight", "150"},
+              {"ListLeft", "330"}, {"ListWidth", "140"}, {"ListHeight", "190"},
+              {"FormHeight", "6300"}, {"FormWidth", "9000"}})
+            fresh.setSetting(key, value);
+        qboxmain* main = fresh.start();
+        QCOMPARE(main->size(), QSize(600, 420));
+        // A minimised window still saves nothing but the card.
+        main->resize(500, 400);
+        main->showMinimized();
+        QTRY_VERIFY(main->isMinimized());
+        main->mnuExit_Click();
+        QCOMPARE(fresh.setting("FormWidth"), QStringLiteral("9000"));
+    }
+
     void nineKeysGiveTheDefaults()
     {
         MainWindowFixture fx;

@@ -15,6 +15,7 @@
 #include "ui/options/traycontrol.h"
 
 #include "ui/main/cardboxes.h"
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -196,6 +197,47 @@ private slots:
                                    "yield", "save Password", "yield", "save Colors", "yield",
                                    "save Background", "yield"}));
         QTRY_VERIFY(!dialog);
+    }
+
+    // A screen reader's Toggle or Press changes a box as a click does: the change is
+    // recorded and Apply saves it.
+    void assistiveTechnologyChangesABoxAsAClickDoes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("saved");
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QString press = QAccessibleActionInterface::pressAction();
+        QTest::newRow("No Splash, Toggle") << "chkNoSplash" << toggle << "NoSplash" << "True";
+        QTest::newRow("No Splash, Press") << "chkNoSplash" << press << "NoSplash" << "True";
+        QTest::newRow("Show Toolbar, Toggle") << "chkToolbar" << toggle << "Toolbar" << "False";
+    }
+    void assistiveTechnologyChangesABoxAsAClickDoes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, action);
+        QFETCH(QString, key);
+        QFETCH(QString, saved);
+        Properties p;
+        auto* control = p.general->findChild<QCheckBox*>(box);
+        QVERIFY(control);
+        const bool before = control->isChecked();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face && face->actionInterface());
+        QCOMPARE(face->role(), QAccessible::CheckBox);
+        QVERIFY(!face->text(QAccessible::Name).isEmpty());
+        QVERIFY(face->state().checkable);
+        QCOMPARE(bool(face->state().checked), before);
+        QVERIFY(face->actionInterface()->actionNames().contains(action));
+
+        face->actionInterface()->doAction(action);
+        QCOMPARE(control->isChecked(), !before);
+        QCOMPARE(bool(face->state().checked), !before);
+        QVERIFY(p.dialog->GeneralChanges);
+        QVERIFY(p.dialog->cmdApply->isEnabled());
+        p.apply();
+        QCOMPARE(p.setting(key), saved);
     }
 
     void applySavesTheTabOnShowAndItStaysChanged()

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "cardfile/cardfixtures.h"
+#include "doubles/eventcounter.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
 #include "ui/animationcontrol.h"
@@ -67,21 +68,6 @@ void checkNoMatches(MainWindowFixture& fx)
     QCOMPARE(fx.prompts.last().style, int(Information));
     QTRY_VERIFY(!Search::loaded());
 }
-
-// Counts the times a widget is shown.
-class ShowCounter : public QObject
-{
-public:
-    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        shown += event->type() == QEvent::Show;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -256,7 +242,7 @@ private slots:
             titles << QStringLiteral("Card %1").arg(i, 2, 10, QLatin1Char('0'));
         fx.startWith("home.qbox", titles);
         Search* search = openSearch(fx);
-        ShowCounter indicator(search->lblSearchIndicator);
+        EventCounter indicator(search->lblSearchIndicator, QEvent::Show);
         search->optTitles->click();
         fx.typeInto(search->txtSearchFor, "Card 25");
         find(search);
@@ -266,7 +252,7 @@ private slots:
         QCOMPARE(search->Animation1->frameCount() > 1, plays);
         QVERIFY(!search->Animation1->isPlaying());
         // The text stand-in was up while the search ran, with a dot per ten cards.
-        QCOMPARE(indicator.shown > 0, !plays);
+        QCOMPARE(indicator.count > 0, !plays);
         QVERIFY(!search->lblSearchIndicator->isVisible());
         QCOMPARE(search->lblSearchIndicator->text(), QStringLiteral("Searching.."));
     }

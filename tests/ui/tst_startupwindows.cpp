@@ -3,6 +3,7 @@
 
 #include "app/password.h"
 #include "cardfile/cardfixtures.h"
+#include "doubles/eventcounter.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
 #include "platform/settingsstore.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -75,6 +77,7 @@ public:
 
     QRect place;
     QList<QRect> rectangles;
+    QWidget* drawnIn = nullptr; // the window it is drawn inside, if any
     bool ignoresInput = false;
     int drawn = 0;
     bool closed = false;
@@ -86,7 +89,10 @@ protected:
         if (overlay && event->type() == QEvent::Show) {
             place = overlay->geometry();
             rectangles = overlay->rectangles();
-            ignoresInput = overlay->windowFlags().testFlag(Qt::WindowTransparentForInput);
+            drawnIn = overlay->isWindow() ? nullptr : overlay->parentWidget();
+            ignoresInput = overlay->isWindow()
+                               ? overlay->windowFlags().testFlag(Qt::WindowTransparentForInput)
+                               : overlay->testAttribute(Qt::WA_TransparentForMouseEvents);
         } else if (overlay && event->type() == QEvent::Close) {
             drawn = overlay->drawnCount();
             closed = true;
@@ -177,7 +183,28 @@ private slots:
         QCOMPARE(effect.rectangles.size(), 250);
         QCOMPARE(effect.rectangles.last(), window->frameGeometry());
         QVERIFY(effect.ignoresInput);
+        QVERIFY(!effect.drawnIn);
         QCOMPARE(effect.drawn, 250);
+    }
+
+    // Where the compositor places windows itself, an overlay window could open anywhere:
+    // the effect is drawn inside the splash, over its content, and goes again.
+    void splashEffectIsDrawnInsideWhereWindowsCannotBePlaced()
+    {
+        const CompositorPlacesWindows compositor;
+        MainWindowFixture fx;
+        EffectSpy effect;
+        QVERIFY(fx.launch());
+        qboxIntro* window = splash();
+        QVERIFY(shown(window));
+        QTRY_VERIFY_WITH_TIMEOUT(effect.closed, 2000);
+        QCOMPARE(effect.drawnIn, window);
+        QCOMPARE(effect.place, window->rect());
+        QCOMPARE(effect.rectangles.size(), 250);
+        QCOMPARE(effect.rectangles.last(), window->rect());
+        QVERIFY(effect.ignoresInput);
+        QCOMPARE(effect.drawn, 250);
+        QVERIFY(!window->findChild<ExplodeOverlay*>());
     }
 
     // The first of a click and the timer closes the splash and hands over at once; the
@@ -348,13 +375,26 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect place = window.geometry();
+        // The window on the screen is told, not made anew: a window shown again is placed
+        // anew by a compositor that places windows.
+        const QWindow* handle = window.windowHandle();
+        EventCounter hides(&window, QEvent::Hide);
         for (const auto& [flag, onTop] :
              {std::pair<qint16, bool>{-1, true}, {1, true}, {0, false}, {1, false}}) {
             SetWindowTopmost(window, flag);
             QVERIFY(window.isVisible());
             QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+            QCOMPARE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
             QCOMPARE(window.geometry(), place);
         }
+        QCOMPARE(window.windowHandle(), handle);
+        QCOMPARE(hides.count, 0);
+
+        // A window not yet shown takes the flag when it is.
+        QWidget later;
+        SetWindowTopmost(later, -1);
+        QVERIFY(later.isVisible());
+        QVERIFY(later.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     // Neither the password nor anything it could be read back from reaches the store.

@@ -42,13 +42,21 @@ void setTop(QWidget* control, double top)
     control->move(control->x(), roundToPixels(top));
 }
 
+// The window's place on the desktop, as against its size and the controls' geometry.
+bool isPlaceKey(const char* key)
+{
+    return qstrcmp(key, "FormTop") == 0 || qstrcmp(key, "FormLeft") == 0;
+}
+
 } // namespace
 
 void qboxmain::SetTopLeft()
 {
     // Each value is applied as it is read; the first missing one puts every value back
     // to its default, and the first one that is no number ends the restore where it is.
-    // Whatever was restored is then kept where the desktop can show it.
+    // Whatever was restored is then kept where the desktop can show it. Where the window
+    // system places windows itself, the window's place is neither read nor needed.
+    const bool placesKnown = windowPlacesKnown();
     const struct {
         const char* key;
         std::function<void(double)> apply;
@@ -73,6 +81,8 @@ void qboxmain::SetTopLeft()
          }},
     };
     for (const auto& entry : keys) {
+        if (!placesKnown && isPlaceKey(entry.key))
+            continue;
         const QString value = GetSetting(QString::fromLatin1(entry.key));
         if (value.isEmpty()) {
             move(0, 0);
@@ -136,9 +146,14 @@ void qboxmain::ResizeControls()
 
 bool qboxmain::isMinimizedForSaving() const
 {
-    // Besides a minimised window, the positions a minimised window reports elsewhere.
+    // Besides a minimised window, the positions a minimised window reports elsewhere; a
+    // window system that places windows itself reports positions that mean nothing.
+    if (isMinimized())
+        return true;
+    if (!windowPlacesKnown())
+        return false;
     const int top = pixelsToTwips(y()), left = pixelsToTwips(x());
-    return isMinimized() || top == 45000 || top < 0 || left < 0;
+    return top == 45000 || top < 0 || left < 0;
 }
 
 void qboxmain::UnloadingEvents()
@@ -162,8 +177,10 @@ void qboxmain::UnloadingEvents()
         {"FormTop", pixelsToTwips(y())},
         {"FormLeft", pixelsToTwips(x())},
     };
+    const bool placesKnown = windowPlacesKnown();
     for (const auto& [key, value] : values)
-        SaveSetting(QString::fromLatin1(key), singleText(value));
+        if (placesKnown || !isPlaceKey(key))
+            SaveSetting(QString::fromLatin1(key), singleText(value));
 }
 
 void qboxmain::mnuExit_Click()

@@ -29,6 +29,7 @@ using namespace Module1;
 using namespace qbox::platform;
 using qbox::ui::BuiltInPicture;
 using qbox::ui::findControl;
+using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
 using qbox::ui::twipsRect;
 
@@ -94,8 +95,8 @@ BackgroundPage::BackgroundPage(OptionsTab& frame) : OptionsPage(frame, OptionsTa
         qbox::ui::makeLabel(QStringLiteral("Label1"), QStringLiteral("Select Image"), Picture2);
     place(Label1, 840, 120, 1005, 225);
     // Only the box shows; the label beside it carries the caption.
-    chkUseBmp = makeControl<QCheckBox>(QStringLiteral("chkUseBmp"),
-                                       QStringLiteral("Use graphic as a background"), Picture2);
+    chkUseBmp = makeCheckBox(QStringLiteral("chkUseBmp"), QString(), Picture2,
+                             QStringLiteral("Use graphic as a background"));
     place(chkUseBmp, 2400, 100, 225, 225);
     Label13 = qbox::ui::makeLabel(QStringLiteral("Label13"),
                                   QStringLiteral("Use graphic as a background"), Picture2);

@@ -20,23 +20,14 @@
 
 using namespace Module1;
 using namespace qbox::platform;
+using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
-
-namespace
-{
-
-QCheckBox* makeCheckBox(const char* name, const QString& caption, QWidget* parent)
-{
-    return makeControl<QCheckBox>(QString::fromLatin1(name), QString(), parent, caption);
-}
-
-} // namespace
 
 const QString GeneralPage::NoDefaultFile = QStringLiteral("No default file selected");
 
 GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::General)
 {
-    chkSystemTray = makeCheckBox("chkSystemTray",
+    chkSystemTray = makeCheckBox(QStringLiteral("chkSystemTray"),
                                  QStringLiteral("Place Quillbox icon in the system tray"), this);
     chkSystemTray->setToolTip(
         QStringLiteral("Click here to place a Quillbox icon in the System Tray"));
@@ -56,8 +47,8 @@ GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Gen
         mnuContextHelpSysTray->addAction(QStringLiteral("Example of icons in the System Tray"));
     mnPicSysTray->setObjectName(QStringLiteral("mnPicSysTray"));
 
-    chkUseDefaultFile =
-        makeCheckBox("chkUseDefaultFile", QStringLiteral("Load default file on start up"), this);
+    chkUseDefaultFile = makeCheckBox(QStringLiteral("chkUseDefaultFile"),
+                                     QStringLiteral("Load default file on start up"), this);
     place(chkUseDefaultFile, 480, 1740, 2415, 255);
 
     lblDefaultFile = makeControl<ClickLabel>(QStringLiteral("lblDefaultFile"), QString(), this);
@@ -71,11 +62,12 @@ GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Gen
     place(lblDefaultFile, 780, 2040, 4725, 195);
     lblDefaultFile->resize(twipsToPixels(4725), lblDefaultFile->height());
 
-    chkNoSplash = makeCheckBox("chkNoSplash", QStringLiteral("No Splash Screen on start up"), this);
+    chkNoSplash = makeCheckBox(QStringLiteral("chkNoSplash"),
+                               QStringLiteral("No Splash Screen on start up"), this);
     place(chkNoSplash, 480, 2400, 2895, 285);
 
     chkToolbar =
-        makeControl<QCheckBox>(QStringLiteral("chkToolbar"), QStringLiteral("Show Toolbar"), this);
+        makeCheckBox(QStringLiteral("chkToolbar"), QString(), this, QStringLiteral("Show Toolbar"));
     place(chkToolbar, 480, 3000, 255, 255);
     lblShowtoolbr = makeControl<ClickLabel>(QStringLiteral("lblShowtoolbr"), QString(), this);
     lblShowtoolbr->setText(QStringLiteral("Show Toolbar"));

@@ -13,12 +13,13 @@ using namespace Module1;
 using qbox::core::PasswordMatches;
 using qbox::core::PasswordOff;
 using qbox::core::PasswordOn;
+using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
 
 PasswordPage::PasswordPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Password)
 {
-    chkUsePassword = makeControl<QCheckBox>(QStringLiteral("chkUsePassword"), QString(), this,
-                                            QStringLiteral("Use Password Protection"));
+    chkUsePassword = makeCheckBox(QStringLiteral("chkUsePassword"),
+                                  QStringLiteral("Use Password Protection"), this);
     place(chkUsePassword, 480, 480, 3000, 285);
     txtOldPassword = makePasswordBox("txtOldPassword", lblOldPassword, "lblOldPassword",
                                      QStringLiteral("Old Password"), 1140);

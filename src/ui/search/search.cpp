@@ -24,6 +24,7 @@
 using namespace qbox::platform;
 using qbox::cardfile::CardRecord;
 using qbox::ui::makeButton;
+using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
 
 namespace
@@ -85,8 +86,7 @@ Search::Search(qbox::CardSession& session, qbox::MainView& view)
     optContent = makeControl<QRadioButton>(QStringLiteral("optContent"), QString(), this,
                                            QStringLiteral("Card Contents"));
     optContent->setGeometry(204, 42, 120, 20);
-    chkMatchCase = makeControl<QCheckBox>(QStringLiteral("chkMatchCase"), QString(), this,
-                                          QStringLiteral("Match Case"));
+    chkMatchCase = makeCheckBox(QStringLiteral("chkMatchCase"), QStringLiteral("Match Case"), this);
     chkMatchCase->setGeometry(100, 68, 120, 20);
 
     cmdFind = makeButton(QStringLiteral("cmdFind"), QStringLiteral("Find"), this);
