@@ -1,7 +1,5 @@
 #include "app/cardsession.h"
 
-#include "cardfile/cardfilelock.h"
-
 using qbox::cardfile::CardFile;
 using qbox::cardfile::CardFileError;
 using qbox::cardfile::CardFileLock;
@@ -25,24 +23,21 @@ void CardSession::setCurrentFile(const QString& path)
         emit fileOpened(path);
 }
 
-bool CardSession::lockCardFile(const QString& path)
+CardFileLock::Result CardSession::lockCardFile(const QString& path, QString* cause)
 {
     // The file this session holds already: nothing to take.
     if (m_lock && m_lock->isLocked() && CardFileLock(path).path() == m_lock->path())
-        return true;
+        return CardFileLock::Result::Locked;
     auto lock = std::make_unique<CardFileLock>(path);
-    switch (lock->tryLock()) {
-    case CardFileLock::Result::Locked:
-        // What a replacement cut short by a crash left beside the file goes now.
-        cardfile::removeLeftoverTemporaries(path);
-        break;
-    case CardFileLock::Result::HeldElsewhere:
-        return false;
-    case CardFileLock::Result::CannotLock:
-        break;
-    }
+    const CardFileLock::Result result = lock->tryLock();
+    if (result == CardFileLock::Result::CannotLock && cause)
+        *cause = lock->cause();
+    if (result != CardFileLock::Result::Locked)
+        return result;
+    // What a replacement cut short by a crash left beside the file goes now.
+    cardfile::removeLeftoverTemporaries(path);
     m_pendingLock = std::move(lock);
-    return true;
+    return result;
 }
 
 void CardSession::keepLockedFile()

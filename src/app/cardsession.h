@@ -6,17 +6,13 @@
 // the open file stays open.
 
 #include "cardfile/cardfile.h"
+#include "cardfile/cardfilelock.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-namespace qbox::cardfile
-{
-class CardFileLock;
-}
 
 namespace qbox
 {
@@ -37,10 +33,11 @@ public:
 
     // The lock. A file about to be opened is locked first, as the pending lock; once it
     // is the open one its lock replaces the old one (a file that fails to open drops it).
-    // False when another window, here or in another program, holds the file. A folder
-    // that takes no lock file gives a lock that holds nothing: the file can be shown, and
-    // every write into it is refused.
-    bool lockCardFile(const QString& path);
+    // HeldElsewhere when another window, here or in another program, holds the file;
+    // CannotLock, with the reason in *cause, when its folder takes no lock file (full,
+    // read-only, missing): such a file is not opened, since no write into it could be
+    // kept from another window.
+    cardfile::CardFileLock::Result lockCardFile(const QString& path, QString* cause = nullptr);
     void keepLockedFile();
     void dropPendingLock();
     // Both locks go; the file stays named (a reloaded main window takes it again).

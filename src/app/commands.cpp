@@ -44,8 +44,12 @@ void runPluggedCommand(PluggedCommand which, CardSession& session, MainView& vie
 QString withCause(const QString& text, const std::exception& error)
 {
     const auto* cardFileError = dynamic_cast<const cardfile::CardFileError*>(&error);
-    const QString cause =
-        cardFileError ? cardFileError->cause() : QString::fromLocal8Bit(error.what());
+    return withCause(text,
+                     cardFileError ? cardFileError->cause() : QString::fromLocal8Bit(error.what()));
+}
+
+QString withCause(const QString& text, const QString& cause)
+{
     return cause.isEmpty() ? text : text + QLatin1Char('\r') + cause;
 }
 

@@ -14,6 +14,7 @@ namespace qbox
 // A failure message: the message's own text, and on a line of its own what went wrong,
 // as the system words it ("No space left on device").
 QString withCause(const QString& text, const std::exception& error);
+QString withCause(const QString& text, const QString& cause);
 
 // The message of the card commands when the card file cannot be used.
 void noFileSpecified(const std::exception& error);

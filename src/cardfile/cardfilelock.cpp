@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace qbox::cardfile
 {
 
@@ -15,16 +20,40 @@ const QByteArray LockSuffix = ".lock";
 // QLockFile names a file of its own after the lock file while it takes over a stale lock.
 const QByteArray TakeOverSuffix = ".rmlock";
 
-QString lockPathOf(const QString& cardFilePath)
+QString lockPathOf(const QString& cardFilePath, QString* failure = nullptr)
 {
     try {
         const QByteArray target = detail::resolvedPath(QFile::encodeName(cardFilePath));
         const int room = int(LockSuffix.size() + TakeOverSuffix.size());
         return QFile::decodeName(
             detail::besideOf(target, detail::hiddenName(target, room) + LockSuffix));
-    } catch (const CardFileError&) {
+    } catch (const CardFileError& error) {
+        if (failure)
+            *failure = error.cause();
         return {};
     }
+}
+
+// Why a lock file cannot be made at path, which QLockFile does not tell: the system's
+// own words for the first step of making such a file that fails (a full disk may let
+// the file be made and refuse its content).
+QString causeOfRefusal(const QString& path)
+{
+    const auto systemText = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    const QByteArray probe = QFile::encodeName(path + QStringLiteral(".probe"));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemText(errno);
+    const QByteArray content = QByteArray::number(qint64(::getpid())) + "\nquillbox\n";
+    int error = 0;
+    const ssize_t put = ::write(fd, content.constData(), size_t(content.size()));
+    if (put != content.size())
+        error = put < 0 ? errno : ENOSPC; // a short write to a file: the disk is full
+    else if (::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return error ? systemText(error) : QStringLiteral("The lock file could not be made");
 }
 
 } // namespace
@@ -35,9 +64,10 @@ CardFileLock::~CardFileLock() = default; // QLockFile releases a lock it holds
 
 CardFileLock::Result CardFileLock::tryLock()
 {
+    m_cause.clear();
     if (isLocked())
         return Result::Locked;
-    const QString path = lockPathOf(m_cardFilePath);
+    const QString path = lockPathOf(m_cardFilePath, &m_cause);
     if (path.isEmpty())
         return Result::CannotLock;
     auto lock = std::make_unique<QLockFile>(path);
@@ -48,7 +78,10 @@ CardFileLock::Result CardFileLock::tryLock()
         m_lock = std::move(lock);
         return Result::Locked;
     }
-    return lock->error() == QLockFile::LockFailedError ? Result::HeldElsewhere : Result::CannotLock;
+    if (lock->error() == QLockFile::LockFailedError)
+        return Result::HeldElsewhere;
+    m_cause = causeOfRefusal(path);
+    return Result::CannotLock;
 }
 
 void CardFileLock::unlock()

@@ -28,6 +28,9 @@ public:
 
     // Takes the lock without waiting; Locked at once while it is held.
     Result tryLock();
+    // Why the last tryLock() gave CannotLock, as the system words it ("No space left on
+    // device", "Read-only file system"); empty after any other result.
+    const QString& cause() const { return m_cause; }
     void unlock();
     bool isLocked() const;
 
@@ -38,6 +41,7 @@ public:
 private:
     QString m_cardFilePath;
     std::unique_ptr<QLockFile> m_lock;
+    QString m_cause;
 };
 
 } // namespace qbox::cardfile

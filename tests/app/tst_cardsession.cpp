@@ -18,7 +18,7 @@ namespace
 QString openWith(CardSession& session, const QString& path, const QStringList& titles)
 {
     writeAll(path, cardFileBytes(titles));
-    if (!session.lockCardFile(path))
+    if (session.lockCardFile(path) != CardFileLock::Result::Locked)
         qWarning("the file could not be locked");
     session.open(path);
     return path;
@@ -35,7 +35,7 @@ private slots:
         QTemporaryDir dir;
         CardSession mine, other;
         const QString path = openWith(mine, dir.filePath("cards.qbox"), {"Apple", "Cherry"});
-        QVERIFY(!other.lockCardFile(path));
+        QCOMPARE(other.lockCardFile(path), CardFileLock::Result::HeldElsewhere);
         other.setCurrentFile(path);
         other.setCurrentRecordNo(1);
         const QByteArray before = readAll(path);
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(titlesOf(readAll(path)), (QStringList{"Apple", "Banana", "Cherry"}));
         // Once let go, the file can be taken.
         mine.close();
-        QVERIFY(other.lockCardFile(path));
+        QCOMPARE(other.lockCardFile(path), CardFileLock::Result::Locked);
     }
 
     // A title edit stores the card under its new title in place of its old record; the
@@ -87,13 +87,15 @@ private slots:
         const QString path = openWith(session, dir.filePath("cards.qbox"), {"Apple"});
         QCOMPARE(opened.count(), 1);
         const QString nowhere = dir.filePath("missing/copy.qbox");
-        QVERIFY(session.lockCardFile(nowhere));
+        QString cause;
+        QCOMPARE(session.lockCardFile(nowhere, &cause), CardFileLock::Result::CannotLock);
+        QCOMPARE(cause, QStringLiteral("No such file or directory"));
         QVERIFY_THROWS_EXCEPTION(CardFileError, session.saveAs(nowhere));
         QCOMPARE(session.CurrentFile(), path);
         QCOMPARE(session.store(CardRecord::fromText("Banana", "b")), qint16(2));
 
         const QString copy = dir.filePath("copy.qbox");
-        QVERIFY(session.lockCardFile(copy));
+        QCOMPARE(session.lockCardFile(copy), CardFileLock::Result::Locked);
         session.saveAs(copy);
         QCOMPARE(session.CurrentFile(), copy);
         QCOMPARE(opened.count(), 2);

@@ -165,9 +165,9 @@ private slots:
 
     void folderRefusingTheLockFile()
     {
-        QCOMPARE(
-            CardFileLock(m_dir.filePath(QStringLiteral("no/such/folder/cards.qbox"))).tryLock(),
-            Result::CannotLock);
+        CardFileLock nowhere(m_dir.filePath(QStringLiteral("no/such/folder/cards.qbox")));
+        QCOMPARE(nowhere.tryLock(), Result::CannotLock);
+        QCOMPARE(nowhere.cause(), QStringLiteral("No such file or directory"));
 
         // A read-only folder, tried by a user it does refuse (not root); a writable one
         // shows that user can lock at all.

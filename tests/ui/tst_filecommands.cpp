@@ -102,11 +102,13 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
-        fx.dialogs.chooseFile(fx.cardPath("no/such/folder/x.qbox"));
+        // A folder of the chosen name: it takes the lock file beside it, not the new file.
+        QVERIFY(QDir().mkdir(fx.cardPath("x.qbox")));
+        fx.dialogs.chooseFile(fx.cardPath("x.qbox"));
         fx.prompts.expect(OK);
         fx.trigger(main->mnuNewFile);
         // Never a silent failure, and never one without its cause.
-        QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error\rNo such file or directory"));
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error\rIs a directory"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.listedTitles().size(), 3);

@@ -156,6 +156,8 @@ private slots:
         QCOMPARE(fx.listedTitles(), QStringList{});
     }
 
+    // No lock file can be made where the file would be: it is not opened, so nothing is
+    // ever written into it unlocked, and the message says why.
     void defaultFileInMissingFolder()
     {
         MainWindowFixture fx;
@@ -165,11 +167,13 @@ private slots:
         qboxmain* main = fx.start();
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.prompts.last().text,
-                 QStringLiteral("No File Specified\rNo such file or directory"));
-        QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
-        QCOMPARE(session().CurrentFile(), path);
-        QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
-        QVERIFY(main->mnuClose->isEnabled());
+                 QStringLiteral("The card file ") + path +
+                     QStringLiteral(" cannot be used: no lock file can be made beside it.\r"
+                                    "No such file or directory"));
+        QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
+        QVERIFY(!session().isOpen());
+        QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
+        QVERIFY(!main->mnuClose->isEnabled());
         QVERIFY(!QFile::exists(path));
         QVERIFY(main->Picture1->isHidden());
     }

@@ -62,11 +62,23 @@ bool qboxmain::mayOpenAsCardFile(const QString& path)
 
 bool qboxmain::lockCardFile(const QString& path)
 {
-    if (m_session.lockCardFile(path))
+    QString cause;
+    switch (m_session.lockCardFile(path, &cause)) {
+    case qbox::cardfile::CardFileLock::Result::Locked:
         return true;
-    MsgBox(QStringLiteral("The card file ") + path +
-               QStringLiteral(" is open in another Quillbox window."),
-           Exclamation);
+    case qbox::cardfile::CardFileLock::Result::HeldElsewhere:
+        MsgBox(QStringLiteral("The card file ") + path +
+                   QStringLiteral(" is open in another Quillbox window."),
+               Exclamation);
+        return false;
+    case qbox::cardfile::CardFileLock::Result::CannotLock:
+        MsgBox(qbox::withCause(QStringLiteral("The card file ") + path +
+                                   QStringLiteral(" cannot be used: no lock file can be made "
+                                                  "beside it."),
+                               cause),
+               Exclamation);
+        return false;
+    }
     return false;
 }
 
