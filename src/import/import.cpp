@@ -62,6 +62,39 @@ void writeRecord(const CardFile& file, qint16 n, const CardRecord& record)
         file.append(record);
 }
 
+// The scratch file of an import: quillbox.tmp in the program's folder.
+QString scratchFilePath()
+{
+    const QString folder = Module1::AppPath.isEmpty() ? QDir::currentPath() : Module1::AppPath;
+    // A folder that is a root ends in its separator already.
+    return folder.endsWith(QLatin1Char('/')) ? folder + ScratchName
+                                             : folder + QLatin1Char('/') + ScratchName;
+}
+
+// The lock of the scratch file for a new import; nullptr, after a message, while another
+// window's import uses it or when no lock can be made beside it.
+std::unique_ptr<CardFileLock> lockScratchFile()
+{
+    const QString scratch = scratchFilePath();
+    auto lock = std::make_unique<CardFileLock>(scratch);
+    switch (lock->tryLock()) {
+    case CardFileLock::Result::Locked:
+        return lock;
+    case CardFileLock::Result::HeldElsewhere:
+        MsgBox(QStringLiteral("Another Quillbox window is importing a file.\r"
+                              "Please try again once its import has ended."),
+               Exclamation, ImportTitle);
+        return nullptr;
+    case CardFileLock::Result::CannotLock:
+        MsgBox(qbox::withCause(QStringLiteral("The import cannot use its scratch file ") + scratch +
+                                   QStringLiteral(": no lock file can be made beside it."),
+                               lock->cause()),
+               Exclamation, ImportTitle);
+        return nullptr;
+    }
+    return nullptr;
+}
+
 void cannotRead(const std::exception& error)
 {
     MsgBox(QStringLiteral("The file could not be read:\r") + QString::fromStdString(error.what()),
@@ -105,12 +138,17 @@ void StartImport(qbox::CardSession& session, qbox::MainView& view)
         MsgBox(QStringLiteral("Not a Windows 3.1 cardfile"), Information, ImportTitle);
         return;
     }
-    (new Import(session, view, view.window()))->show();
+    std::unique_ptr<CardFileLock> scratchLock = lockScratchFile();
+    if (!scratchLock)
+        return;
+    (new Import(session, view, view.window(), std::move(scratchLock)))->show();
     DoEvents();
 }
 
-Import::Import(qbox::CardSession& session, qbox::MainView& view, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), m_session(session), m_view(view)
+Import::Import(qbox::CardSession& session, qbox::MainView& view, QWidget* parent,
+               std::unique_ptr<CardFileLock> scratchLock)
+    : QWidget(parent, Qt::Dialog), m_session(session), m_view(view),
+      m_scratchLock(std::move(scratchLock))
 {
     g_openWindow = this;
     Form_Initialize();
@@ -130,11 +168,8 @@ Import* Import::openWindow()
 
 void Import::Form_Initialize()
 {
-    const QString folder = Module1::AppPath.isEmpty() ? QDir::currentPath() : Module1::AppPath;
-    QDir::setCurrent(folder);
-    // A folder that is a root ends in its separator already.
-    ImportedFile = folder.endsWith(QLatin1Char('/')) ? folder + ScratchName
-                                                     : folder + QLatin1Char('/') + ScratchName;
+    QDir::setCurrent(Module1::AppPath.isEmpty() ? QDir::currentPath() : Module1::AppPath);
+    ImportedFile = scratchFilePath();
 }
 
 void Import::createControls()
@@ -267,6 +302,9 @@ void Import::ImportGo()
     } catch (const CardfileReadError& error) {
         readFailed(error);
         return;
+    } catch (const CardFileError& error) {
+        scratchWriteFailed(error);
+        return;
     }
     if (found < 0)
         return;
@@ -292,13 +330,11 @@ void Import::ImportGo()
 
 void Import::SaveTitleToFile(qint16 n, const QString& TitleText)
 {
-    qbox::skipOnFailure([&] {
-        CardRecord record;
-        record.Title = fitField(toAnsi(TitleText), TitleLength);
-        record.Contents = QByteArray(ContentsLength, '\0'); // no text yet, and no blanks either
-        record.VersionTag = CurrentVersionTag;
-        writeRecord(scratchFile(), n, record);
-    });
+    CardRecord record;
+    record.Title = fitField(toAnsi(TitleText), TitleLength);
+    record.Contents = QByteArray(ContentsLength, '\0'); // no text yet, and no blanks either
+    record.VersionTag = CurrentVersionTag;
+    writeRecord(scratchFile(), n, record);
     lblYellow->setText(QStringLiteral("Getting Title ") + QString::number(n));
     ProgressBar1->setValue(n);
 }
@@ -309,14 +345,12 @@ void Import::SaveContentsToFile(const QString& RecordContents)
     if (RecordNumber == MaxRecords)
         return;
     const qint16 n = ++RecordNumber;
-    qbox::skipOnFailure([&] {
-        const CardFile scratch = scratchFile();
-        scratch.touch();
-        // A text beyond the last title makes a record of its own, with an empty title.
-        CardRecord record = n <= scratch.count() ? scratch.read(n) : CardRecord::fromText({}, {});
-        record.Contents = fitField(toAnsi(EncodeText(RecordContents)), ContentsLength);
-        writeRecord(scratch, n, record);
-    });
+    const CardFile scratch = scratchFile();
+    scratch.touch();
+    // A text beyond the last title makes a record of its own, with an empty title.
+    CardRecord record = n <= scratch.count() ? scratch.read(n) : CardRecord::fromText({}, {});
+    record.Contents = fitField(toAnsi(EncodeText(RecordContents)), ContentsLength);
+    writeRecord(scratch, n, record);
     lblYellow->setText(QStringLiteral("Getting Record ") + QString::number(n));
     ProgressBar1->setValue(n); // beyond the maximum it is simply not shown
 }
@@ -383,6 +417,7 @@ bool Import::Form_Unload()
     if (g_openWindow == this)
         g_openWindow = nullptr;
     QFile::remove(ImportedFile); // a file that cannot be deleted is left
+    m_scratchLock.reset();
     return true;
 }
 
@@ -422,6 +457,18 @@ std::unique_ptr<CardfileBytes> Import::openImportFile()
 void Import::readFailed(const std::exception& error)
 {
     cannotRead(error);
+    waitForUser();
+}
+
+void Import::scratchWriteFailed(const CardFileError& error)
+{
+    RecordNumber = 0;
+    QFile::remove(ImportedFile);
+    MsgBox(qbox::withCause(QStringLiteral("The import has stopped: the cards read could not be "
+                                          "written to its scratch file ") +
+                               ImportedFile + QLatin1Char('.'),
+                           error),
+           Exclamation, ImportTitle);
     waitForUser();
 }
 

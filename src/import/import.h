@@ -7,6 +7,7 @@
 // doubtful ones. The window reads the Cardfile file and writes only the scratch file and
 // the file chosen to save to; it never holds the main window's card file open.
 
+#include "cardfile/cardfilelock.h"
 #include "platform/commondialog.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
@@ -28,7 +29,8 @@ class MainView;
 namespace qbox::cardfile
 {
 class CardFile;
-}
+class CardFileError;
+} // namespace qbox::cardfile
 namespace qbox::core
 {
 class CardfileBytes;
@@ -53,7 +55,10 @@ public:
     // the window is made. Made with new: once closed, the window deletes itself.
     // The session's folder is where the file is saved by default; Back starts another
     // import from the main window the view stands for.
-    Import(qbox::CardSession& session, qbox::MainView& view, QWidget* parent = nullptr);
+    // The lock of the scratch file, held while the window lives: another Import window,
+    // in this program or another, then uses no scratch file of the same name meanwhile.
+    Import(qbox::CardSession& session, qbox::MainView& view, QWidget* parent = nullptr,
+           std::unique_ptr<qbox::cardfile::CardFileLock> scratchLock = {});
     ~Import() override;
 
     // The Import window not yet closed, or nullptr.
@@ -65,6 +70,7 @@ public:
     void Timer1_Timer();
     void ImportGo();
     // Writes a new record n into the scratch file: the title, no text yet (zero bytes).
+    // Both throw CardFileError when the scratch file cannot be written.
     void SaveTitleToFile(qint16 n, const QString& TitleText);
     // Puts the next text into the next record of the scratch file, encoded.
     void SaveContentsToFile(const QString& RecordContents);
@@ -98,6 +104,7 @@ protected:
 private:
     qbox::CardSession& m_session;
     qbox::MainView& m_view;
+    std::unique_ptr<qbox::cardfile::CardFileLock> m_scratchLock;
     // While a scan runs the window stays in being: closing it stops the scan, and the
     // window goes once the scan has returned.
     class Running
@@ -128,6 +135,9 @@ private:
     // The Cardfile file being imported; nullptr (after a message) when it cannot be read.
     std::unique_ptr<qbox::core::CardfileBytes> openImportFile();
     void readFailed(const std::exception& error);
+    // A record that could not be written: the scratch file is incomplete, so it goes,
+    // and the import ends with a message that says why; "Save as" has nothing to save.
+    void scratchWriteFailed(const qbox::cardfile::CardFileError& error);
     // The number of cards to import, asked with the count in the file as the default;
     // 0 for an answer that is no count.
     qint16 askCardCount(const QString& title, int defaultCount,

@@ -73,6 +73,9 @@ void Import::cmdManImport_Click()
         } catch (const CardfileReadError& error) {
             readFailed(error);
             return;
+        } catch (const qbox::cardfile::CardFileError& error) {
+            scratchWriteFailed(error);
+            return;
         }
         if (m_unloaded)
             return;

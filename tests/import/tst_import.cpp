@@ -5,8 +5,10 @@
 #include "cardfile/cardfixtures.h"
 #include "core/cardfilefiles.h"
 #include "doubles/mainwindowfixture.h"
+#include "doubles/secondprocess.h"
 #include "doubles/testmain.h"
 #include "import/import.h"
+#include "platform/programfolder.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 using namespace qbox::test;
@@ -501,6 +504,86 @@ private slots:
         fx.trigger(fx.window()->mnuImport);
         QCOMPARE(int(fx.dialogs.shown().size()), dialogs); // no file asked for
         QCOMPARE(Import::openWindow(), import);
+    }
+
+    // A disk that fills up during the import: the write that fails ends it with a
+    // message that says why, and nothing incomplete is offered for saving.
+    void aScratchWriteThatFailsEndsTheImport()
+    {
+        ImportFixture fx;
+        Import* import = fx.pick(fx.write("many.crd", cardfileBytes(plainCards(200))));
+        {
+            FullDisk nearlyFull(61 * qbox::cardfile::RecordLength + 100);
+            InstalledOps installed(&nearlyFull);
+            fx.prompts.expect(OK);
+            fx.run(import, QStringLiteral("200"));
+        }
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("The import has stopped: the cards read could not be written to "
+                                "its scratch file ") +
+                     fx.scratch() + QStringLiteral(".\rNo space left on device"));
+        QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox Import"));
+        QCOMPARE(fx.dialogs.pending(), 0); // no save step
+        QVERIFY(!QFile::exists(fx.scratch()));
+        QVERIFY(!import->cmdSave->isEnabled());
+        QVERIFY(import->cmdCancel->isEnabled() && import->cmdBack->isEnabled());
+        QCOMPARE(import->RecordNumber, qint16(0));
+        QCOMPARE(Import::openWindow(), import);
+    }
+
+    // The import of a second Quillbox, run by this test program in a process of its own:
+    // it imports into the scratch file of the program folder it is given and keeps its
+    // window open, after the failure report, until told to go on.
+    void secondImport()
+    {
+        const QString folder = qEnvironmentVariable("QBOX_TEST_SECOND_IMPORT");
+        if (folder.isEmpty())
+            QSKIP("runs only as the second program of another test");
+        MainWindowFixture fx;
+        setExecutableFolderForTesting(folder);
+        qboxmain* main = fx.start();
+        fx.dialogs.chooseFile(qEnvironmentVariable("QBOX_TEST_CARDFILE"));
+        fx.trigger(main->mnuImport);
+        Import* import = Import::openWindow();
+        QVERIFY(import);
+        fx.prompts.expectInput(QStringLiteral("4")); // fewer than the file holds
+        fx.prompts.expect(OK);
+        import->Timer1_Timer();
+        QCOMPARE(recordsOf(import->ImportedFile).size(), 5);
+        std::puts("\nready");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+        import->cmdCancel->click();
+        QCOMPARE(fx.prompts.pending(), 0);
+    }
+
+    // Two programs with one program folder share its scratch file: while one imports,
+    // the other's import is refused, and the first one's records stay as they were.
+    void twoProgramsImportOneAtATime()
+    {
+        ImportFixture fx;
+        const QString crd = fx.write("five.crd", cardfileBytes(plainCards(5)));
+        {
+            SecondProcess other(QStringLiteral("secondImport"),
+                                {{QStringLiteral("QBOX_TEST_SECOND_IMPORT"), fx.appDir()},
+                                 {QStringLiteral("QBOX_TEST_CARDFILE"), crd}});
+            QVERIFY2(other.ready(), qPrintable(other.output()));
+            const QByteArray theirs = readAll(fx.scratch());
+            fx.prompts.expect(OK);
+            QCOMPARE(fx.pick(crd), nullptr);
+            QCOMPARE(fx.prompts.last().text,
+                     QStringLiteral("Another Quillbox window is importing a file.\r"
+                                    "Please try again once its import has ended."));
+            QCOMPARE(readAll(fx.scratch()), theirs);
+            QVERIFY2(other.finished(), qPrintable(other.output()));
+        }
+        QVERIFY(!QFile::exists(fx.scratch()));
+        Import* import = fx.pick(crd);
+        QVERIFY(import);
+        fx.dialogs.chooseFile(fx.cardPath("five.qbox"));
+        fx.run(import, QStringLiteral("5"));
+        QCOMPARE(recordsOf(fx.cardPath("five.qbox")).size(), 5);
     }
 
     void scratchFileOfARootFolder()

@@ -5,13 +5,13 @@
 
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
+#include "doubles/secondprocess.h"
 #include "doubles/testmain.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -37,49 +37,15 @@ QString heldMessage(const QString& path)
 }
 
 // This program run again as the second window, in the given mode, on the card file.
-class SecondWindow
+class SecondWindow : public SecondProcess
 {
 public:
     SecondWindow(const QString& mode, const QString& cardFile)
+        : SecondProcess(QStringLiteral("secondWindow"),
+                        {{QStringLiteral("QBOX_TEST_SECOND_WINDOW"), mode},
+                         {QStringLiteral("QBOX_TEST_CARD_FILE"), cardFile}})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QBOX_TEST_SECOND_WINDOW"), mode);
-        env.insert(QStringLiteral("QBOX_TEST_CARD_FILE"), cardFile);
-        m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("secondWindow")});
     }
-    ~SecondWindow()
-    {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10000);
-    }
-    // Waits until the second window has the file open.
-    bool ready()
-    {
-        while (!m_output.contains("\nready\n")) {
-            if (!m_process.waitForReadyRead(20000))
-                return false;
-            m_output += m_process.readAll();
-        }
-        return true;
-    }
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished(10000);
-    }
-    // Lets it end and tells whether all it checked held.
-    bool finished()
-    {
-        m_process.closeWriteChannel();
-        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit &&
-               m_process.exitCode() == 0;
-    }
-    QString output() { return QString::fromLocal8Bit(m_output + m_process.readAll()); }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
 };
 
 } // namespace
