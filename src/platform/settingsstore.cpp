@@ -10,6 +10,24 @@
 namespace qbox::platform
 {
 
+namespace
+{
+struct WriteFailureReport {
+    std::function<void(const QString& file)> report;
+    bool told = false;
+};
+WriteFailureReport& writeFailureReport()
+{
+    static WriteFailureReport failure;
+    return failure;
+}
+} // namespace
+
+void onFirstSettingsWriteFailure(std::function<void(const QString& file)> report)
+{
+    writeFailureReport() = {std::move(report), false};
+}
+
 QString settingsFilePath(const QString& app)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -51,9 +69,13 @@ void saveSetting(const QString& app, const QString& section, const QString& key,
     store.setValue(key, value);
     store.endGroup();
     // sync() writes a new file, flushes it to disk and renames it over the old one.
-    // A failure leaves the previous file in place; like the rest of the settings
-    // access it is not reported.
+    // A failure leaves the previous file in place; it is told once, not at every write.
     store.sync();
+    WriteFailureReport& failure = writeFailureReport();
+    if (store.status() != QSettings::NoError && !failure.told && failure.report) {
+        failure.told = true;
+        failure.report(path);
+    }
 }
 
 } // namespace qbox::platform

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qbox::platform
 {
 
@@ -14,6 +16,11 @@ QString getSetting(const QString& app, const QString& section, const QString& ke
 bool hasSetting(const QString& app, const QString& section, const QString& key);
 void saveSetting(const QString& app, const QString& section, const QString& key,
                  const QString& value);
+
+// Tells `report` of the first write from now on that does not reach the disk (a full
+// disk, a settings file or folder that may not be written), with the settings file's
+// path; later failures are not told again until the next call. Nothing is told by default.
+void onFirstSettingsWriteFailure(std::function<void(const QString& file)> report);
 
 // The file that holds an application's settings (for tests and diagnostics).
 QString settingsFilePath(const QString& app);

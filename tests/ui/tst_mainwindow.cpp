@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -663,6 +664,55 @@ private slots:
         fx.trigger(main->mnuPrevFile2);
         QVERIFY(QFile::exists(c));
         QCOMPARE(fx.listedTitles(), QStringList{});
+    }
+
+    // Window A opens x, another window opens y meanwhile: the list A stores next starts
+    // from what the other window stored, and x is kept.
+    void recentFilesOfAnotherWindowAreKept()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        const QString x = fx.cardPath("x.qbox"), y = fx.cardPath("y.qbox"),
+                      z = fx.cardPath("z.qbox");
+        fx.dialogs.chooseFile(x);
+        fx.trigger(main->mnuOpenFile);
+        fx.setSetting("PrevFile1", y); // as the other window's Open stores them
+        fx.setSetting("PrevFile2", x);
+        fx.dialogs.chooseFile(z);
+        fx.trigger(main->mnuOpenFile);
+        QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"),
+                              fx.setting("PrevFile3")}),
+                 (QStringList{z, y, x}));
+        QCOMPARE(main->mnuPrevFile2->text(), QStringLiteral("2. y.qbox"));
+    }
+
+    // Settings that cannot be written are said to be so once, the first time, and
+    // not at every later write.
+    void settingsThatCannotBeWrittenAreToldOnce()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        const QString settings = qbox::platform::settingsFilePath(QStringLiteral("Marlow"));
+        const QString folder = QFileInfo(settings).absolutePath();
+        // A file where the settings folder should be: no settings file can be written.
+        QVERIFY(QDir(folder).removeRecursively());
+        writeAll(folder, "in the way");
+        const auto restore = qScopeGuard([&] { QFile::remove(folder); });
+        fx.prompts.expect(OK);
+        for (const char* name : {"a.qbox", "b.qbox"}) {
+            fx.dialogs.chooseFile(fx.cardPath(name));
+            fx.trigger(main->mnuOpenFile);
+        }
+        QTRY_COMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("The settings could not be saved to ") + settings +
+                     QStringLiteral(".\rChanges to the options, the window's place and the "
+                                    "recent files may be lost."));
+        QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
+        fx.dialogs.chooseFile(fx.cardPath("c.qbox"));
+        fx.trigger(main->mnuOpenFile);
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.prompts.prompts().size(), 1);
     }
 
     void recentFileCaptions_data()

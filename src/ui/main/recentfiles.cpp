@@ -41,6 +41,9 @@ void qboxmain::DisplayFileList()
 
 void qboxmain::UpdateRecentFiles()
 {
+    // Another window may have changed the list since this one read it: the change is
+    // made to what is stored now, so that window's entries are kept.
+    DisplayFileList();
     const QString& path = m_session.CurrentFile();
     if (FileNameFromPath(path).toUpper() == FileNameFromPath(RecentFile1).toUpper())
         return;

@@ -7,6 +7,7 @@
 #include "app/password.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
+#include "platform/settingsstore.h"
 #include "platform/vbconv.h"
 #include "platform/windowroles.h"
 #include "ui/main/qboxmain.h"
@@ -243,6 +244,16 @@ void EndProgram()
 bool Main(const QString& fileToOpen)
 {
     installWindowRoles();
+    // Said once, when the program next waits for the user: a box shown inside a write
+    // would let window events run in the middle of whatever was being stored.
+    onFirstSettingsWriteFailure([](const QString& file) {
+        QTimer::singleShot(0, qApp, [file] {
+            MsgBox(QStringLiteral("The settings could not be saved to ") + file +
+                       QStringLiteral(".\rChanges to the options, the window's place and the "
+                                      "recent files may be lost."),
+                   Exclamation);
+        });
+    });
     SettingsApp = QStringLiteral("Marlow");
     SettingsSection = QStringLiteral("qboxOptions");
 
