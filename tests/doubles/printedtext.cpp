@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace qbox::test
@@ -75,6 +76,33 @@ QString pdfTitle(const QString& pdf)
     static const QRegularExpression Title(QStringLiteral("^Title: *(.*)$"),
                                           QRegularExpression::MultilineOption);
     return Title.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1);
+}
+
+QList<PrintedWord> pdfWords(const QString& pdf)
+{
+    QXmlStreamReader xml(
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    QList<PrintedWord> words;
+    int page = -1;
+    QRectF paper;
+    const auto number = [&](const char* name) {
+        return xml.attributes().value(QLatin1String(name)).toDouble();
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+            paper = QRectF(0, 0, number("width"), number("height"));
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")),
+                             QPointF(number("xMax"), number("yMax")));
+            words << PrintedWord{page, xml.readElementText(), box, paper};
+        }
+    }
+    if (xml.hasError())
+        QTest::qFail(qPrintable(xml.errorString()), __FILE__, __LINE__);
+    return words;
 }
 
 } // namespace qbox::test

@@ -2,6 +2,8 @@
 // What printing shows: a printed PDF document's text, read back by pdftotext
 // (poppler-utils) page by page, and the message of a failed print.
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +29,14 @@ QStringList printedLines(const QString& page);
 // Every printed line of the document in order, and the document's title.
 QStringList printedLinesOf(const QString& pdf);
 QString pdfTitle(const QString& pdf);
+
+// Each word printed, where it stands on its page (in points, from the top left corner).
+struct PrintedWord {
+    int page; // from 0
+    QString text;
+    QRectF box;
+    QRectF paper;
+};
+QList<PrintedWord> pdfWords(const QString& pdf);
 
 } // namespace qbox::test

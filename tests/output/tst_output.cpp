@@ -65,6 +65,23 @@ QString capturedPort(const MainWindowFixture& fx)
     return port;
 }
 
+// Every word printed stands inside the margins the pages keep (15 mm, 42.5 points).
+void verifyInsideTheMargins(const QList<PrintedWord>& words)
+{
+    QVERIFY(!words.isEmpty());
+    for (const PrintedWord& word : words) {
+        const QRectF inside = word.paper.adjusted(42, 42, -42, -42);
+        QVERIFY2(inside.contains(word.box),
+                 qPrintable(QStringLiteral("%1 on page %2 at %3,%4 to %5,%6")
+                                .arg(word.text)
+                                .arg(word.page + 1)
+                                .arg(word.box.left())
+                                .arg(word.box.top())
+                                .arg(word.box.right())
+                                .arg(word.box.bottom())));
+    }
+}
+
 // Refuses every write, as a full disk does.
 } // namespace
 
@@ -426,6 +443,27 @@ private slots:
             lines += printedLines(page);
         }
         QCOMPARE(lines, expected);
+        verifyInsideTheMargins(pdfWords(pdf));
+    }
+
+    void aLongLineWrapsInsideThePage()
+    {
+        MainWindowFixture fx;
+        const QString text = QString(300, QLatin1Char('x')) + QString(300, QLatin1Char('y'));
+        writeAll(fx.cardPath("long.qbox"), recordBytes(QStringLiteral("Long"), text));
+        fx.useDefaultFile(fx.cardPath("long.qbox"));
+        qboxmain* main = fx.start();
+        setPrinterPort("pdf:" + fx.cardPath("long.pdf"));
+        fx.clickTitle(0);
+
+        fx.trigger(main->toolbarButton("Print"));
+
+        const QString pdf = fx.cardPath("long.pdf");
+        const QStringList lines = printedLinesOf(pdf);
+        QVERIFY2(lines.size() > 5, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.mid(0, 3), QStringList({session().CurrentFile(), "Long", PrintedRule}));
+        QCOMPARE(lines.mid(3).join(QString()), text);
+        verifyInsideTheMargins(pdfWords(pdf));
     }
 
     void aPdfThatCannotBeWrittenLeavesNothing_data()
