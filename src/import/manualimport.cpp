@@ -89,6 +89,7 @@ void Import::cmdManImport_Click()
         cmdManImport->hide();
         PicLogo->show();
         cmdCancel->setEnabled(true);
+        setOtherButtonsEnabled(true); // Back too, should the copy fail and the window stay
         Picture1->hide();
         OpenSaveAs();
     });
