@@ -293,14 +293,33 @@ private slots:
         QCOMPARE(folderEntries(fx.cardDir()), QStringList{"five.crd"});
     }
 
+    // After the automatic import or the manual one: "Save as" and Back are there to try.
+    void aCopyThatFailsLeavesTheWindowOpen_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("automatic") << false;
+        QTest::newRow("manual") << true;
+    }
     void aCopyThatFailsLeavesTheWindowOpen()
     {
+        QFETCH(bool, manual);
         ImportFixture fx;
-        Import* import = fx.pick(fx.write("five.crd", cardfileBytes(plainCards(5))));
+        QList<CardfileCard> cards = plainCards(5);
+        if (manual)
+            cards[4].text.clear(); // the automatic import fails on it
+        Import* import = manual ? fx.runToFailure(fx.write("five.crd", cardfileBytes(cards)), "5")
+                                : fx.pick(fx.write("five.crd", cardfileBytes(cards)));
+        QVERIFY(import);
         fx.dialogs.chooseFile(fx.cardPath("no such folder/five.qbox"));
-        fx.run(import, QStringLiteral("5"));
+        if (manual) {
+            fx.prompts.expectInput(QStringLiteral("5"));
+            import->cmdManImport->click();
+        } else {
+            fx.run(import, QStringLiteral("5"));
+        }
         QCOMPARE(Import::openWindow(), import);
         QVERIFY(import->cmdSave->isEnabled());
+        QVERIFY(import->cmdBack->isEnabled());
         const QString target = fx.cardPath("five.qbox");
         fx.dialogs.chooseFile(target);
         import->cmdSave->click();
@@ -359,9 +378,10 @@ private slots:
     void manualImportAcceptsLongRunsAndAsksAboutShortOnes()
     {
         ImportFixture fx;
-        // The empty text makes the automatic import fail.
+        // The empty text makes the automatic import fail. The blanks around a short run are
+        // neither asked about nor stored.
         const QList<CardfileCard> cards{
-            {"A", "five5", {}}, {"B", "six666", {}}, {"C", "seven77", {}}, {"D", "", {}}};
+            {"A", " fiv ", {}}, {"B", "six666", {}}, {"C", "seven77", {}}, {"D", "", {}}};
         Import* import = fx.runToFailure(fx.write("runs.crd", cardfileBytes(cards)), "4");
         QVERIFY(import);
         fx.prompts.clear();
@@ -381,7 +401,7 @@ private slots:
         QVERIFY(!prompts[0].positionTwips);
         // The card data begins at 5 + 4 x 52 = 213; each text two bytes after its length.
         QCOMPARE(prompts[1].text, QStringLiteral("Is the follwing text a valid record\r\r"
-                                                 "Starting here>five5<Ending here"));
+                                                 "Starting here>fiv<Ending here"));
         QCOMPARE(prompts[1].title, QStringLiteral("Quillbox Manual Import: byte  223"));
         QCOMPARE(prompts[1].style, YesNoCancel | Question);
         QCOMPARE(prompts[2].title, QStringLiteral("Quillbox Manual Import: byte  233"));
@@ -389,7 +409,7 @@ private slots:
         const QList<CardRecord> saved = recordsOf(target);
         QCOMPARE(saved.size(), 4);
         QCOMPARE(unpadded(saved[0].titleText()), QStringLiteral("A"));
-        QCOMPARE(unpadded(saved[0].text()), QStringLiteral("five5"));
+        QCOMPARE(saved[0].Contents, CardRecord::fromText({}, QStringLiteral("fiv")).Contents);
         QCOMPARE(unpadded(saved[1].text()), QStringLiteral("seven77"));
         QCOMPARE(saved[2].Contents, NoText);
         QCOMPARE(import->txtFileContents->toPlainText(),
