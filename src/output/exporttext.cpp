@@ -9,6 +9,8 @@
 #include "platform/prompts.h"
 #include "ui/main/statusbar.h"
 
+#include <QFileInfo>
+
 using namespace qbox::platform;
 using qbox::cardfile::CardRecord;
 
@@ -19,10 +21,12 @@ namespace
 {
 const QString ExportTitle = QStringLiteral("Quillbox Export");
 
-void showCardStatus(const CardSession& session, MainView& view, qint16 count)
+// The count shown is the file's length over the record length, as it stands: 1.5 for a
+// file of 1,005 bytes.
+void showCardStatus(const CardSession& session, MainView& view, double quotient)
 {
     const qint16 recordNo = session.CurrentRecordNo();
-    view.setCardStatus(recordNo != 0 ? viewingText(recordNo, count) : QString());
+    view.setCardStatus(recordNo != 0 ? viewingText(recordNo, quotient) : QString());
 }
 } // namespace
 
@@ -30,13 +34,15 @@ void exportCardFile(const CardSession& session, MainView& view)
 {
     try {
         const qint16 count = session.count();
+        const double quotient =
+            double(QFileInfo(session.CurrentFile()).size()) / cardfile::RecordLength;
         view.setCardStatus(QStringLiteral("Exporting"));
         const QString answer =
             prompts().inputBox(QStringLiteral("Enter the file name to export to.\r"
                                               "a '.txt' extension is automatically added"),
                                ExportTitle, QStringLiteral("FileName"));
         if (answer.isEmpty()) {
-            showCardStatus(session, view, count);
+            showCardStatus(session, view, quotient);
             return;
         }
         // Into the folder of the user's files. The name is taken as typed: a folder or an
@@ -50,7 +56,7 @@ void exportCardFile(const CardSession& session, MainView& view)
         session.forEach(
             [&](qint16, const CardRecord& card) { text += qbox::core::exportedCard(card); });
         cardfile::replaceFile(output, text);
-        showCardStatus(session, view, count);
+        showCardStatus(session, view, quotient);
         MsgBox(session.CurrentFile() + QStringLiteral("\rhas been exported to\r") + output,
                Information, ExportTitle);
     } catch (const cardfile::CardFileError& error) {

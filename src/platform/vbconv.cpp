@@ -87,6 +87,19 @@ std::optional<double> radixNumber(QString digits)
     return std::nullopt;
 }
 
+// The shortest text of a number to so many significant digits: %g drops the trailing
+// zeros and switches to an exponent only for very large or very small magnitudes.
+QString shortestText(double value, int digits)
+{
+    if (value == 0.0)
+        return QStringLiteral("0"); // also for -0
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    QString text = QString::fromLatin1(buffer);
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return text;
+}
+
 } // namespace
 
 std::optional<double> numberFromText(const QString& text)
@@ -176,16 +189,14 @@ QString withSignPlace(qint64 value)
 
 QString singleText(double value)
 {
-    const float single = float(value);
-    if (single == 0.0f)
-        return QStringLiteral("0"); // also for -0
-    // Seven significant digits is what a single holds; %g drops the trailing zeros
-    // and switches to an exponent only for very large or very small magnitudes.
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.7g", double(single));
-    QString text = QString::fromLatin1(buffer);
-    text.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return text;
+    // Seven significant digits is what a single holds.
+    return shortestText(double(float(value)), 7);
+}
+
+QString numberWithSignPlace(double value)
+{
+    const QString digits = shortestText(value, 15);
+    return value < 0 ? digits : QLatin1Char(' ') + digits;
 }
 
 } // namespace qbox::platform

@@ -34,6 +34,9 @@ double roundHalfEven(double value);
 
 // A whole number with its sign place: " 5", " 0", "-5".
 QString withSignPlace(qint64 value);
+// Any number with its sign place, to 15 significant digits: " 1.5", " 2",
+// " 1.49253731343284", "-0.25".
+QString numberWithSignPlace(double value);
 
 // The shortest text of a single-precision number, as it is written to settings:
 // 9.75 -> "9.75", 12 -> "12", -3.5 -> "-3.5".

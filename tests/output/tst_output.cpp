@@ -146,23 +146,32 @@ private slots:
         QCOMPARE(fx.panel(2), QString()); // no card on show
     }
 
+    // The status shows the file's length over the record length as it stands.
     void cancelledExportWritesNothing_data()
     {
         QTest::addColumn<bool>("cardOnShow");
-        QTest::newRow("a card on show") << true;
-        QTest::newRow("none") << false;
+        QTest::addColumn<int>("extraBytes");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a card on show") << true << 0 << "Viewing  1 of  2";
+        QTest::newRow("none") << false << 0 << "";
+        QTest::newRow("half a record more") << true << 335 << "Viewing  1 of  2.5";
     }
     void cancelledExportWritesNothing()
     {
         QFETCH(bool, cardOnShow);
+        QFETCH(int, extraBytes);
+        QFETCH(QString, status);
         MainWindowFixture fx;
-        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
+        const QString path = fx.cardPath("home.qbox");
+        writeAll(path, cardFileBytes({"Apple", "Banana"}) + QByteArray(extraBytes, ' '));
+        fx.useDefaultFile(path);
+        qboxmain* main = fx.start();
         if (cardOnShow)
             fx.clickTitle(0);
         fx.prompts.expectInput(QString());
         fx.trigger(main->mnuExport);
         QCOMPARE(fx.prompts.prompts().size(), 1);
-        QCOMPARE(fx.panel(2), cardOnShow ? QStringLiteral("Viewing  1 of  2") : QString());
+        QCOMPARE(fx.panel(2), status);
         QCOMPARE(folderEntries(fx.cardDir()).filter(".txt"), QStringList());
     }
 

@@ -543,6 +543,23 @@ private slots:
         QCOMPARE(qbox::platform::singleText(value), expected);
     }
 
+    void numberWithSignPlace_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a half") << 1005.0 / 670 << QStringLiteral(" 1.5");
+        QTest::newRow("whole") << 2.0 << QStringLiteral(" 2");
+        QTest::newRow("zero") << 0.0 << QStringLiteral(" 0");
+        QTest::newRow("fifteen digits") << 1000.0 / 670 << QStringLiteral(" 1.49253731343284");
+        QTest::newRow("negative") << -0.25 << QStringLiteral("-0.25");
+    }
+    void numberWithSignPlace()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(qbox::platform::numberWithSignPlace(value), expected);
+    }
+
     // --- colour values ---
 
     // Every family the desktop lists, and so the font dialog offers, is a face the program

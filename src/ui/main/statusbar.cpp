@@ -60,9 +60,9 @@ void StatusBar::resizeEvent(QResizeEvent* event)
     m_panels[1]->setGeometry(first + 4, 2, second, h - 3);
 }
 
-QString viewingText(qint16 recordNo, qint16 count)
+QString viewingText(qint16 recordNo, double count)
 {
-    using qbox::platform::withSignPlace;
+    using namespace qbox::platform;
     return QStringLiteral("Viewing ") + withSignPlace(recordNo) + QStringLiteral(" of ") +
-           withSignPlace(count);
+           numberWithSignPlace(count);
 }
