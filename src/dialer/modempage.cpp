@@ -1,9 +1,7 @@
 #include "dialer/modempage.h"
 
-#include "app/commands.h"
 #include "dialer/comporttest.h"
 #include "dialer/modemsettings.h"
-#include "platform/events.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 #include "ui/options/clicklabel.h"
@@ -233,15 +231,14 @@ void ModemPage::lblcomtest_Click(int port)
 
 void ModemPage::ShowModemFound(const QString& message, const QString& portNumber)
 {
-    // It lets window events run, so it is a command: never beside another.
-    qbox::runCommand([&] {
-        colourResult(QColor(0, 255, 0), Qt::black);
-        qbox::platform::DoEvents();
-        showResult(message);
-        txtComPort->setText(portNumber);
-        Shape1->show();
-        Shape2->show();
-    });
+    // The Modem tab's own, shown whatever command runs meanwhile (a Dial, say). The
+    // colour is painted before the caption changes; nothing else runs in between.
+    colourResult(QColor(0, 255, 0), Qt::black);
+    Label6->repaint();
+    showResult(message);
+    txtComPort->setText(portNumber);
+    Shape1->show();
+    Shape2->show();
 }
 
 void ModemPage::ShowModemNotFound(const QString& message)

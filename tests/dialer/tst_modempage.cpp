@@ -8,6 +8,7 @@
 #include "doubles/fakemodem.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
+#include "platform/events.h"
 #include "platform/settingsstore.h"
 #include "ui/options/clicklabel.h"
 #include "ui/options/optionstab.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <optional>
 
 using namespace qbox::test;
 
@@ -132,8 +135,16 @@ private slots:
         QCOMPARE(MainWindowFixture::setting("LongAccess"), QString());
     }
 
+    // The port test is the tab's own: a command running meanwhile (a Dial) changes nothing.
+    void portTestFindsTheModemThatAnswers_data()
+    {
+        QTest::addColumn<bool>("duringACommand");
+        QTest::newRow("nothing else running") << false;
+        QTest::newRow("while a command runs") << true;
+    }
     void portTestFindsTheModemThatAnswers()
     {
+        QFETCH(bool, duringACommand);
         ModemTab t({"ComPort", "1"});
         FakeModem modem(FakeModem::Echoing);
         modem.attachAs(3);
@@ -144,6 +155,9 @@ private slots:
         QVERIFY(page->picComTest->isVisible());
         QVERIFY(page->Label6->isVisible());
 
+        std::optional<qbox::platform::BusyGuard> command;
+        if (duringACommand)
+            command.emplace();
         t.click(page->lblcom3test);
         QCOMPARE(page->comPortTest->ComPortNum, qint16(3));
         QTRY_COMPARE(t.result(), QStringLiteral("Modem found on com  3"));
@@ -156,6 +170,7 @@ private slots:
         QVERIFY(lampsShown(page));
         QVERIFY(!t.port()->portOpen());
         QCOMPARE(modem.received(), QByteArray("AT&F\r"));
+        command.reset();
 
         // Hidden with the panel and shown again, the result line still reads the same.
         t.click(page->Image1);
