@@ -108,13 +108,18 @@ private:
     int m_saved;
 };
 
-// Disk calls that refuse every rename: no replacement ever takes the card file's place.
+// Disk calls that refuse every rename after the first so many (none by default): no later
+// replacement takes the card file's place.
 struct NoRenames : FileOps {
-    int rename(const char*, const char*) override
+    explicit NoRenames(int allowed = 0) : allowed(allowed) {}
+    int rename(const char* from, const char* to) override
     {
+        if (allowed-- > 0)
+            return FileOps::rename(from, to);
         errno = EIO;
         return -1;
     }
+    int allowed;
 };
 
 // Disk calls of a nearly full disk: the writes take `room` bytes in all, then each one

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <optional>
 
 using namespace qbox::test;
 using namespace qbox::platform;
@@ -287,23 +288,34 @@ private slots:
         QCOMPARE(fx.selectedRow(), 2);
     }
 
+    // Stored, the card moves in one replacement of the file: a disk taking a single rename
+    // is enough, and never sees the card taken out without being put back.
     void titleEditMovesTheCard_data()
     {
         QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("Save Card stores the new title")
-            << "save" << QStringList{"Apple", "Cherry", "Zucchini"};
-        QTest::newRow("Enter stores the new title")
-            << "enter" << QStringList{"Apple", "Cherry", "Zucchini"};
-        QTest::newRow("Escape stores the title as typed")
-            << "escape" << QStringList{"Apple", "Cherry", "Zucchini"};
+        QTest::addColumn<int>("renames"); // the disk refuses any after these; -1: none refused
+        const QStringList last{"Apple", "Cherry", "Zucchini"};
+        QTest::newRow("Save Card stores the new title") << "save"
+                                                        << "Zucchini" << last << -1;
+        QTest::newRow("Save Card stores it in one replacement")
+            << "save"
+            << "Aardvark" << QStringList{"Aardvark", "Apple", "Cherry"} << 1;
+        QTest::newRow("Enter stores the new title") << "enter"
+                                                    << "Zucchini" << last << -1;
+        QTest::newRow("Escape stores the title as typed") << "escape"
+                                                          << "Zucchini" << last << -1;
         QTest::newRow("Cancel puts the old title back")
-            << "cancel" << QStringList{"Apple", "Banana", "Cherry"};
+            << "cancel"
+            << "Zucchini" << QStringList{"Apple", "Banana", "Cherry"} << -1;
     }
     void titleEditMovesTheCard()
     {
         QFETCH(QString, how);
+        QFETCH(QString, title);
         QFETCH(QStringList, after);
+        QFETCH(int, renames);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
@@ -325,7 +337,11 @@ private slots:
         QCOMPARE(readAll(path), before);
 
         fx.typeInto(main->txtComments, "changed ");
-        setTitle(main, "Zucchini");
+        setTitle(main, title);
+        std::optional<NoRenames> disk;
+        std::optional<InstalledOps> installed;
+        if (renames >= 0)
+            installed.emplace(&disk.emplace(renames));
         if (how == "save")
             fx.trigger(main->mnuSaveCard);
         else if (how == "enter")
@@ -337,9 +353,8 @@ private slots:
 
         QCOMPARE(fx.fileTitles(path), after);
         QVERIFY(idle());
-        const QString title =
-            how == "cancel" ? QStringLiteral("Banana") : QStringLiteral("Zucchini");
-        QCOMPARE(main->txtName->text(), QString(title));
+        const QString shown = how == "cancel" ? QStringLiteral("Banana") : title;
+        QCOMPARE(main->txtName->text(), shown);
         QVERIFY(main->commentsText().startsWith(QStringLiteral("changed Text of Banana")));
         QCOMPARE(fx.listedTitles(), [&] {
             QStringList listed;
@@ -347,7 +362,7 @@ private slots:
                 listed << padded(t);
             return listed;
         }());
-        QCOMPARE(fx.listedTitles().at(fx.selectedRow()), padded(title));
+        QCOMPARE(fx.listedTitles().at(fx.selectedRow()), padded(shown));
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }
 
