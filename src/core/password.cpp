@@ -67,14 +67,14 @@ bool equalInConstantTime(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-QString EncodePassword(const QString& InputPassword)
+QString EncodePassword(const QString& InputPassword, int iterations)
 {
     QByteArray salt(SaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           SaltBytes / sizeof(quint32));
-    const QByteArray hash = derive(InputPassword, salt, PasswordIterations);
-    return QStringList{Scheme, QString::number(PasswordIterations),
-                       QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64())}
+    const QByteArray hash = derive(InputPassword, salt, iterations);
+    return QStringList{Scheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(hash.toBase64())}
         .join(Separator);
 }
 

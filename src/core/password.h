@@ -27,8 +27,8 @@ inline constexpr int PasswordIterations = 200000;
 inline constexpr int PasswordMaxIterations = 25 * PasswordIterations;
 
 // The stored form of a password, with a fresh random salt: the same password gives
-// another text every time.
-QString EncodePassword(const QString& InputPassword);
+// another text every time. The count of iterations is the program's own unless given.
+QString EncodePassword(const QString& InputPassword, int iterations = PasswordIterations);
 
 // True when the typed password is the one the stored form was made from (every character
 // counts, letter case included). A stored text that is not of the form above, or whose

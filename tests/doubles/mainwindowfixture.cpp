@@ -1,6 +1,7 @@
 #include "doubles/mainwindowfixture.h"
 
 #include "cardfile/cardfixtures.h"
+#include "core/password.h"
 #include "dialer/dial.h"
 #include "import/import.h"
 #include "output/outputcommands.h"
@@ -120,6 +121,12 @@ QString MainWindowFixture::setting(const QString& key)
 void MainWindowFixture::setSetting(const QString& key, const QString& value)
 {
     platform::saveSetting(QStringLiteral("Marlow"), QStringLiteral("qboxOptions"), key, value);
+}
+
+void MainWindowFixture::protectWith(const QString& password)
+{
+    setSetting(QStringLiteral("PasswordState"), core::PasswordOn);
+    setSetting(QStringLiteral("Password"), core::EncodePassword(password, 1));
 }
 
 QString MainWindowFixture::panel(int n) const

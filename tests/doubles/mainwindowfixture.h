@@ -54,6 +54,9 @@ public:
     // The settings store of the program.
     static QString setting(const QString& key);
     static void setSetting(const QString& key, const QString& value);
+    // Protection on with this password, stored as a hash of one iteration: the stored value
+    // carries its count, so it checks as any other, at no cost.
+    static void protectWith(const QString& password);
 
     QString panel(int n) const;
     QStringList listedTitles() const; // as listed, trailing blanks included

@@ -33,7 +33,7 @@ struct PasswordTab {
     void open(bool protectedBySecret)
     {
         if (protectedBySecret)
-            Module1::WritePasswordChoice(true, Secret);
+            fx.protectWith(Secret);
         fx.setSetting("NoSplash", "True");
         QVERIFY(fx.launch());
         if (qboxPWenter* window = Module1::passwordWindow()) {

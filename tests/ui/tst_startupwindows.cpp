@@ -57,7 +57,7 @@ void prepareStart(MainWindowFixture& fx, bool noSplash, bool password)
     fx.useDefaultFile(path);
     fx.setSetting("NoSplash", noSplash ? "True" : "False");
     if (password)
-        Module1::WritePasswordChoice(true, Secret);
+        fx.protectWith(Secret);
 }
 
 void enterPassword(const QString& typed)
