@@ -204,7 +204,8 @@ private slots:
         QCOMPARE(effect.rectangles.last(), window->rect());
         QVERIFY(effect.ignoresInput);
         QCOMPARE(effect.drawn, 250);
-        QVERIFY(!window->findChild<ExplodeOverlay*>());
+        // Closed, the overlay is deleted once control is back in the event loop.
+        QTRY_VERIFY(!window->findChild<ExplodeOverlay*>());
     }
 
     // The first of a click and the timer closes the splash and hands over at once; the
