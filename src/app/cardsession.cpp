@@ -163,6 +163,17 @@ void CardSession::forEach(
     file().forEach(visit);
 }
 
+void CardSession::forEachView(
+    const std::function<void(qint16 n, const cardfile::CardRecordView& record)>& visit) const
+{
+    file().forEachView(visit);
+}
+
+cardfile::CardReader CardSession::reader() const
+{
+    return cardfile::CardReader(m_currentFile);
+}
+
 void CardSession::forEachTitle(
     const std::function<void(qint16 n, const QString& title)>& visit) const
 {

@@ -78,6 +78,10 @@ public:
     void
     forEach(const std::function<void(qint16 n, const cardfile::CardRecord& record)>& visit) const;
     void forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const;
+    void forEachView(
+        const std::function<void(qint16 n, const cardfile::CardRecordView& record)>& visit) const;
+    // A reader of the records one after another, for a pass that yields between them.
+    cardfile::CardReader reader() const;
     cardfile::CardFile::Format format() const;
 
     // --- writing it: refused (CardFileError) unless this session holds its lock

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -26,6 +27,10 @@ namespace
 {
 
 constexpr int TagOffset = TitleLength + ContentsLength;
+
+// Counts the writes and replacements of any file by the store, so that a reader holding
+// records read earlier knows when to read them again.
+std::atomic<quint64> g_writes{0};
 
 // "what path: cause"; the cause alone is kept for the messages that show it.
 [[noreturn]] void fail(const QString& what, const QByteArray& path, const QString& cause)
@@ -168,6 +173,7 @@ void readAt(const Fd& fd, char* buffer, qint64 size, qint64 offset, qint64 lengt
 
 void writeAt(const Fd& fd, const char* data, qint64 size, qint64 offset)
 {
+    ++g_writes;
     qint64 done = 0;
     while (done < size) {
         const ssize_t put =
@@ -424,6 +430,7 @@ public:
         syncFile(*m_file);
         m_file->close();
         Fd folder = openFile(m_folder, O_RDONLY | O_DIRECTORY);
+        ++g_writes;
         if (fileOps().rename(m_temporary.constData(), m_target.constData()) != 0)
             fail(QStringLiteral("Cannot replace"), m_target, errno);
         m_committed = true;
@@ -594,6 +601,12 @@ void CardFile::forEach(const std::function<void(qint16 n, const CardRecord& reco
     });
 }
 
+void CardFile::forEachView(
+    const std::function<void(qint16 n, const CardRecordView& record)>& visit) const
+{
+    visitRecords(m_path, [&](qint16 n, const char* bytes) { visit(n, CardRecordView(bytes)); });
+}
+
 void CardFile::forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const
 {
     visitRecords(m_path, [&](qint16 n, const char* bytes) {
@@ -724,6 +737,66 @@ void CardFile::copyTo(const QString& destination) const
     }
     source.close();
     replacement.commit();
+}
+
+CardRecordView::CardRecordView(const char* record)
+    : Title(record, TitleLength), Contents(record + TitleLength, ContentsLength),
+      VersionTag(record + TagOffset, TagLength)
+{
+}
+
+struct CardReader::Open {
+    QString path;
+    std::optional<OpenCardFile> file;
+    qint64 count = 0;
+    std::vector<char> buffer;
+    qint64 first = 0;  // the index from 0 of the first record in the buffer
+    qint64 loaded = 0; // the records in it
+    quint64 writes = 0; // g_writes when they were read
+};
+
+CardReader::CardReader(const QString& path) : m_open(std::make_unique<Open>())
+{
+    m_open->path = path;
+    m_open->file.emplace(openCardFile(path, O_RDONLY));
+    m_open->count = cardCount(m_open->file->status.st_size, m_open->file->file.path());
+    m_open->writes = g_writes;
+}
+
+CardReader::~CardReader() = default;
+CardReader::CardReader(CardReader&&) noexcept = default;
+CardReader& CardReader::operator=(CardReader&&) noexcept = default;
+
+qint16 CardReader::count() const
+{
+    return qint16(m_open->count);
+}
+
+CardRecordView CardReader::read(qint16 n)
+{
+    Open& open = *m_open;
+    if (n < 1 || n > open.count)
+        fail(QStringLiteral("Cannot find card %1 in").arg(n), QFile::encodeName(open.path),
+             NoSuchCard);
+    const qint64 index = n - 1;
+    if (open.writes != g_writes) {
+        // Written since: perhaps replaced by a new file under the same name.
+        open.loaded = 0;
+        open.file.reset();
+    }
+    if (index < open.first || index >= open.first + open.loaded) {
+        open.loaded = 0;
+        open.writes = g_writes;
+        if (!open.file)
+            open.file.emplace(openCardFile(open.path, O_RDONLY));
+        const qint64 records = std::min<qint64>(open.count - index, ioBufferRecords());
+        open.buffer.resize(size_t(records) * RecordLength);
+        readAt(open.file->file, open.buffer.data(), records * RecordLength, index * RecordLength,
+               open.file->status.st_size);
+        open.first = index;
+        open.loaded = records;
+    }
+    return CardRecordView(open.buffer.data() + (index - open.first) * RecordLength);
 }
 
 void replaceFile(const QString& path, QByteArrayView contents)

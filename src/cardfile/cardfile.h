@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace qbox::cardfile
@@ -60,6 +61,15 @@ struct CardRecord {
 
     QString titleText() const; // all 64 characters, trailing blanks included
     QString text() const;      // decoded, all 600 characters
+};
+
+// A record where it lies in a buffer during a pass over the file: its fields, 64, 600
+// and 6 bytes as stored, valid while the visit or the read that gave them lasts.
+struct CardRecordView {
+    QByteArrayView Title;
+    QByteArrayView Contents;
+    QByteArrayView VersionTag;
+    explicit CardRecordView(const char* record);
 };
 
 // One card of a version 1.02 file: 332 bytes, no tag.
@@ -132,6 +142,8 @@ public:
     // Every record's title as titleText() gives it, from one sequential read that builds
     // no whole records: listing a full file costs little more than reading it.
     void forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const;
+    // Every record in file order as it lies in the read buffer, nothing copied.
+    void forEachView(const std::function<void(qint16 n, const CardRecordView& record)>& visit) const;
 
     // Rewrites record n in place. Nothing is written into an empty file (returns false);
     // throws for n outside 1..count().
@@ -179,6 +191,30 @@ public:
 private:
     QString m_path;
     Flushing m_flushing;
+};
+
+// Reads the records of a card file one after another from one open file, many records
+// at a time, for a pass that lets window events run between records. Whatever this
+// program writes to a card file meanwhile makes it read again from the disk, so every
+// record it gives is the record as the file holds it then (other programs are kept out
+// by the lock of the window that has the file open).
+class CardReader
+{
+public:
+    // Opens the file and takes its record count. Throws CardFileError.
+    explicit CardReader(const QString& path);
+    ~CardReader();
+    CardReader(CardReader&&) noexcept;
+    CardReader& operator=(CardReader&&) noexcept;
+
+    qint16 count() const;
+    // Record n, 1 <= n <= count(), valid until the next read; quickest in ascending order.
+    // Throws CardFileError when it cannot be read (a later read tries the disk again).
+    CardRecordView read(qint16 n);
+
+private:
+    struct Open;
+    std::unique_ptr<Open> m_open;
 };
 
 // The name of the backup a conversion of this card file keeps: the path without its

@@ -480,6 +480,32 @@ private slots:
         QCOMPARE(listed, titles);
     }
 
+    // The reader of a long pass holds records read ahead: what the program writes in the
+    // meantime, in place or by replacing the file, is what it then gives.
+    void readerGivesWhatTheFileHoldsNow()
+    {
+        writeAll(m_path, cardFileBytes({"A", "B", "C", "D", "E"}));
+        QVERIFY_THROWS_EXCEPTION(CardFileError, CardReader(pathIn(QStringLiteral("none.qbox"))));
+        BufferRecords records(4);
+        CardReader reader(m_path);
+        QCOMPARE(reader.count(), qint16(5));
+        const auto titleAt = [&](qint16 n) { return fromAnsi(reader.read(n).Title).trimmed(); };
+        QCOMPARE(titleAt(1), QStringLiteral("A"));
+        QCOMPARE(decodedText(reader.read(2).Contents).trimmed(),
+                 QStringLiteral("Text of B\r\nsecond line"));
+        QCOMPARE(reader.read(2).VersionTag, QByteArrayView("ver103"));
+
+        const CardFile cards(m_path);
+        cards.rewrite(3, CardRecord::fromText(QStringLiteral("C2"), QString()));
+        QCOMPARE(titleAt(3), QStringLiteral("C2"));
+        cards.replace(4, CardRecord::fromText(QStringLiteral("0"), QString()));
+        QCOMPARE(titleAt(4), QStringLiteral("C2"));
+        QCOMPARE(titleAt(5), QStringLiteral("E"));
+        QCOMPARE(titleAt(1), QStringLiteral("0"));
+        for (qint16 n : {qint16(0), qint16(6)})
+            QVERIFY_THROWS_EXCEPTION(CardFileError, reader.read(n));
+    }
+
     void format_data()
     {
         QTest::addColumn<QByteArray>("bytes");

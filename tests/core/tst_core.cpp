@@ -3,6 +3,7 @@
 // window effects' arithmetic, the stored form of the start-up password, and the pages a
 // printer that takes pages gets of the printer stream.
 
+#include "cardfile/cardfile.h"
 #include "core/cardnumber.h"
 #include "core/password.h"
 #include "core/printedpages.h"
@@ -110,6 +111,61 @@ private slots:
         QCOMPARE(findTitle(titles, u"home"), -1); // blanks are part of the title
         QCOMPARE(findTitle({}, u"home"), -1);
         QCOMPARE(findTitle({"\u00e9t\u00e9"}, u"\u00c9T\u00c9"), 0);
+    }
+
+    // The search looks in the stored bytes; it must find just what QString::contains
+    // finds in the title and in the decoded text, wherever in the field the text lies.
+    void textFinderFindsWhatContainsFinds_data()
+    {
+        QTest::addColumn<QString>("text");   // what is searched for
+        QTest::addColumn<QString>("placed"); // what lies in the field
+        QTest::addColumn<bool>("anyCase");   // found with letter case disregarded
+        QTest::addColumn<bool>("exactCase"); // found as typed
+        const auto row = [](const char* name, const QString& text, const QString& placed,
+                            bool anyCase, bool exactCase) {
+            QTest::newRow(name) << text << placed << anyCase << exactCase;
+        };
+        row("same case", "Bob", "Call Bob", true, true);
+        row("other case", "bob", "Call BOB", true, false);
+        row("not there", "Rob", "Call Bob", false, false);
+        row("nothing finds everything", "", "x", true, true);
+        row("a repeat before the match", "aab", "aaab", true, true);
+        row("longer than the field", QString(700, u'-'), "x", false, false);
+        row("accents fold", u"\u00c9T\u00c9"_qs, u"\u00e9t\u00e9"_qs, true, false);
+        row("y diaeresis and its capital", u"\u00ff"_qs, u"\u0178"_qs, true, false);
+        row("sharp s is no ss", "STRASSE", u"stra\u00dfe"_qs, false, false);
+        row("micro sign and Greek mu", u"\u039c"_qs, u"\u00b5"_qs, true, false);
+        row("Kelvin sign and k", u"\u212a"_qs, "k", true, false);
+        row("euro sign", u"\u20ac5"_qs, u"\u20ac5"_qs, true, true);
+        row("a lacking character is no question mark", u"\u65e5"_qs, "?", false, false);
+        row("beyond the BMP", u"\U0001F600"_qs, "?", false, false);
+        row("question mark", "?", "?", true, true);
+        row("the codec's bounds", "~!}", "~!}", true, true);
+        row("line breaks and blanks", "a\r\n b", "a\r\n b", true, true);
+        row("the first character has many forms", u"\u00e0x"_qs, u"\u00c0X"_qs, true, false);
+    }
+    void textFinderFindsWhatContainsFinds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, placed);
+        QFETCH(bool, anyCase);
+        QFETCH(bool, exactCase);
+        for (const Qt::CaseSensitivity cs : {Qt::CaseInsensitive, Qt::CaseSensitive}) {
+            const TextFinder finder(text, cs);
+            const bool expected = cs == Qt::CaseSensitive ? exactCase : anyCase;
+            // Every place in the field, so that each of the sixteen bytes looked at
+            // together, and the end of the field, holds the start of it once.
+            for (int at = 0; at + placed.size() <= qbox::cardfile::ContentsLength; ++at) {
+                const QString field = QString(at, u'-') + placed;
+                const auto record = qbox::cardfile::CardRecord::fromText(field, field);
+                const QString title = qbox::cardfile::fromAnsi(record.Title);
+                const QString shown = qbox::cardfile::decodedText(record.Contents);
+                QCOMPARE(finder.inText(record.Contents), shown.contains(text, cs));
+                QCOMPARE(finder.inTitle(record.Title), title.contains(text, cs));
+                if (finder.inText(record.Contents) != expected)
+                    QFAIL(qPrintable(QStringLiteral("at %1").arg(at)));
+            }
+        }
     }
 
     void tilesCoverTheAreaColumnByColumn()

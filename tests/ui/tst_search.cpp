@@ -257,6 +257,46 @@ private slots:
         QCOMPARE(search->lblSearchIndicator->text(), QStringLiteral("Searching.."));
     }
 
+    // However many dots there are, the text stand-in shows them: "Searching" and its dots
+    // always fit the label, and ten records more always show as a change.
+    void theTextStandInShowsItsDotsAsTheyGrow()
+    {
+        MainWindowFixture fx; // no clip: the stand-in shows while the search runs
+        QStringList titles;
+        for (int i = 1; i <= 3000; ++i)
+            titles << QStringLiteral("Card %1").arg(i, 4, 10, QLatin1Char('0'));
+        fx.startWith("home.qbox", titles);
+        // The stand-in's text once the search has found the card of this number.
+        const auto shownUpTo = [&](int match) {
+            Search* search = openSearch(fx);
+            search->optTitles->click();
+            fx.typeInto(search->txtSearchFor, titles[match - 1]);
+            find(search);
+            const QLabel* label = search->lblSearchIndicator;
+            const QString text = label->text();
+            const QFontMetrics metrics = label->fontMetrics();
+            const QRect room = label->contentsRect();
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            bool fits = fx.selectedRow() == match - 1 && text.startsWith(QLatin1String("Searching")) &&
+                        lines.size() * metrics.lineSpacing() <= room.height();
+            for (const QString& line : lines)
+                fits = fits && metrics.horizontalAdvance(line) <= room.width();
+            if (!fits)
+                qWarning() << "does not fit:" << text;
+            fx.pressKey(search->txtSearchFor, Qt::Key_Escape);
+            if (!QTest::qWaitFor([] { return !Search::loaded(); }))
+                return QString();
+            return fits ? text : QString();
+        };
+        QCOMPARE(shownUpTo(25), QStringLiteral("Searching.."));
+        for (const int match : {1000, 2900}) {
+            const QString before = shownUpTo(match);
+            const QString tenMore = shownUpTo(match + 10);
+            QVERIFY(!before.isEmpty() && !tenMore.isEmpty());
+            QVERIFY2(tenMore != before, qPrintable(before));
+        }
+    }
+
     void noCommandStartsWhileItSearches()
     {
         MainWindowFixture fx;

@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/failures.h"
 #include "app/mainview.h"
+#include "core/titlematch.h"
 #include "platform/events.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
@@ -21,8 +22,12 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 using namespace qbox::platform;
-using qbox::cardfile::CardRecord;
+using qbox::cardfile::CardReader;
+using qbox::cardfile::CardRecordView;
+using qbox::cardfile::fromAnsi;
 using qbox::ui::makeButton;
 using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
@@ -30,6 +35,25 @@ using qbox::ui::makeControl;
 namespace
 {
 QPointer<Search> g_search;
+
+const QString Searching = QStringLiteral("Searching");
+
+// "Searching" and `dots` dots laid out in lines: the first line holds the word and then
+// at most firstLine dots, every further line at most perLine dots, and there are at most
+// `lines` lines. Where the dots need more, the oldest lines below the first give way, so
+// that the last line is the one growing.
+QString indicatorText(int dots, int firstLine, int perLine, int lines)
+{
+    QString text = Searching + QString(qMin(dots, firstLine), QLatin1Char('.'));
+    const int rest = dots - firstLine;
+    if (rest <= 0 || perLine <= 0 || lines < 2)
+        return text;
+    const int fullBefore = (rest - 1) / perLine; // full lines before the last one
+    const int shownFull = qMin(fullBefore, lines - 2);
+    for (int line = 0; line < shownFull; ++line)
+        text += QLatin1Char('\n') + QString(perLine, QLatin1Char('.'));
+    return text + QLatin1Char('\n') + QString(rest - fullBefore * perLine, QLatin1Char('.'));
+}
 } // namespace
 
 Search* Search::ShowSearch(qbox::CardSession& session, qbox::MainView& view)
@@ -66,7 +90,7 @@ Search::Search(qbox::CardSession& session, qbox::MainView& view)
     // Shown in the animation's place when the clip cannot be played.
     lblSearchIndicator = makeControl<QLabel>(QStringLiteral("lblSearchIndicator"), QString(), this);
     lblSearchIndicator->setGeometry(8, 8, 80, 60);
-    lblSearchIndicator->setWordWrap(true);
+    lblSearchIndicator->setTextFormat(Qt::PlainText);
     lblSearchIndicator->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     {
         QPalette palette = lblSearchIndicator->palette();
@@ -100,6 +124,25 @@ void Search::Form_Load()
 {
     Jcount = 1;
     cmdFind->setText(QStringLiteral("Find"));
+}
+
+void Search::measureIndicator()
+{
+    // A run of dots cannot wrap, and a text longer than the label shows would cost more
+    // at every dot: the lines are made here, as many as the label shows.
+    const QFontMetrics metrics = lblSearchIndicator->fontMetrics();
+    const QRect room = lblSearchIndicator->contentsRect();
+    const int dot = qMax(1, metrics.horizontalAdvance(QLatin1Char('.')));
+    m_indicatorRoom = {qMax(0, room.width() - metrics.horizontalAdvance(Searching)) / dot,
+                       room.width() / dot, qMax(1, room.height() / metrics.lineSpacing())};
+}
+
+void Search::showDots()
+{
+    const QString text = indicatorText(m_dots, m_indicatorRoom.firstLine,
+                                       m_indicatorRoom.perLine, m_indicatorRoom.lines);
+    if (text != lblSearchIndicator->text())
+        lblSearchIndicator->setText(text);
 }
 
 bool Search::eventFilter(QObject* watched, QEvent* event)
@@ -152,11 +195,17 @@ void Search::findNext()
         return;
     }
 
-    const QString searchFor = txtSearchFor->text();
-    int count = 0;
-    if (!qbox::skipOnFailure([&] { count = m_session.count(); }))
+    // The text as typed, nothing trimmed, found in the stored fields themselves.
+    const qbox::core::TextFinder searchFor(txtSearchFor->text(), mode);
+    // One open file for the whole search; nothing else writes the file meanwhile but
+    // this program, and the reader reads again after any write of its own.
+    std::optional<CardReader> file;
+    if (!qbox::skipOnFailure([&] { file.emplace(m_session.reader()); }))
         failed();
-    lblSearchIndicator->setText(QStringLiteral("Searching"));
+    const int count = file ? file->count() : 0;
+    measureIndicator();
+    m_dots = 0;
+    showDots();
 
     bool found = false;
     {
@@ -164,28 +213,37 @@ void Search::findNext()
         m_closeRequested = false;
         PeriodicYield yield;
         for (int i = Jcount; i <= count && !m_closeRequested; ++i) {
-            if (!animationOk)
+            if (!animationOk && !lblSearchIndicator->isVisible()) {
                 lblSearchIndicator->show();
-            // The file is opened and closed for each record, so nothing holds it while the
-            // window events run.
-            CardRecord card;
-            if (!qbox::skipOnFailure([&] { card = m_session.read(qint16(i)); })) {
+                showDots();
+            }
+            QString matchedTitle; // stays null unless the record matches
+            if (!qbox::skipOnFailure([&] {
+                    const CardRecordView card = file->read(qint16(i));
+                    if (titles ? searchFor.inTitle(card.Title) : searchFor.inText(card.Contents))
+                        matchedTitle = fromAnsi(card.Title);
+                })) {
                 failed();
-            } else if ((titles ? card.titleText() : card.text()).contains(searchFor, mode)) {
+            } else if (!matchedTitle.isNull()) {
                 found = true;
                 // The match is shown as a click on its title shows it: a title edit ends first.
                 if (m_view.endTitleEditFirst())
-                    m_view.SelectTitle(card.titleText());
+                    m_view.SelectTitle(matchedTitle);
                 Jcount = i + 1;
                 cmdFind->setText(QStringLiteral("Find Next"));
                 lblSearchIndicator->hide();
                 break;
             }
-            if (i % 10 == 0)
-                lblSearchIndicator->setText(lblSearchIndicator->text() + QLatin1Char('.'));
+            if (i % 10 == 0) {
+                ++m_dots;
+                // A hidden label's text is brought up to date when it shows, and at the end.
+                if (lblSearchIndicator->isVisible())
+                    showDots();
+            }
             yield();
         }
     }
+    showDots();
 
     if (m_closeRequested) {
         Animation1->stop();

@@ -49,6 +49,16 @@ private:
     Search(qbox::CardSession& session, qbox::MainView& view);
     void Form_Load();
     void findNext();
+    // "Searching" and m_dots dots, as many as the indicator has room for.
+    void measureIndicator();
+    void showDots();
+
+    int m_dots = 0; // one for every ten records searched
+    struct {
+        int firstLine = 0; // dots after the word
+        int perLine = 0;   // dots on each further line
+        int lines = 1;
+    } m_indicatorRoom;
 
     qbox::CardSession& m_session;
     qbox::MainView& m_view;
