@@ -27,6 +27,7 @@ void benchMainWindow(const QString& workDir)
     CardSession session;
     qboxmain window(session, Module1::mainView());
     window.show();
+    TitleList* list = window.findChild<TitleList*>(QStringLiteral("List1"));
     session.setCurrentFile(path);
 
     const double read = medianMs(7, {}, [&] { readBenchFile(path); });
@@ -36,15 +37,15 @@ void benchMainWindow(const QString& workDir)
         window.RefreshList();
         platform::DoEvents();
     });
-    if (window.List1->count() != cardfile::MaxRecords) {
-        std::fprintf(stderr, "the list holds %d titles\n", window.List1->count());
+    if (list->count() != cardfile::MaxRecords) {
+        std::fprintf(stderr, "the list holds %d titles\n", list->count());
         std::exit(1);
     }
     printFigure(QStringLiteral("RefreshList, 32767 titles"), refresh,
                 QStringLiteral("sequential read"), read);
 
     int row = 0;
-    const double show = medianMs(7, {}, [&] { window.List1->setCurrentRow(row += 4099); });
+    const double show = medianMs(7, {}, [&] { list->setCurrentRow(row += 4099); });
     printFigure(QStringLiteral("show a card (list click)"), show, QStringLiteral("sequential read"),
                 read);
 

@@ -41,18 +41,19 @@ qboxmain* showCard(MainWindowFixture& fx, const QString& text)
     return main;
 }
 
-// Selects the first occurrence of part in the card text box; "" leaves nothing selected.
-void select(qboxmain* main, const QString& part)
+// Selects the first occurrence of piece in the card text box; "" leaves nothing selected.
+void select(qboxmain* main, const QString& piece)
 {
-    QTextCursor cursor = main->txtComments->textCursor();
+    auto* box = part<CardTextEdit>(main, "txtComments");
+    QTextCursor cursor = box->textCursor();
     cursor.clearSelection();
-    if (!part.isEmpty()) {
-        const int at = int(main->txtComments->toPlainText().indexOf(part));
-        QVERIFY2(at >= 0, qPrintable(part));
+    if (!piece.isEmpty()) {
+        const int at = int(box->toPlainText().indexOf(piece));
+        QVERIFY2(at >= 0, qPrintable(piece));
         cursor.setPosition(at);
-        cursor.setPosition(at + int(part.size()), QTextCursor::KeepAnchor);
+        cursor.setPosition(at + int(piece.size()), QTextCursor::KeepAnchor);
     }
-    main->txtComments->setTextCursor(cursor);
+    box->setTextCursor(cursor);
 }
 
 Dialing* dialingWindow()
@@ -170,7 +171,7 @@ private slots:
         SearchingWatch searching;
 
         fx.prompts.expect(Yes);
-        fx.trigger(main->mnuDial);
+        fx.trigger("mnuDial");
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.prompts.last().text, question);
         QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
@@ -223,7 +224,7 @@ private slots:
         modem.attachAs(3);
         for (int call = 1; call <= 2; ++call) {
             fx.prompts.expect(Yes);
-            fx.trigger(main->mnuDial);
+            fx.trigger("mnuDial");
             Dialing* dialing = dialingWindow();
             QVERIFY(dialing);
             QVERIFY(port(main)->portOpen());
@@ -251,12 +252,12 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = showCard(fx, text);
         if (!cardOnShow)
-            fx.trigger(main->mnuAddCard); // both boxes empty
+            fx.trigger("mnuAddCard"); // both boxes empty
         FakeModem modem(FakeModem::Echoing);
         modem.attachAs(3);
         if (asked)
             fx.prompts.expect(No);
-        fx.trigger(main->mnuDial);
+        fx.trigger("mnuDial");
         QCOMPARE(fx.prompts.prompts().size(), asked ? 1 : 0);
         QCOMPARE(modem.received(), QByteArray());
         QVERIFY(!dialingWindow());
@@ -268,7 +269,7 @@ private slots:
         qboxmain* main = showCard(fx, "555-1234");
         fx.setSetting("ComPort", "");
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuDial);
+        fx.trigger("mnuDial");
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.prompts.last().text, QStringLiteral("Please setup your Com Port"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly));
@@ -291,7 +292,7 @@ private slots:
 
         fx.prompts.expect(Yes);
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuDial);
+        fx.trigger("mnuDial");
         QCOMPARE(fx.prompts.prompts().size(), 2);
         QCOMPARE(fx.prompts.last().text, QStringLiteral("Please make sure your modem is on"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly));
@@ -328,7 +329,7 @@ private slots:
 
         if (asked)
             fx.prompts.expect(Yes);
-        fx.trigger(main->mnuDial);
+        fx.trigger("mnuDial");
         QCOMPARE(fx.prompts.prompts().size(), asked ? 1 : 0);
         QVERIFY(!port(main)->portOpen());
         QCOMPARE(modem.received(), QByteArray());
@@ -344,13 +345,13 @@ private slots:
         FakeModem modem(FakeModem::Echoing);
         modem.attachAs(3);
         fx.prompts.expect(Yes);
-        fx.trigger(main->mnuDial);
+        fx.trigger("mnuDial");
         QVERIFY(port(main)->portOpen());
-        fx.trigger(main->mnuDial);
+        fx.trigger("mnuDial");
         QCOMPARE(fx.prompts.prompts().size(), 1); // no question the second time
         QVERIFY(!port(main)->portOpen());
         fx.prompts.expect(Yes);
-        fx.trigger(main->mnuDial);
+        fx.trigger("mnuDial");
         QVERIFY(port(main)->portOpen());
         QCOMPARE(modem.received(), QByteArray("X0\rH1\rATDT5551234\r").repeated(2));
         for (QWidget* window : QApplication::topLevelWidgets()) {

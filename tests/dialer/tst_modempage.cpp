@@ -34,7 +34,7 @@ struct ModemTab {
     {
         for (int i = 0; i + 1 < settings.size(); i += 2)
             MainWindowFixture::setSetting(settings.at(i), settings.at(i + 1));
-        fx.trigger(fx.start()->mnuProperties);
+        fx.trigger(part<QAction>(fx.start(), "mnuProperties"));
         QTRY_VERIFY((dialog = qobject_cast<OptionsTab*>(QApplication::activeWindow())));
         dialog->tbsOptions->setCurrentIndex(OptionsTab::Modem);
         page = qobject_cast<ModemPage*>(dialog->page(OptionsTab::Modem));

@@ -131,25 +131,25 @@ void MainWindowFixture::protectWith(const QString& password)
 
 QString MainWindowFixture::panel(int n) const
 {
-    return window()->StatusBar1->panelText(n);
+    return part<StatusBar>(window(), "StatusBar1")->panelText(n);
 }
 
 QStringList MainWindowFixture::listedTitles() const
 {
     QStringList titles;
-    for (int i = 0; i < window()->List1->count(); ++i)
-        titles << window()->List1->text(i);
+    for (int i = 0; i < part<TitleList>(window(), "List1")->count(); ++i)
+        titles << part<TitleList>(window(), "List1")->text(i);
     return titles;
 }
 
 int MainWindowFixture::selectedRow() const
 {
-    return window()->List1->selectedRow();
+    return part<TitleList>(window(), "List1")->selectedRow();
 }
 
 void MainWindowFixture::clickTitle(int row)
 {
-    TitleList* list = window()->List1;
+    TitleList* list = part<TitleList>(window(), "List1");
     const QModelIndex index = list->model()->index(row, 0);
     list->scrollTo(index);
     const QRect rect = list->visualRect(index);
@@ -161,6 +161,11 @@ void MainWindowFixture::trigger(QAction* action)
     QVERIFY2(action->isEnabled(),
              qPrintable(action->objectName() + QStringLiteral(" is disabled")));
     action->trigger();
+}
+
+void MainWindowFixture::trigger(const QString& actionName)
+{
+    trigger(part<QAction>(window(), actionName));
 }
 
 void MainWindowFixture::typeInto(QWidget* box, const QString& text)
@@ -177,7 +182,7 @@ void MainWindowFixture::pressKey(QWidget* box, Qt::Key key)
 
 OptionsTab* MainWindowFixture::openProperties()
 {
-    trigger(window()->mnuProperties);
+    trigger(QStringLiteral("mnuProperties"));
     OptionsTab* dialog = nullptr;
     for (QWidget* shown : QApplication::topLevelWidgets())
         if (auto* options = qobject_cast<OptionsTab*>(shown); options && options->isVisible())

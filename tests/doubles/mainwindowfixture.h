@@ -63,6 +63,7 @@ public:
     int selectedRow() const;
     void clickTitle(int row);      // as a person clicks it
     void trigger(QAction* action); // a menu item or toolbar button, as a person chooses it
+    void trigger(const QString& actionName); // the same, of the window, by its name
     // Chooses Properties as a person does; the dialog once it is the active window.
     OptionsTab* openProperties();
     void typeInto(QWidget* box, const QString& text);
@@ -79,6 +80,17 @@ private:
     QTemporaryDir m_cardDir;
     QString m_savedCurrent;
 };
+
+// A part of a window (a control, menu item, toolbar button, timer) found by its object
+// name and type; the test stops when the window has none of them, or more than one.
+template <class T> T* part(const QObject* window, const QString& name)
+{
+    const QList<T*> found = window->findChildren<T*>(name);
+    if (found.size() != 1)
+        qFatal("%s holds %d parts named %s", qPrintable(window->objectName()), int(found.size()),
+               qPrintable(name));
+    return found.front();
+}
 
 // The open card file of the program under test.
 inline CardSession& session()

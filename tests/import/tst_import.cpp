@@ -70,7 +70,7 @@ public:
     Import* pick(const QString& path)
     {
         dialogs.chooseFile(path);
-        trigger(window()->mnuImport);
+        trigger(part<QAction>(window(), "mnuImport"));
         return Import::openWindow();
     }
 
@@ -333,7 +333,7 @@ private slots:
         ImportFixture fx;
         const QString open = fx.write("home.qbox", cardFileBytes({"Apple", "Banana"}));
         fx.dialogs.chooseFile(open);
-        fx.trigger(fx.window()->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         QCOMPARE(session().CurrentFile(), open);
         const QByteArray before = readAll(open);
         Import* import = fx.pick(fx.write("five.crd", cardfileBytes(plainCards(5))));
@@ -521,7 +521,7 @@ private slots:
         ImportFixture fx;
         Import* import = fx.pick(fx.write("five.crd", cardfileBytes(plainCards(5))));
         const int dialogs = int(fx.dialogs.shown().size());
-        fx.trigger(fx.window()->mnuImport);
+        fx.trigger("mnuImport");
         QCOMPARE(int(fx.dialogs.shown().size()), dialogs); // no file asked for
         QCOMPARE(Import::openWindow(), import);
     }
@@ -563,7 +563,7 @@ private slots:
         setExecutableFolderForTesting(folder);
         qboxmain* main = fx.start();
         fx.dialogs.chooseFile(qEnvironmentVariable("QBOX_TEST_CARDFILE"));
-        fx.trigger(main->mnuImport);
+        fx.trigger("mnuImport");
         Import* import = Import::openWindow();
         QVERIFY(import);
         fx.prompts.expectInput(QStringLiteral("4")); // fewer than the file holds

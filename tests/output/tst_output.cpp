@@ -113,7 +113,7 @@ private slots:
 
         fx.prompts.expectInput(answer);
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuExport);
+        fx.trigger("mnuExport");
 
         const QString output = fx.cardDir() + "/" + written;
         QCOMPARE(readAll(output),
@@ -141,7 +141,7 @@ private slots:
         qboxmain* main = fx.startWith("empty.qbox", {});
         fx.prompts.expectInput("cards");
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuExport);
+        fx.trigger("mnuExport");
         QCOMPARE(readAll(fx.cardDir() + "/cards.txt"), QByteArray());
         QCOMPARE(fx.panel(2), QString()); // no card on show
     }
@@ -169,7 +169,7 @@ private slots:
         if (cardOnShow)
             fx.clickTitle(0);
         fx.prompts.expectInput(QString());
-        fx.trigger(main->mnuExport);
+        fx.trigger("mnuExport");
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.panel(2), status);
         QCOMPARE(folderEntries(fx.cardDir()).filter(".txt"), QStringList());
@@ -198,7 +198,7 @@ private slots:
         InstalledOps installed(diskFull ? &fullDisk : nullptr);
         fx.prompts.expectInput(answer);
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuExport);
+        fx.trigger("mnuExport");
 
         QCOMPARE(fx.prompts.last().text, QStringLiteral("No file open\r") + cause);
         QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox Export"));
@@ -226,7 +226,7 @@ private slots:
         fx.clickTitle(0);
 
         fx.prompts.expect(withFileName ? Yes : No);
-        fx.trigger(main->mnuPrintAll);
+        fx.trigger("mnuPrintAll");
 
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.prompts.last().text, QStringLiteral("Include File Name On First Page"));
@@ -239,9 +239,9 @@ private slots:
                                     Title2 + CrLf + rule + Text2 + CrLf + blank + stars + blank +
                                     "\x1b&l0H" + CrLf);
         QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
-        QVERIFY(main->PrintDisplay->isActive());
+        QVERIFY(part<QTimer>(main, "PrintDisplay")->isActive());
         QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
-        QVERIFY(!main->PrintDisplay->isActive());
+        QVERIFY(!part<QTimer>(main, "PrintDisplay")->isActive());
     }
 
     void printAllCardsOfAnEmptyFile()
@@ -250,7 +250,7 @@ private slots:
         qboxmain* main = fx.startWith("empty.qbox", {});
         const QString port = capturedPort(fx);
         fx.prompts.expect(Yes);
-        fx.trigger(main->mnuPrintAll);
+        fx.trigger("mnuPrintAll");
         QCOMPARE(readAll(port), session().CurrentFile().toUtf8() + CrLf + CrLf + "\x1b&l0H" + CrLf);
         QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  0 of  0"));
     }
@@ -276,12 +276,12 @@ private slots:
         const QString port = capturedPort(fx);
         fx.clickTitle(0);
         if (adding) {
-            fx.trigger(main->mnuAddCard);
-            fx.typeInto(main->txtName, "Tea");
-            fx.typeInto(main->txtComments, "green");
+            fx.trigger("mnuAddCard");
+            fx.typeInto(part<QLineEdit>(main, "txtName"), "Tea");
+            fx.typeInto(part<CardTextEdit>(main, "txtComments"), "green");
         }
-        main->txtComments->moveCursor(QTextCursor::End);
-        fx.typeInto(main->txtComments, "!");
+        part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::End);
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "!");
 
         fx.trigger(main->toolbarButton("Print")); // the toolbar button is Current Card
         QCOMPARE(readAll(port), path.toUtf8() + CrLf + CrLf + title + CrLf + QByteArray(30, '-') +
@@ -329,7 +329,7 @@ private slots:
         if (fileOpen) {
             fx.clickTitle(0);
         } else { // text typed into the boxes with no file open
-            fx.typeInto(main->txtComments, "x");
+            fx.typeInto(part<CardTextEdit>(main, "txtComments"), "x");
             main->ToolBarTimer_Timer();
         }
         const QString status = fx.panel(2);
@@ -337,10 +337,10 @@ private slots:
         if (allCards)
             fx.prompts.expect(No);
         fx.prompts.expect(OK);
-        fx.trigger(allCards ? main->mnuPrintAll : main->toolbarButton("Print"));
+        fx.trigger(allCards ? part<QAction>(main, "mnuPrintAll") : main->toolbarButton("Print"));
 
         verifyPrintingError(fx.prompts, cause);
-        QVERIFY(!main->PrintDisplay->isActive());
+        QVERIFY(!part<QTimer>(main, "PrintDisplay")->isActive());
         QCOMPARE(fx.panel(2), status);
         if (!captured.isEmpty())
             QCOMPARE(readAll(captured), QByteArray()); // nothing was sent
@@ -363,13 +363,13 @@ private slots:
         fx.prompts.expect(OK);
         QElapsedTimer clock;
         clock.start();
-        fx.trigger(main->mnuPrintAll);
+        fx.trigger("mnuPrintAll");
         ::close(reader);
 
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         verifyPrintingError(fx.prompts, "The printer takes no data at " + port);
         QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
-        QVERIFY(!main->PrintDisplay->isActive());
+        QVERIFY(!part<QTimer>(main, "PrintDisplay")->isActive());
     }
     // --- printing on pages, into a PDF file
 
@@ -390,7 +390,7 @@ private slots:
         fx.clickTitle(0);
 
         fx.prompts.expect(withFileName ? Yes : No);
-        fx.trigger(main->mnuPrintAll);
+        fx.trigger("mnuPrintAll");
 
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QStringList expected = withFileName ? QStringList{path} : QStringList();
@@ -412,8 +412,8 @@ private slots:
         writeAll(pdf, "an earlier print");
         setPrinterPort("pdf:card.pdf"); // beside the card file, as an export goes
         fx.clickTitle(0);
-        main->txtComments->moveCursor(QTextCursor::End);
-        fx.typeInto(main->txtComments, "!");
+        part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::End);
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "!");
 
         fx.trigger(main->toolbarButton("Print"));
 
@@ -442,7 +442,7 @@ private slots:
         setPrinterPort("pdf:" + pdf);
 
         fx.prompts.expect(Yes);
-        fx.trigger(main->mnuPrintAll);
+        fx.trigger("mnuPrintAll");
 
         const QStringList pages = pdfPages(pdf);
         QCOMPARE(pages.size(), 3);
@@ -500,11 +500,11 @@ private slots:
         InstalledOps installed(diskFull ? &fullDisk : nullptr);
         fx.prompts.expect(No);
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuPrintAll);
+        fx.trigger("mnuPrintAll");
 
         verifyPrintingError(fx.prompts, cause);
         QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
-        QVERIFY(!main->PrintDisplay->isActive());
+        QVERIFY(!part<QTimer>(main, "PrintDisplay")->isActive());
         QCOMPARE(readAll(earlier), QByteArray("an earlier print"));
         QCOMPARE(folderEntries(fx.cardDir()), before); // no temporary left behind
     }

@@ -237,7 +237,7 @@ private slots:
         fx.clickTitle(1);
 
         fx.prompts.expect(Yes);
-        fx.trigger(main->mnuPrintAll);
+        fx.trigger("mnuPrintAll");
 
         QCOMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.panel(2), QStringLiteral("Sending file to printer"));
@@ -288,11 +288,11 @@ private slots:
 
         fx.prompts.expect(No);
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuPrintAll);
+        fx.trigger("mnuPrintAll");
 
         verifyPrintingError(fx.prompts, cause);
         QCOMPARE(fx.panel(2), status);
-        QVERIFY(!main->PrintDisplay->isActive());
+        QVERIFY(!part<QTimer>(main, "PrintDisplay")->isActive());
         QVERIFY(!QFile::exists(m_system->job(queue)));
     }
 

@@ -136,16 +136,16 @@ private slots:
         qboxmain* main = fx.window();
 
         // The windows the commands open, all at once.
-        fx.trigger(main->mnuSearch);
-        fx.trigger(main->mnuClipboardContents);
-        fx.trigger(main->mnuTechNotes);
-        fx.trigger(main->mnuAbout);
+        fx.trigger("mnuSearch");
+        fx.trigger("mnuClipboardContents");
+        fx.trigger("mnuTechNotes");
+        fx.trigger("mnuAbout");
         fx.dialogs.chooseFile([&] {
             const QString crd = fx.cardPath("old.crd");
             writeAll(crd, cardfileBytes(plainCards(2)));
             return crd;
         }());
-        fx.trigger(main->mnuImport);
+        fx.trigger("mnuImport");
         Module1::DialNumber = QStringLiteral("555-0199");
         auto* dialing = new Dialing(nullptr);
         dialing->show();

@@ -29,9 +29,9 @@ namespace
 
 QWidget* areaControl(qboxmain* main, int n)
 {
-    return n == 0   ? static_cast<QWidget*>(main->txtName)
-           : n == 1 ? static_cast<QWidget*>(main->txtComments)
-                    : main->List1;
+    return n == 0   ? static_cast<QWidget*>(part<QLineEdit>(main, "txtName"))
+           : n == 1 ? static_cast<QWidget*>(part<CardTextEdit>(main, "txtComments"))
+                    : part<TitleList>(main, "List1");
 }
 
 QColor roleColor(const QWidget* control, QPalette::ColorRole role)
@@ -46,7 +46,7 @@ const QRect Margin(5, 90, 10, 150);
 // Whether the window shows the picture tiled from its top-left corner there.
 bool showsTiles(qboxmain* main, const QPixmap& tile)
 {
-    const QImage shown = main->clientArea->grab().toImage();
+    const QImage shown = part<qbox::ui::DrawingSurface>(main, "clientArea")->grab().toImage();
     const QImage picture = tile.toImage();
     for (int y = Margin.top(); y <= Margin.bottom(); ++y)
         for (int x = Margin.left(); x <= Margin.right(); ++x)
@@ -57,7 +57,7 @@ bool showsTiles(qboxmain* main, const QPixmap& tile)
 
 bool showsPlain(qboxmain* main, const QColor& color)
 {
-    const QImage shown = main->clientArea->grab().toImage();
+    const QImage shown = part<qbox::ui::DrawingSurface>(main, "clientArea")->grab().toImage();
     for (int y = Margin.top(); y <= Margin.bottom(); ++y)
         for (int x = Margin.left(); x <= Margin.right(); ++x)
             if (shown.pixelColor(x, y) != color)
@@ -96,18 +96,21 @@ private slots:
                 QVERIFY(!font.bold());
             QVERIFY(!font.italic());
         }
-        QCOMPARE(roleColor(main->txtName, QPalette::Text), colorFromValue(0x80000008));
-        QCOMPARE(roleColor(main->txtComments, QPalette::Base), colorFromValue(0x80000005));
-        QCOMPARE(roleColor(main->List1, QPalette::Text), QColor(0, 0, 128));
-        QCOMPARE(roleColor(main->List1, QPalette::Base), QColor(255, 255, 255));
-        QCOMPARE(main->clientArea->backColor(), colorFromValue(0x8000000A));
+        QCOMPARE(roleColor(part<QLineEdit>(main, "txtName"), QPalette::Text),
+                 colorFromValue(0x80000008));
+        QCOMPARE(roleColor(part<CardTextEdit>(main, "txtComments"), QPalette::Base),
+                 colorFromValue(0x80000005));
+        QCOMPARE(roleColor(part<TitleList>(main, "List1"), QPalette::Text), QColor(0, 0, 128));
+        QCOMPARE(roleColor(part<TitleList>(main, "List1"), QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(part<qbox::ui::DrawingSurface>(main, "clientArea")->backColor(),
+                 colorFromValue(0x8000000A));
         // What the Properties dialog reads: system colours stay references.
         QCOMPARE(main->colorValue(Color::Form), qint64(-2147483638));
         QCOMPARE(main->colorValue(Color::Title), qint64(-2147483643));
         QCOMPARE(main->colorValue(Color::ListFont), qint64(0x800000));
         QVERIFY(!Module1::UseBackgroundBitmap);
         // The window's strip at its top-left corner, under the toolbar and beyond.
-        const QImage shown = main->clientArea->grab().toImage();
+        const QImage shown = part<qbox::ui::DrawingSurface>(main, "clientArea")->grab().toImage();
         QCOMPARE(shown.pixelColor(0, 100), QColor(0xBF, 0xBF, 0xBF));
         QCOMPARE(shown.pixelColor(3, 100), QColor(0xBF, 0xBF, 0xBF));
         QCOMPARE(shown.pixelColor(4, 100), QColor(Qt::black));
@@ -139,23 +142,27 @@ private slots:
         fx.setSetting("ContentsColor", "&H00336699");
         qboxmain* main = fx.start();
 
-        const QFont title = main->txtName->font();
+        const QFont title = part<QLineEdit>(main, "txtName")->font();
         QCOMPARE(title.family(), family);
         QVERIFY(title.italic());
         QCOMPARE(title.pointSizeF(), 12.0);
-        QVERIFY(main->txtComments->font().bold());
-        const QFont list = main->List1->font();
+        QVERIFY(part<CardTextEdit>(main, "txtComments")->font().bold());
+        const QFont list = part<TitleList>(main, "List1")->font();
         QCOMPARE(list.family(), QStringLiteral("MS Sans Serif")); // as designed
         QCOMPARE(list.pointSizeF(), 8.25);
         QVERIFY(!list.italic());
 
-        QCOMPARE(roleColor(main->txtName, QPalette::Base), QColor(255, 0, 0));
-        QCOMPARE(roleColor(main->txtComments, QPalette::Base), QColor(0x99, 0x66, 0x33));
-        QCOMPARE(roleColor(main->List1, QPalette::Text), colorFromValue(0x80000008));
+        QCOMPARE(roleColor(part<QLineEdit>(main, "txtName"), QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(roleColor(part<CardTextEdit>(main, "txtComments"), QPalette::Base),
+                 QColor(0x99, 0x66, 0x33));
+        QCOMPARE(roleColor(part<TitleList>(main, "List1"), QPalette::Text),
+                 colorFromValue(0x80000008));
         QCOMPARE(main->colorValue(Color::ListFont), qint64(-2147483640));
         QCOMPARE(main->colorValue(Color::Title), qint64(255));
-        QCOMPARE(main->clientArea->backColor(), colorFromValue(0x8000000A));
-        QCOMPARE(roleColor(main->txtComments, QPalette::Text), colorFromValue(0x80000008));
+        QCOMPARE(part<qbox::ui::DrawingSurface>(main, "clientArea")->backColor(),
+                 colorFromValue(0x8000000A));
+        QCOMPARE(roleColor(part<CardTextEdit>(main, "txtComments"), QPalette::Text),
+                 colorFromValue(0x80000008));
     }
 
     // The Properties dialog applies what it saved by running these again.
@@ -164,13 +171,13 @@ private slots:
         MainWindowFixture fx;
         fx.setSetting("FontListBold", "True");
         qboxmain* main = fx.start();
-        QVERIFY(main->List1->font().bold());
+        QVERIFY(part<TitleList>(main, "List1")->font().bold());
         fx.setSetting("FontListBold", ""); // as good as missing: not bold
         fx.setSetting("ListColor", "65280");
         main->SetFonts();
         main->SetColor();
-        QVERIFY(!main->List1->font().bold());
-        QCOMPARE(roleColor(main->List1, QPalette::Base), QColor(0, 255, 0));
+        QVERIFY(!part<TitleList>(main, "List1")->font().bold());
+        QCOMPARE(roleColor(part<TitleList>(main, "List1"), QPalette::Base), QColor(0, 255, 0));
         QCOMPARE(main->colorValue(Color::List), qint64(65280));
     }
 
@@ -225,18 +232,24 @@ private slots:
                     : stripes();
         if (builtIn)
             QCOMPARE(tile.size(), QSize(233, 25));
-        QCOMPARE(main->Image1->size(), builtIn || !tiled ? QSize(233, 25) : QSize(7, 4));
+        QCOMPARE(part<QLabel>(main, "Image1")->size(),
+                 builtIn || !tiled ? QSize(233, 25) : QSize(7, 4));
         // The tiles are kept, not drawn once: a later repaint still shows them.
-        main->clientArea->update();
+        part<qbox::ui::DrawingSurface>(main, "clientArea")->update();
         QCoreApplication::processEvents();
         QCOMPARE(showsTiles(main, tile), tiled);
-        QCOMPARE(showsPlain(main, main->clientArea->backColor()), !tiled);
+        QCOMPARE(showsPlain(main, part<qbox::ui::DrawingSurface>(main, "clientArea")->backColor()),
+                 !tiled);
         // A resize tiles the new area as well.
         if (tiled) {
             main->resize(main->width() + 40, main->height() + 30);
-            QTRY_VERIFY(main->clientArea->grab().toImage().pixel(main->clientArea->width() - 2,
-                                                                 main->clientArea->height() - 30) !=
-                        main->clientArea->backColor().rgb());
+            QTRY_VERIFY(
+                part<qbox::ui::DrawingSurface>(main, "clientArea")
+                    ->grab()
+                    .toImage()
+                    .pixel(part<qbox::ui::DrawingSurface>(main, "clientArea")->width() - 2,
+                           part<qbox::ui::DrawingSurface>(main, "clientArea")->height() - 30) !=
+                part<qbox::ui::DrawingSurface>(main, "clientArea")->backColor().rgb());
         }
     }
 
@@ -282,7 +295,7 @@ private slots:
         QCOMPARE(Module1::mainWindow(), second);
         QVERIFY(second->isVisible());
         QCOMPARE(session().CurrentFile(), path);
-        QCOMPARE(second->List1->count(), 2);
+        QCOMPARE(part<TitleList>(second, "List1")->count(), 2);
         QVERIFY(Module1::UseBackgroundBitmap);
         QVERIFY(
             showsTiles(second, qbox::ui::builtInPicture(qbox::ui::BuiltInPicture::BackgroundTile)));

@@ -219,7 +219,7 @@ private slots:
         qboxmain* second = t.fx.window();
         QVERIFY(second && second->isVisible());
         QCOMPARE(session().CurrentFile(), file);
-        QCOMPARE(second->List1->count(), 2);
+        QCOMPARE(part<TitleList>(second, "List1")->count(), 2);
         QVERIFY(Module1::UseBackgroundBitmap);
         QVERIFY(!Module1::MainReloading);
 
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(spy.dialogOnTop);
         QVERIFY(!Module1::UseBackgroundBitmap);
         QVERIFY(t.showsGrey());
-        QCOMPARE(t.fx.window()->List1->count(), 2);
+        QCOMPARE(part<TitleList>(t.fx.window(), "List1")->count(), 2);
         QCOMPARE(t.fx.prompts.prompts().size(), 0);
     }
 
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(t.fx.setting("BmpName"), path);
         QCOMPARE(t.fx.setting("BmpBack"), qbox::platform::textFromBool(ticked));
         QCOMPARE(Module1::UseBackgroundBitmap, ticked);
-        QCOMPARE(t.fx.window()->List1->count(), 2);
+        QCOMPARE(part<TitleList>(t.fx.window(), "List1")->count(), 2);
     }
 
     // Neither a cancelled dialog nor a file that is no picture it can read marks a change;
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(t.fx.setting("BmpBack"), QStringLiteral("True"));
         // The main window tiles its own picture in place of one it cannot read.
         QVERIFY(Module1::UseBackgroundBitmap);
-        QCOMPARE(t.fx.window()->Image1->size(), QSize(233, 25));
+        QCOMPARE(part<QLabel>(t.fx.window(), "Image1")->size(), QSize(233, 25));
     }
 
     // The samples take the look the Fonts and Colors tabs give their own samples.

@@ -26,10 +26,10 @@ QByteArray rawRecord(const QByteArray& title, const QByteArray& storedText)
 // Enters the text box and leaves it again, which writes the card back.
 void enterAndLeave(MainWindowFixture& fx, qboxmain* main)
 {
-    main->txtComments->setFocus();
-    QTRY_VERIFY(main->txtComments->hasFocus());
-    fx.typeInto(main->txtName, QString()); // the focus moves on
-    QTRY_VERIFY(!main->txtComments->hasFocus());
+    part<CardTextEdit>(main, "txtComments")->setFocus();
+    QTRY_VERIFY(part<CardTextEdit>(main, "txtComments")->hasFocus());
+    fx.typeInto(part<QLineEdit>(main, "txtName"), QString()); // the focus moves on
+    QTRY_VERIFY(!part<CardTextEdit>(main, "txtComments")->hasFocus());
 }
 
 } // namespace
@@ -76,17 +76,17 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
         fx.clickTitle(1);
-        QCOMPARE(main->txtName->text(), QStringLiteral("Banana"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Banana"));
         QCOMPARE(main->commentsText(), QStringLiteral("Text of Banana\r\nsecond line"));
 
         // What is typed at the end of the text stays, and the field is padded again.
-        main->txtComments->setFocus();
-        main->txtComments->moveCursor(QTextCursor::End);
-        QTest::keyClicks(main->txtComments, " and more");
-        main->txtName->setFocus();
-        main->txtName->end(false);
-        QTest::keyClicks(main->txtName, " split");
-        main->txtComments->setFocus();
+        part<CardTextEdit>(main, "txtComments")->setFocus();
+        part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::End);
+        QTest::keyClicks(part<CardTextEdit>(main, "txtComments"), " and more");
+        part<QLineEdit>(main, "txtName")->setFocus();
+        part<QLineEdit>(main, "txtName")->end(false);
+        QTest::keyClicks(part<QLineEdit>(main, "txtName"), " split");
+        part<CardTextEdit>(main, "txtComments")->setFocus();
         fx.clickTitle(0); // leaving the text box writes the card back
         const CardRecord record = CardFile(session().CurrentFile()).read(2);
         QCOMPARE(record.titleText(), padded("Banana split"));
@@ -100,29 +100,30 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", {"Apple"});
-        fx.trigger(main->mnuAddCard);
-        fx.typeInto(main->txtName, QString(70, QLatin1Char('t')));
-        QCOMPARE(main->txtName->text(), QString(64, QLatin1Char('t')));
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), QString(70, QLatin1Char('t')));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString(64, QLatin1Char('t')));
 
-        fx.typeInto(main->txtComments, QString(598, QLatin1Char('x')));
-        QTest::keyClick(main->txtComments, Qt::Key_Return); // a break takes two: fits
-        QTest::keyClicks(main->txtComments, "y");           // the 601st: refused
-        QTest::keyClick(main->txtComments, Qt::Key_Return);
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), QString(598, QLatin1Char('x')));
+        QTest::keyClick(part<CardTextEdit>(main, "txtComments"),
+                        Qt::Key_Return);                                // a break takes two: fits
+        QTest::keyClicks(part<CardTextEdit>(main, "txtComments"), "y"); // the 601st: refused
+        QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Return);
         QCOMPARE(main->commentsText(), QString(598, QLatin1Char('x')) + QStringLiteral("\r\n"));
 
         // A paste that does not fit is refused whole; one that fits goes in.
-        main->txtComments->moveCursor(QTextCursor::Start);
-        QTest::keyClick(main->txtComments, Qt::Key_Delete);
-        QTest::keyClick(main->txtComments, Qt::Key_Delete);
+        part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::Start);
+        QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Delete);
+        QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Delete);
         QApplication::clipboard()->setText(QStringLiteral("abc"));
-        main->txtComments->paste();
+        part<CardTextEdit>(main, "txtComments")->paste();
         QCOMPARE(main->commentsText().size(), 598);
         QApplication::clipboard()->setText(QStringLiteral("ab"));
-        main->txtComments->paste();
+        part<CardTextEdit>(main, "txtComments")->paste();
         QCOMPARE(main->commentsText().left(3), QStringLiteral("abx"));
         QCOMPARE(main->commentsText().size(), 600);
 
-        fx.trigger(main->mnuSaveCard);
+        fx.trigger("mnuSaveCard");
         const CardRecord stored = CardFile(session().CurrentFile()).read(2);
         QCOMPARE(stored.titleText(), QString(64, QLatin1Char('t')));
         QCOMPARE(stored.text(), main->commentsText());
@@ -141,8 +142,8 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
         const QByteArray before = readAll(session().CurrentFile());
         fx.clickTitle(0);
-        main->txtComments->setFocus();
-        QTest::keyClicks(main->txtComments, "lost? ");
+        part<CardTextEdit>(main, "txtComments")->setFocus();
+        QTest::keyClicks(part<CardTextEdit>(main, "txtComments"), "lost? ");
         {
             InstalledOps refuse(&failing);
             fx.prompts.expect(OK);
@@ -166,15 +167,15 @@ private slots:
             InstalledOps refuse(&failing);
             fx.prompts.expect(Yes);
             fx.prompts.expect(OK);
-            fx.trigger(main->mnuDeleteCard);
+            fx.trigger("mnuDeleteCard");
             QCOMPARE(fx.prompts.last().text,
                      QStringLiteral("No File Specified\rInput/output error"));
         }
-        QVERIFY(main->txtName->text().isEmpty());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         QCOMPARE(session().CurrentRecordNo(), qint16(0));
-        fx.typeInto(main->txtName, "Typed");
-        fx.typeInto(main->txtComments, "over the boxes");
-        main->txtName->setFocus();
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Typed");
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "over the boxes");
+        part<QLineEdit>(main, "txtName")->setFocus();
         main->UnloadingEvents();
         QCOMPARE(readAll(session().CurrentFile()), before);
     }

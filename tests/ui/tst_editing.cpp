@@ -38,9 +38,9 @@ QString shownText(const QString& text)
 
 void setTitle(qboxmain* main, const QString& title)
 {
-    main->txtName->setFocus();
-    main->txtName->selectAll();
-    QTest::keyClicks(main->txtName, title);
+    part<QLineEdit>(main, "txtName")->setFocus();
+    part<QLineEdit>(main, "txtName")->selectAll();
+    QTest::keyClicks(part<QLineEdit>(main, "txtName"), title);
 }
 
 bool idle()
@@ -77,26 +77,27 @@ private slots:
         const QString path = session().CurrentFile();
         fx.clickTitle(1);
 
-        fx.trigger(main->mnuAddCard);
+        fx.trigger("mnuAddCard");
         QVERIFY(session().CardUnsaved());
         QVERIFY(!session().EditingTitle());
         QCOMPARE(fx.panel(2), QStringLiteral("Adding Card"));
-        QVERIFY(main->txtWarning->isVisible());
-        QCOMPARE(main->txtWarning->text(), QStringLiteral(" New Card Not Saved"));
-        QVERIFY(main->mnuCancel->isEnabled());
+        QVERIFY(part<QLineEdit>(main, "txtWarning")->isVisible());
+        QCOMPARE(part<QLineEdit>(main, "txtWarning")->text(),
+                 QStringLiteral(" New Card Not Saved"));
+        QVERIFY(part<QAction>(main, "mnuCancel")->isEnabled());
         QVERIFY(main->toolbarButton("Cancel")->isEnabled());
-        QVERIFY(main->txtName->text().isEmpty());
-        QVERIFY(main->txtComments->toPlainText().isEmpty());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
+        QVERIFY(part<CardTextEdit>(main, "txtComments")->toPlainText().isEmpty());
         QCOMPARE(fx.fileTitles(path), Fruit); // nothing written yet
 
-        fx.typeInto(main->txtName, title);
-        fx.typeInto(main->txtComments, "new");
-        QTest::keyClick(main->txtComments, Qt::Key_Return);
-        QTest::keyClicks(main->txtComments, "lines");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), title);
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "new");
+        QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Return);
+        QTest::keyClicks(part<CardTextEdit>(main, "txtComments"), "lines");
         if (byEnter)
-            fx.pressKey(main->txtName, Qt::Key_Return);
+            fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Return);
         else
-            fx.trigger(main->mnuSaveCard);
+            fx.trigger("mnuSaveCard");
 
         QStringList expected = Fruit;
         expected.insert(position - 1, title);
@@ -104,15 +105,15 @@ private slots:
         QVERIFY(idle());
         const int shownAt = int(expected.indexOf(shown)) + 1;
         QCOMPARE(session().CurrentRecordNo(), qint16(shownAt));
-        QCOMPARE(main->txtName->text(), QString(shown));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString(shown));
         if (shown == title)
             QCOMPARE(main->commentsText(), QString("new\r\nlines"));
         QCOMPARE(fx.selectedRow(), shownAt - 1);
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  %1 of  4").arg(shownAt));
         QCOMPARE(CardFile(path).read(qint16(position)).text(), shownText("new\r\nlines"));
-        QVERIFY(!main->txtWarning->isVisible());
+        QVERIFY(!part<QLineEdit>(main, "txtWarning")->isVisible());
         // Save Card switches Cancel off; Enter leaves it as it was.
-        QCOMPARE(main->mnuCancel->isEnabled(), byEnter);
+        QCOMPARE(part<QAction>(main, "mnuCancel")->isEnabled(), byEnter);
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }
 
@@ -120,17 +121,18 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        fx.trigger(main->mnuAddCard);
-        fx.typeInto(main->txtComments, "orphan text");
-        fx.pressKey(main->txtName, Qt::Key_Return); // Enter says nothing
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "orphan text");
+        fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Return); // Enter says nothing
         QCOMPARE(fx.prompts.prompts().size(), 0);
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuSaveCard);
+        fx.trigger("mnuSaveCard");
         QCOMPARE(fx.prompts.last().text, QStringLiteral("A new card must have a title."));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
         QVERIFY(session().CardUnsaved());
-        QVERIFY(main->mnuCancel->isEnabled());
-        QCOMPARE(main->txtComments->toPlainText(), QStringLiteral("orphan text"));
+        QVERIFY(part<QAction>(main, "mnuCancel")->isEnabled());
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->toPlainText(),
+                 QStringLiteral("orphan text"));
         QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
     }
 
@@ -141,7 +143,7 @@ private slots:
         const QString path = session().CurrentFile();
         fx.clickTitle(1);
         fx.prompts.expect(No);
-        fx.trigger(main->mnuSaveCard);
+        fx.trigger("mnuSaveCard");
         QCOMPARE(fx.prompts.last().text,
                  QStringLiteral("You Are Not Adding A New Card Or Editing A Title,\r"
                                 "    Would You Like To Make A Duplicate Card."));
@@ -149,7 +151,7 @@ private slots:
         QCOMPARE(fx.fileTitles(path), Fruit);
 
         fx.prompts.expect(Yes);
-        fx.pressKey(main->txtName, Qt::Key_Return);
+        fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Return);
         QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Banana", "Banana", "Cherry"}));
         // The copy went after the old card; the first of the two is shown.
         QCOMPARE(session().CurrentRecordNo(), qint16(2));
@@ -169,20 +171,20 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QByteArray before = readAll(session().CurrentFile());
         fx.clickTitle(1);
-        fx.trigger(main->mnuAddCard);
-        fx.typeInto(main->txtName, "Draft");
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Draft");
         if (byEscape)
-            fx.pressKey(main->txtName, Qt::Key_Escape);
+            fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Escape);
         else
-            fx.trigger(main->mnuCancel);
+            fx.trigger("mnuCancel");
         QVERIFY(idle());
         QCOMPARE(readAll(session().CurrentFile()), before);
-        QCOMPARE(main->txtName->text(), QString("Banana"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Banana"));
         QCOMPARE(session().CurrentRecordNo(), qint16(2));
-        QVERIFY(!main->txtWarning->isVisible());
+        QVERIFY(!part<QLineEdit>(main, "txtWarning")->isVisible());
         // Escape only hides the strip; Cancel also switches itself off.
-        QCOMPARE(main->mnuCancel->isEnabled(), byEscape);
-        QVERIFY(main->List1->hasFocus());
+        QCOMPARE(part<QAction>(main, "mnuCancel")->isEnabled(), byEscape);
+        QVERIFY(part<TitleList>(main, "List1")->hasFocus());
     }
 
     void clickingATitleWhileAddingKeepsTheAdd()
@@ -190,14 +192,14 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
-        fx.trigger(main->mnuAddCard);
+        fx.trigger("mnuAddCard");
         fx.clickTitle(2);
-        QCOMPARE(main->txtName->text(), QString("Cherry"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
         QVERIFY(session().CardUnsaved());
-        main->txtComments->setFocus();
+        part<CardTextEdit>(main, "txtComments")->setFocus();
         fx.clickTitle(0); // leaving the text box writes nothing while a card is unsaved
         QCOMPARE(fx.fileTitles(path), Fruit);
-        fx.trigger(main->mnuSaveCard); // stored as a new card, without the duplicate question
+        fx.trigger("mnuSaveCard"); // stored as a new card, without the duplicate question
         QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Apple", "Banana", "Cherry"}));
         QCOMPARE(fx.prompts.prompts().size(), 0);
         QVERIFY(idle());
@@ -216,19 +218,19 @@ private slots:
         QFETCH(QString, how);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        fx.trigger(main->mnuAddCard);
-        fx.typeInto(main->txtName, "Draft");
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Draft");
         if (how == "cancel") {
-            fx.trigger(main->mnuCancel);
+            fx.trigger("mnuCancel");
         } else if (how == "escape") {
-            fx.pressKey(main->txtName, Qt::Key_Escape);
+            fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Escape);
         } else {
             fx.prompts.expect(Yes);
-            fx.trigger(main->mnuDeleteCard);
+            fx.trigger("mnuDeleteCard");
         }
-        QVERIFY(main->txtName->text().isEmpty());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         fx.clickTitle(0);
-        QCOMPARE(main->txtName->text(), QString("Apple"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Apple"));
         QCOMPARE(session().CurrentRecordNo(), qint16(1));
     }
 
@@ -236,15 +238,17 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        main->txtComments->setFocus();
-        QTest::keyClick(main->txtComments, Qt::Key_Tab);
-        QTRY_VERIFY(main->List1->hasFocus());
-        QVERIFY(main->txtName->text().isEmpty());
+        part<CardTextEdit>(main, "txtComments")->setFocus();
+        QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Tab);
+        QTRY_VERIFY(part<TitleList>(main, "List1")->hasFocus());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         QCOMPARE(session().CurrentRecordNo(), qint16(0));
         main->ToolBarTimer_Timer();
-        QVERIFY(!main->mnuDeleteCard->isEnabled()); // a current row is no selected title
+        QVERIFY(!part<QAction>(main, "mnuDeleteCard")
+                     ->isEnabled()); // a current row is no selected title
         QVERIFY(!main->toolbarButton("DeleteCard")->isEnabled());
-        QTest::keyClick(main->List1, Qt::Key_Delete); // nothing to delete: no question
+        QTest::keyClick(part<TitleList>(main, "List1"),
+                        Qt::Key_Delete); // nothing to delete: no question
         QCOMPARE(fx.prompts.prompts().size(), 0);
         QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
     }
@@ -254,10 +258,10 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(1);
-        fx.trigger(main->mnuAddCard);
+        fx.trigger("mnuAddCard");
         QCOMPARE(fx.selectedRow(), 1); // still highlighted, its card no longer on show
         fx.clickTitle(1);
-        QCOMPARE(main->txtName->text(), QString("Banana"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Banana"));
         QVERIFY(session().CardUnsaved());
     }
 
@@ -275,15 +279,15 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(1);
-        fx.trigger(main->mnuEditTitle);
+        fx.trigger("mnuEditTitle");
         setTitle(main, "Aardvark");
         if (byKey)
-            fx.pressKey(main->List1, Qt::Key_Down);
+            fx.pressKey(part<TitleList>(main, "List1"), Qt::Key_Down);
         else
             fx.clickTitle(2);
         QVERIFY(idle());
         QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit); // back under its old title
-        QCOMPARE(main->txtName->text(), QString("Cherry"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
         QCOMPARE(session().CurrentRecordNo(), qint16(3));
         QCOMPARE(fx.selectedRow(), 2);
     }
@@ -321,40 +325,41 @@ private slots:
         const QString path = session().CurrentFile();
         fx.clickTitle(1);
         const QByteArray before = readAll(path);
-        fx.trigger(main->mnuEditTitle);
+        fx.trigger("mnuEditTitle");
         QVERIFY(session().CardUnsaved() && session().EditingTitle());
         QCOMPARE(session().TitleBeforeEdit(), QStringLiteral("Banana"));
         QCOMPARE(readAll(path), before); // the card stays in the file until the edit ends
         QCOMPARE(fx.listedTitles().size(), 3);
         QCOMPARE(fx.panel(2), QStringLiteral("Editing Title"));
-        QCOMPARE(main->txtWarning->text(), QStringLiteral(" Title Edit Not Saved"));
-        QVERIFY(main->mnuCancel->isEnabled());
+        QCOMPARE(part<QLineEdit>(main, "txtWarning")->text(),
+                 QStringLiteral(" Title Edit Not Saved"));
+        QVERIFY(part<QAction>(main, "mnuCancel")->isEnabled());
 
         // Editing Title again only puts the focus back in the title.
-        main->List1->setFocus();
-        fx.trigger(main->mnuEditTitle);
-        QVERIFY(main->txtName->hasFocus());
+        part<TitleList>(main, "List1")->setFocus();
+        fx.trigger("mnuEditTitle");
+        QVERIFY(part<QLineEdit>(main, "txtName")->hasFocus());
         QCOMPARE(readAll(path), before);
 
-        fx.typeInto(main->txtComments, "changed ");
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "changed ");
         setTitle(main, title);
         std::optional<NoRenames> disk;
         std::optional<InstalledOps> installed;
         if (renames >= 0)
             installed.emplace(&disk.emplace(renames));
         if (how == "save")
-            fx.trigger(main->mnuSaveCard);
+            fx.trigger("mnuSaveCard");
         else if (how == "enter")
-            fx.pressKey(main->txtName, Qt::Key_Return);
+            fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Return);
         else if (how == "escape")
-            fx.pressKey(main->txtName, Qt::Key_Escape);
+            fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Escape);
         else
-            fx.trigger(main->mnuCancel);
+            fx.trigger("mnuCancel");
 
         QCOMPARE(fx.fileTitles(path), after);
         QVERIFY(idle());
         const QString shown = how == "cancel" ? QStringLiteral("Banana") : title;
-        QCOMPARE(main->txtName->text(), shown);
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), shown);
         QVERIFY(main->commentsText().startsWith(QStringLiteral("changed Text of Banana")));
         QCOMPARE(fx.listedTitles(), [&] {
             QStringList listed;
@@ -378,24 +383,24 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", titles);
         const QString path = session().CurrentFile();
         const QByteArray before = readAll(path);
-        fx.trigger(main->mnuAddCard);
-        fx.typeInto(main->txtName, "Zebra");
-        fx.typeInto(main->txtComments, "striped");
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Zebra");
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "striped");
         {
             FullDisk nearlyFull(456);
             InstalledOps installed(&nearlyFull);
             fx.prompts.expect(OK);
-            fx.trigger(main->mnuSaveCard);
+            fx.trigger("mnuSaveCard");
         }
         QCOMPARE(fx.prompts.last().text,
                  QStringLiteral("No File Specified\rNo space left on device"));
         QCOMPARE(readAll(path), before);
         QVERIFY(session().CardUnsaved() && !session().EditingTitle());
-        QCOMPARE(main->txtName->text(), QStringLiteral("Zebra"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Zebra"));
         QCOMPARE(main->commentsText(), QStringLiteral("striped"));
-        QVERIFY(main->txtWarning->isVisible());
+        QVERIFY(part<QLineEdit>(main, "txtWarning")->isVisible());
 
-        fx.trigger(main->mnuSaveCard);
+        fx.trigger("mnuSaveCard");
         QCOMPARE(fx.fileTitles(path), titles + QStringList{"Zebra"});
         QVERIFY(!session().CardUnsaved());
     }
@@ -415,35 +420,35 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         fx.clickTitle(1);
-        fx.trigger(main->mnuEditTitle);
+        fx.trigger("mnuEditTitle");
         setTitle(main, "Aardvark"); // sorts first: storing it means rebuilding the file
         {
             InstalledOps refuse(&failing);
             fx.prompts.expect(OK);
             if (how == "cancel") {
-                fx.trigger(main->mnuCancel);
+                fx.trigger("mnuCancel");
             } else if (how == "escape") {
-                fx.pressKey(main->txtName, Qt::Key_Escape);
+                fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Escape);
             } else if (how == "save") {
-                fx.trigger(main->mnuSaveCard);
+                fx.trigger("mnuSaveCard");
             } else if (how == "enter") {
-                fx.pressKey(main->txtName, Qt::Key_Return);
+                fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Return);
             } else {
                 fx.dialogs.chooseFile(path);
-                fx.trigger(main->mnuOpenFile);
+                fx.trigger("mnuOpenFile");
             }
             QCOMPARE(fx.prompts.last().text,
                      QStringLiteral("No File Specified\rInput/output error"));
         }
         QVERIFY(session().CardUnsaved() && session().EditingTitle());
         QVERIFY(main->commentsText().startsWith(QStringLiteral("Text of Banana")));
-        QVERIFY(main->txtWarning->isVisible());
-        QVERIFY(main->mnuCancel->isEnabled());
+        QVERIFY(part<QLineEdit>(main, "txtWarning")->isVisible());
+        QVERIFY(part<QAction>(main, "mnuCancel")->isEnabled());
         QCOMPARE(fx.fileTitles(path), Fruit); // the card is still in the file, as it was
         fx.dialogs.clear();
 
         // Once the disk takes it again, Save Card stores it.
-        fx.trigger(main->mnuSaveCard);
+        fx.trigger("mnuSaveCard");
         const bool oldTitle = how == "cancel" || how == "open"; // both end the edit as Cancel does
         const QStringList stored = oldTitle ? Fruit : QStringList{"Aardvark", "Apple", "Cherry"};
         QCOMPARE(fx.fileTitles(path), stored);
@@ -469,7 +474,7 @@ private slots:
         const QString path = session().CurrentFile();
         const QByteArray before = readAll(path);
         fx.clickTitle(1);
-        fx.trigger(main->mnuEditTitle);
+        fx.trigger("mnuEditTitle");
         setTitle(main, "Aardvark");
         InstalledOps refuse(&failing);
         fx.prompts.expect(OK);
@@ -484,11 +489,11 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(2);
-        fx.trigger(main->mnuEditTitle);
+        fx.trigger("mnuEditTitle");
         QCOMPARE(session().CurrentRecordNo(), qint16(3)); // the card keeps its record meanwhile
-        fx.trigger(main->mnuCancel);
+        fx.trigger("mnuCancel");
         QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
-        QCOMPARE(main->txtName->text(), QString("Cherry"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
         QCOMPARE(session().CurrentRecordNo(), qint16(3));
         QCOMPARE(main->commentsText(), QString(textOf("Cherry")));
     }
@@ -515,9 +520,9 @@ private slots:
             fx.clickTitle(row);
             fx.prompts.expect(No);
             if (byKey)
-                fx.pressKey(main->List1, Qt::Key_Delete);
+                fx.pressKey(part<TitleList>(main, "List1"), Qt::Key_Delete);
             else
-                fx.trigger(main->mnuDeleteCard);
+                fx.trigger("mnuDeleteCard");
             QCOMPARE(fx.fileTitles(path), titles);
             const QString message =
                 byKey ? QStringLiteral("Are you sure you want to delete\r\n") + padded(titles[row])
@@ -527,20 +532,20 @@ private slots:
 
             fx.prompts.expect(Yes);
             if (byKey)
-                fx.pressKey(main->List1, Qt::Key_Delete);
+                fx.pressKey(part<TitleList>(main, "List1"), Qt::Key_Delete);
             else
-                fx.trigger(main->mnuDeleteCard);
+                fx.trigger("mnuDeleteCard");
             QStringList left = titles;
             left.removeAt(row);
             QCOMPARE(fx.fileTitles(path), left);
             QCOMPARE(QFileInfo(path).size(), qint64(left.size()) * RecordLength);
             QCOMPARE(fx.listedTitles().size(), left.size());
             if (shownAfter.isEmpty()) {
-                QVERIFY(main->txtName->text().isEmpty());
-                QVERIFY(main->txtComments->toPlainText().isEmpty());
+                QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
+                QVERIFY(part<CardTextEdit>(main, "txtComments")->toPlainText().isEmpty());
                 QCOMPARE(session().CurrentRecordNo(), qint16(0));
             } else {
-                QCOMPARE(main->txtName->text(), QString(shownAfter));
+                QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString(shownAfter));
                 QCOMPARE(main->commentsText(), QString(textOf(shownAfter)));
             }
         }
@@ -577,7 +582,7 @@ private slots:
         QCOMPARE(session().CurrentFile(), path);
         QVERIFY(QFile::exists(path));
         QVERIFY(!session().CardUnsaved()); // adding does not start
-        QVERIFY(main->mnuAddCard->isEnabled());
+        QVERIFY(part<QAction>(main, "mnuAddCard")->isEnabled());
     }
 
     void changedTextIsWrittenBackInPlace()
@@ -586,17 +591,17 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         fx.clickTitle(0);
-        main->txtComments->setFocus();
-        main->txtComments->moveCursor(QTextCursor::Start);
-        QTest::keyClicks(main->txtComments, "Edited ");
+        part<CardTextEdit>(main, "txtComments")->setFocus();
+        part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(part<CardTextEdit>(main, "txtComments"), "Edited ");
         // A title typed over in place goes into the same record, which does not move.
         setTitle(main, "Zulu");
-        main->txtComments->setFocus();
+        part<CardTextEdit>(main, "txtComments")->setFocus();
         fx.clickTitle(2); // leaving the text box writes the card back
         QCOMPARE(fx.fileTitles(path), (QStringList{"Zulu", "Banana", "Cherry"}));
         QCOMPARE(CardFile(path).read(1).text(), shownText("Edited " + textOf("Apple")));
         QCOMPARE(fx.listedTitles().at(0), padded("Apple")); // until the next reload
-        QCOMPARE(main->txtName->text(), QString("Cherry"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
     }
 
     void changedTextReachesTheFileBeforeAMenuCommand()
@@ -605,11 +610,11 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         fx.clickTitle(1);
-        main->txtComments->setFocus();
-        main->txtComments->moveCursor(QTextCursor::Start);
-        QTest::keyClicks(main->txtComments, "Kept ");
+        part<CardTextEdit>(main, "txtComments")->setFocus();
+        part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(part<CardTextEdit>(main, "txtComments"), "Kept ");
         // A menu item leaves the focus in the box: the change is written all the same.
-        fx.trigger(main->mnuAddCard);
+        fx.trigger("mnuAddCard");
         QCOMPARE(CardFile(path).read(2).text(), shownText("Kept " + textOf("Banana")));
     }
 
@@ -619,18 +624,18 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         const QByteArray before = readAll(path);
-        fx.typeInto(main->txtName, "Stray");
-        fx.typeInto(main->txtComments, "stray text");
-        main->List1->setFocus(); // leaves the text box
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Stray");
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "stray text");
+        part<TitleList>(main, "List1")->setFocus(); // leaves the text box
         main->UnloadingEvents();
         QCOMPARE(readAll(path), before);
 
         // The same after Open.
         fx.dialogs.chooseFile(path);
-        fx.trigger(main->mnuOpenFile);
-        fx.typeInto(main->txtName, "Stray");
-        fx.typeInto(main->txtComments, "stray text");
-        main->List1->setFocus();
+        fx.trigger("mnuOpenFile");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Stray");
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "stray text");
+        part<TitleList>(main, "List1")->setFocus();
         QCOMPARE(readAll(path), before);
     }
 
@@ -652,34 +657,34 @@ private slots:
         fx.setSetting("PrevFile1", file);
         main->DisplayFileList();
         fx.clickTitle(1);
-        fx.trigger(main->mnuEditTitle);
+        fx.trigger("mnuEditTitle");
         QCOMPARE(fx.fileTitles(file), Fruit);
         setTitle(main, "Typed");
 
         if (path == "add card") {
-            fx.trigger(main->mnuAddCard);
+            fx.trigger("mnuAddCard");
             QVERIFY(session().CardUnsaved() && !session().EditingTitle());
         } else if (path == "delete card") {
             fx.prompts.expect(No);
-            fx.trigger(main->mnuDeleteCard);
+            fx.trigger("mnuDeleteCard");
         } else if (path == "delete key") {
             fx.prompts.expect(No);
-            fx.pressKey(main->List1, Qt::Key_Delete);
+            fx.pressKey(part<TitleList>(main, "List1"), Qt::Key_Delete);
         } else if (path == "new") {
             fx.dialogs.chooseFile(fx.cardPath("other.qbox"));
-            fx.trigger(main->mnuNewFile);
+            fx.trigger("mnuNewFile");
         } else if (path == "open") {
             writeAll(fx.cardPath("other.qbox"), {});
             fx.dialogs.chooseFile(fx.cardPath("other.qbox"));
-            fx.trigger(main->mnuOpenFile);
+            fx.trigger("mnuOpenFile");
         } else if (path == "close") {
-            fx.trigger(main->mnuClose);
+            fx.trigger("mnuClose");
         } else if (path == "save as") {
             fx.dialogs.chooseFile(fx.cardPath("copy.qbox"));
-            fx.trigger(main->mnuSaveAs);
+            fx.trigger("mnuSaveAs");
             QCOMPARE(fx.fileTitles(fx.cardPath("copy.qbox")), Fruit);
         } else if (path == "recent file") {
-            fx.trigger(main->mnuPrevFile1);
+            fx.trigger("mnuPrevFile1");
         } else if (path == "click another title") {
             fx.clickTitle(0);
         } else if (path == "close window") {
@@ -710,17 +715,17 @@ private slots:
             if (!BusyGuard::isBusy())
                 return;
             ++tries;
-            main->mnuAddCard->trigger();
-            main->mnuDeleteCard->trigger();
+            part<QAction>(main, "mnuAddCard")->trigger();
+            part<QAction>(main, "mnuDeleteCard")->trigger();
             main->toolbarButton("EditTitle")->trigger();
-            main->mnuClose->trigger();
-            QTest::keyClick(main->List1, Qt::Key_Delete);
-            main->List1->setCurrentRow(tries % 50);
+            part<QAction>(main, "mnuClose")->trigger();
+            QTest::keyClick(part<TitleList>(main, "List1"), Qt::Key_Delete);
+            part<TitleList>(main, "List1")->setCurrentRow(tries % 50);
             main->close();
         });
         clicker.start();
         fx.prompts.expect(Yes);
-        fx.trigger(main->mnuDeleteCard);
+        fx.trigger("mnuDeleteCard");
         clicker.stop();
 
         QVERIFY2(tries > 0, "the removal never yielded");
@@ -730,7 +735,7 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), qint64(titles.size()) * RecordLength);
         QVERIFY(main->isVisible());
         QVERIFY(idle());
-        QCOMPARE(main->txtName->text(), QString(titles[10]));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString(titles[10]));
         QCOMPARE(session().CurrentFile(), path);
     }
 };

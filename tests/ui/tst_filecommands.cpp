@@ -63,7 +63,7 @@ private slots:
         // A typed name without extension gets the card files' own.
         const QString path = fx.cardPath("cards.qbox");
         fx.dialogs.chooseFile(fx.cardPath("cards"));
-        fx.trigger(main->mnuNewFile);
+        fx.trigger("mnuNewFile");
         const auto shown = fx.dialogs.last();
         QCOMPARE(shown.kind, QStringLiteral("save"));
         QCOMPARE(shown.DialogTitle, QStringLiteral("Creating New Card File"));
@@ -76,8 +76,8 @@ private slots:
         QVERIFY(!QFile::exists(fx.cardPath("cards")));
         QCOMPARE(fx.panel(1), path);
         QCOMPARE(fx.panel(2), QStringLiteral("0 Cards"));
-        QVERIFY(main->mnuClose->isEnabled());
-        QVERIFY(main->mnuSaveAs->isEnabled());
+        QVERIFY(part<QAction>(main, "mnuClose")->isEnabled());
+        QVERIFY(part<QAction>(main, "mnuSaveAs")->isEnabled());
         QCOMPARE(fx.listedTitles(), QStringList{});
         // New, Save As and the default file do not enter the recent files.
         QVERIFY(fx.setting("PrevFile1").isEmpty());
@@ -90,10 +90,10 @@ private slots:
         const QString path = session().CurrentFile();
         fx.clickTitle(0);
         fx.dialogs.chooseFile(path);
-        fx.trigger(main->mnuNewFile);
+        fx.trigger("mnuNewFile");
         QCOMPARE(QFileInfo(path).size(), 0);
         QCOMPARE(fx.listedTitles(), QStringList{});
-        QVERIFY(main->txtName->text().isEmpty());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         QCOMPARE(fx.panel(2), QStringLiteral("0 Cards"));
     }
 
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(QDir().mkdir(fx.cardPath("x.qbox")));
         fx.dialogs.chooseFile(fx.cardPath("x.qbox"));
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuNewFile);
+        fx.trigger("mnuNewFile");
         // Never a silent failure, and never one without its cause.
         QCOMPARE(fx.prompts.last().text, QStringLiteral("File Error\rIs a directory"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
@@ -131,11 +131,11 @@ private slots:
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.listedTitles(),
                  (QStringList{padded("Apple"), padded("Banana"), padded("Cherry")}));
-        QVERIFY(main->txtName->text().isEmpty());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         QCOMPARE(fx.panel(2), QString());
         QTRY_COMPARE_WITH_TIMEOUT(fx.panel(2), QStringLiteral(" 3 Cards"), 2500);
         QCOMPARE(fx.setting("PrevFile1"), path);
-        QVERIFY(main->mnuClose->isEnabled());
+        QVERIFY(part<QAction>(main, "mnuClose")->isEnabled());
     }
 
     // Every file dialog starts where the user's files are, and never in the program's folder:
@@ -164,16 +164,17 @@ private slots:
             main = fx.start();
             if (situation == QLatin1String("chosen")) {
                 fx.dialogs.chooseFile(QDir(chosenBefore.path()).filePath("home.qbox"));
-                fx.trigger(main->mnuOpenFile);
-                fx.trigger(main->mnuClose);
+                fx.trigger("mnuOpenFile");
+                fx.trigger("mnuClose");
                 expected = chosenBefore.path();
             }
         }
         fx.dialogs.clear();
 
         // Each dialog is cancelled, which leaves the folder as it was.
-        const QList<QAction*> commands{main->mnuNewFile, main->mnuOpenFile, main->mnuImport,
-                                       main->mnuSaveAs};
+        const QList<QAction*> commands{
+            part<QAction>(main, "mnuNewFile"), part<QAction>(main, "mnuOpenFile"),
+            part<QAction>(main, "mnuImport"), part<QAction>(main, "mnuSaveAs")};
         for (QAction* command : commands) {
             if (!command->isEnabled())
                 continue;
@@ -206,7 +207,7 @@ private slots:
         qboxmain* main = fx.start();
         const QString path = fx.cardPath("fresh.qbox");
         fx.dialogs.chooseFile(path);
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         QVERIFY(QFile::exists(path));
         QCOMPARE(fx.listedTitles(), QStringList{});
     }
@@ -258,13 +259,13 @@ private slots:
         fx.dialogs.chooseFile(path);
         if (!message.isEmpty())
             fx.prompts.expect(OK);
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         QCOMPARE(fx.prompts.prompts().size(), message.isEmpty() ? 0 : 1);
         const QString backup = fx.cardPath("notes-1.bak");
         if (!message.isEmpty())
             QCOMPARE(fx.prompts.last().text, message.arg(path, backup));
         QCOMPARE(session().CurrentFile(), opened ? path : QString());
-        QCOMPARE(main->mnuClose->isEnabled(), opened);
+        QCOMPARE(part<QAction>(main, "mnuClose")->isEnabled(), opened);
         QCOMPARE(readAll(oldBackup), QByteArray("an earlier backup"));
 
         // An open file has its lock beside it.
@@ -294,9 +295,9 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         fx.clickTitle(0);
-        main->txtComments->setStoredText("changed");
+        part<CardTextEdit>(main, "txtComments")->setStoredText("changed");
         fx.dialogs.chooseFile(path);
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         QVERIFY(CardFile(path).read(1).text().startsWith(QStringLiteral("changed  ")));
     }
 
@@ -315,20 +316,20 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         fx.clickTitle(0);
-        main->txtName->setText("Renamed");
-        main->txtComments->setStoredText(text);
+        part<QLineEdit>(main, "txtName")->setText("Renamed");
+        part<CardTextEdit>(main, "txtComments")->setStoredText(text);
         fx.trigger(main->toolbarButton("Close"));
         QCOMPARE(fx.fileTitles(path).first(),
                  written ? QStringLiteral("Renamed") : QStringLiteral("Apple"));
         QVERIFY(session().CurrentFile().isEmpty());
         QCOMPARE(session().CurrentRecordNo(), qint16(0));
         QCOMPARE(fx.listedTitles(), QStringList{});
-        QVERIFY(main->txtName->text().isEmpty());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
         QCOMPARE(fx.panel(2), QStringLiteral("0 Cards"));
-        QVERIFY(!main->mnuClose->isEnabled());
-        QVERIFY(!main->mnuAddCard->isEnabled());
-        QVERIFY(!main->mnuSaveAs->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuClose")->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuAddCard")->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuSaveAs")->isEnabled());
     }
 
     void saveAsCopiesAndLaterWritesGoToTheCopy()
@@ -339,7 +340,7 @@ private slots:
         const QByteArray original = readAll(first);
         const QString copy = fx.cardPath("copy.qbox");
         fx.dialogs.chooseFile(fx.cardPath("copy")); // the extension is added
-        fx.trigger(main->mnuSaveAs);
+        fx.trigger("mnuSaveAs");
         QCOMPARE(fx.dialogs.last().DialogTitle, QStringLiteral("Save File as"));
         QCOMPARE(fx.dialogs.last().Flags, 6);
         QCOMPARE(fx.dialogs.last().Filter, SaveFilter);
@@ -349,7 +350,7 @@ private slots:
         QVERIFY(fx.setting("PrevFile1").isEmpty());
 
         fx.clickTitle(1);
-        main->txtComments->setStoredText("only in the copy");
+        part<CardTextEdit>(main, "txtComments")->setStoredText("only in the copy");
         main->UpdateCurrentRecord();
         QVERIFY(CardFile(copy).read(2).text().startsWith(QStringLiteral("only in the copy")));
         QCOMPARE(readAll(first), original);
@@ -363,7 +364,7 @@ private slots:
         const QByteArray original = readAll(path);
         fx.dialogs.chooseFile(path);
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuSaveAs);
+        fx.trigger("mnuSaveAs");
         QCOMPARE(
             fx.prompts.last().text,
             QStringLiteral("File Error\rThe copy would take the place of the card file itself"));

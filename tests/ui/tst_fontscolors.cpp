@@ -44,7 +44,7 @@ struct Dialog {
         for (const auto& [key, value] : settings)
             MainWindowFixture::setSetting(QLatin1String(key), QLatin1String(value));
         main = fx.start();
-        fx.trigger(main->mnuProperties);
+        fx.trigger("mnuProperties");
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* shown = qobject_cast<OptionsTab*>(window); shown && shown->isVisible())
                 options = shown;
@@ -224,7 +224,7 @@ private slots:
                      {"ListFontColor", "8388608"},
                  }));
         QCOMPARE(d.main->colorValue(Color::TitleFont), qint64(qint32(0x80000008)));
-        const QFont list = d.main->List1->font();
+        const QFont list = part<TitleList>(d.main, "List1")->font();
         QCOMPARE(list.family(), family);
         QVERIFY(list.bold());
         QCOMPARE(list.pointSizeF(), 12.5);
@@ -272,7 +272,7 @@ private slots:
         QTest::mouseClick(d.options->cmdOK, Qt::LeftButton);
         QTRY_VERIFY(!d.options);
         QCOMPARE(d.fx.setting("TitleFontColor"), QStringLiteral("65280"));
-        QCOMPARE(shown(d.main->txtName, QPalette::Text), QColor(Qt::green));
+        QCOMPARE(shown(part<QLineEdit>(d.main, "txtName"), QPalette::Text), QColor(Qt::green));
     }
 
     void colorsTabMarksEveryChosenColour()
@@ -319,8 +319,10 @@ private slots:
                      {"ListFontColor", "8388608"},
                  }));
         QCOMPARE(d.main->colorValue(Color::Title), qint64(qint32(0x80000005)));
-        QCOMPARE(d.main->clientArea->backColor(), QColor(0x40, 0x40, 0x40));
-        QCOMPARE(shown(d.main->txtComments, QPalette::Base), QColor(0xFF, 0xFF, 0x80));
+        QCOMPARE(part<qbox::ui::DrawingSurface>(d.main, "clientArea")->backColor(),
+                 QColor(0x40, 0x40, 0x40));
+        QCOMPARE(shown(part<CardTextEdit>(d.main, "txtComments"), QPalette::Base),
+                 QColor(0xFF, 0xFF, 0x80));
         // Saved, the tab still counts as changed.
         QVERIFY(d.options->ColorChanges);
         d.select(OptionsTab::General);
@@ -343,9 +345,10 @@ private slots:
         QTest::mouseClick(d.colors->txtCardTitleC, Qt::LeftButton);
         d.apply();
         QCOMPARE(d.fx.setting("FormColor"), QStringLiteral("255"));
-        QCOMPARE(d.main->clientArea->backColor(), QColor(Qt::red));
+        QCOMPARE(part<qbox::ui::DrawingSurface>(d.main, "clientArea")->backColor(),
+                 QColor(Qt::red));
         QCOMPARE(d.fx.setting("TitleColor"), QStringLiteral("16711680"));
-        QCOMPARE(shown(d.main->txtName, QPalette::Base), QColor(Qt::blue));
+        QCOMPARE(shown(part<QLineEdit>(d.main, "txtName"), QPalette::Base), QColor(Qt::blue));
     }
 
     void doubleClickOnTheModelListIsOneClickAndTheMessage()
@@ -410,7 +413,7 @@ private slots:
         QTRY_VERIFY(!d.options);
         QCOMPARE(d.fx.setting("ListFontColor"), QString::number(10 + 256 * 20 + 65536 * 30));
         QCOMPARE(d.fx.setting("ListColor"), QString::number(10 + 256 * 20 + 65536 * 30));
-        QCOMPARE(shown(d.main->List1, QPalette::Text), QColor(10, 20, 30));
+        QCOMPARE(shown(part<TitleList>(d.main, "List1"), QPalette::Text), QColor(10, 20, 30));
     }
 };
 

@@ -45,7 +45,7 @@ QString arrangementSetting()
 void resizeClient(qboxmain* main, int width, int height)
 {
     main->resize(width, height + main->menuBar()->height());
-    QTRY_COMPARE(main->clientArea->size(), QSize(width, height));
+    QTRY_COMPARE(part<qbox::ui::DrawingSurface>(main, "clientArea")->size(), QSize(width, height));
 }
 
 } // namespace
@@ -106,11 +106,13 @@ private slots:
                                         "  &Contents",
                                         "  -",
                                         "  &About Quillbox"}));
-        QCOMPARE(main->mnuPrintMenu->actions().value(0)->text(), QStringLiteral("All Cards"));
-        QCOMPARE(main->mnuPrintMenu->actions().value(1)->text(), QStringLiteral("Current Card"));
+        QCOMPARE(part<QMenu>(main, "mnuPrintMenu")->actions().value(0)->text(),
+                 QStringLiteral("All Cards"));
+        QCOMPARE(part<QMenu>(main, "mnuPrintMenu")->actions().value(1)->text(),
+                 QStringLiteral("Current Card"));
 
         QStringList tips;
-        for (QAction* button : main->Toolbar2->actions()) {
+        for (QAction* button : part<QToolBar>(main, "Toolbar2")->actions()) {
             tips << button->data().toString() + QStringLiteral(": ") + button->toolTip();
             QVERIFY2(!button->icon().pixmap(16, 16).isNull(),
                      qPrintable(button->data().toString()));
@@ -125,7 +127,7 @@ private slots:
                               "Copy: Copy Selected Text", "Paste: Paste Selected Text",
                               "ClipboardContents: What's on the Clipboard?",
                               "Modem: Dial Selected Phone Number", "Print: Print Current Card"}));
-        QCOMPARE(main->Toolbar2->iconSize(), QSize(16, 16));
+        QCOMPARE(part<QToolBar>(main, "Toolbar2")->iconSize(), QSize(16, 16));
     }
 
     void buttonsAreDispatchedByTheirExactKey()
@@ -144,7 +146,7 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        main->ToolBarTimer->stop(); // the start values, before the first tick
+        part<QTimer>(main, "ToolBarTimer")->stop(); // the start values, before the first tick
 
         // Each row: menu item, button key, enabled at start, after opening, after closing;
         // -1: the menu item or button does not exist.
@@ -154,25 +156,25 @@ private slots:
             int itemStart, buttonStart, open, closed;
         };
         const Row rows[] = {
-            {main->mnuNewFile, "New", 1, 1, 1, 1},
-            {main->mnuOpenFile, "Open", 1, 1, 1, 1},
-            {main->mnuClose, "Close", 0, 1, 1, 0},
-            {main->mnuSaveAs, nullptr, 0, -1, 1, 0},
-            {main->mnuImport, nullptr, 1, -1, 1, 1},
-            {main->mnuExport, nullptr, 0, -1, 1, 0},
-            {main->mnuPrintAll, nullptr, 0, -1, 1, 0},
-            {main->mnuExit, nullptr, 1, -1, 1, 1},
-            {main->mnuAddCard, "AddCard", 0, 1, 1, 0},
-            {main->mnuSaveCard, "SaveCard", 0, 1, 1, 0},
-            {main->mnuDeleteCard, "DeleteCard", 0, 1, 1, 0},
-            {main->mnuEditTitle, "EditTitle", 0, 1, 1, 0},
-            {main->mnuClipboardContents, "ClipboardContents", 1, 1, 1, 1},
-            {main->mnuTechNotes, nullptr, 1, -1, 1, 1},
-            {main->mnuSearch, nullptr, 1, -1, 1, 1},
-            {main->mnuDial, nullptr, 1, -1, 1, 1},
-            {main->mnuProperties, nullptr, 1, -1, 1, 1},
-            {main->mnuHelpContents, nullptr, 1, -1, 1, 1},
-            {main->mnuAbout, nullptr, 1, -1, 1, 1},
+            {part<QAction>(main, "mnuNewFile"), "New", 1, 1, 1, 1},
+            {part<QAction>(main, "mnuOpenFile"), "Open", 1, 1, 1, 1},
+            {part<QAction>(main, "mnuClose"), "Close", 0, 1, 1, 0},
+            {part<QAction>(main, "mnuSaveAs"), nullptr, 0, -1, 1, 0},
+            {part<QAction>(main, "mnuImport"), nullptr, 1, -1, 1, 1},
+            {part<QAction>(main, "mnuExport"), nullptr, 0, -1, 1, 0},
+            {part<QAction>(main, "mnuPrintAll"), nullptr, 0, -1, 1, 0},
+            {part<QAction>(main, "mnuExit"), nullptr, 1, -1, 1, 1},
+            {part<QAction>(main, "mnuAddCard"), "AddCard", 0, 1, 1, 0},
+            {part<QAction>(main, "mnuSaveCard"), "SaveCard", 0, 1, 1, 0},
+            {part<QAction>(main, "mnuDeleteCard"), "DeleteCard", 0, 1, 1, 0},
+            {part<QAction>(main, "mnuEditTitle"), "EditTitle", 0, 1, 1, 0},
+            {part<QAction>(main, "mnuClipboardContents"), "ClipboardContents", 1, 1, 1, 1},
+            {part<QAction>(main, "mnuTechNotes"), nullptr, 1, -1, 1, 1},
+            {part<QAction>(main, "mnuSearch"), nullptr, 1, -1, 1, 1},
+            {part<QAction>(main, "mnuDial"), nullptr, 1, -1, 1, 1},
+            {part<QAction>(main, "mnuProperties"), nullptr, 1, -1, 1, 1},
+            {part<QAction>(main, "mnuHelpContents"), nullptr, 1, -1, 1, 1},
+            {part<QAction>(main, "mnuAbout"), nullptr, 1, -1, 1, 1},
         };
         auto check = [&](const char* column, auto expectedItem, auto expectedButton) {
             for (const Row& row : rows) {
@@ -189,8 +191,10 @@ private slots:
             "start", [](const Row& r) { return r.itemStart; },
             [](const Row& r) { return r.buttonStart; });
         // Start values of the rest: menu items off, their buttons on.
-        for (QAction* item : {main->mnuCut, main->mnuCopy, main->mnuPaste,
-                              main->mnuPrintCurrentCard, main->mnuCancel})
+        for (QAction* item :
+             {part<QAction>(main, "mnuCut"), part<QAction>(main, "mnuCopy"),
+              part<QAction>(main, "mnuPaste"), part<QAction>(main, "mnuPrintCurrentCard"),
+              part<QAction>(main, "mnuCancel")})
             QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
         for (const char* key : {"Cut", "Copy", "Paste", "Print", "Cancel", "Modem"})
             QVERIFY2(main->toolbarButton(key)->isEnabled(), key);
@@ -198,55 +202,56 @@ private slots:
         const QString path = fx.cardPath("home.qbox");
         writeAll(path, cardFileBytes(Fruit));
         fx.dialogs.chooseFile(path);
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         check(
             "open", [](const Row& r) { return r.open; }, [](const Row& r) { return r.open; });
-        QVERIFY(!main->mnuCancel->isEnabled()); // Cancel is the card commands' own
+        QVERIFY(!part<QAction>(main, "mnuCancel")->isEnabled()); // Cancel is the card commands' own
 
-        fx.trigger(main->mnuClose);
+        fx.trigger("mnuClose");
         check(
             "closed", [](const Row& r) { return r.closed; }, [](const Row& r) { return r.closed; });
-        QVERIFY(!main->mnuPaste->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuPaste")->isEnabled());
     }
 
     void theTimerFollowsTheTextOnShow()
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        main->ToolBarTimer->stop();
+        part<QTimer>(main, "ToolBarTimer")->stop();
         auto on = [&](const char* key) { return main->toolbarButton(key)->isEnabled(); };
 
         main->ToolBarTimer_Timer();
         for (const char* key :
              {"Cut", "Copy", "Paste", "Print", "DeleteCard", "EditTitle", "Modem"})
             QVERIFY2(!on(key), key);
-        QVERIFY(!main->mnuDeleteCard->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuDeleteCard")->isEnabled());
 
         fx.clickTitle(0);
         main->ToolBarTimer_Timer();
-        QVERIFY(on("Print") && main->mnuPrintCurrentCard->isEnabled());
-        QVERIFY(on("DeleteCard") && main->mnuDeleteCard->isEnabled());
-        QVERIFY(on("EditTitle") && main->mnuEditTitle->isEnabled());
+        QVERIFY(on("Print") && part<QAction>(main, "mnuPrintCurrentCard")->isEnabled());
+        QVERIFY(on("DeleteCard") && part<QAction>(main, "mnuDeleteCard")->isEnabled());
+        QVERIFY(on("EditTitle") && part<QAction>(main, "mnuEditTitle")->isEnabled());
         QVERIFY(!on("Cut"));
 
-        main->txtComments->selectAll();
+        part<CardTextEdit>(main, "txtComments")->selectAll();
         main->ToolBarTimer_Timer();
-        QVERIFY(on("Cut") && on("Copy") && main->mnuCut->isEnabled() && main->mnuCopy->isEnabled());
+        QVERIFY(on("Cut") && on("Copy") && part<QAction>(main, "mnuCut")->isEnabled() &&
+                part<QAction>(main, "mnuCopy")->isEnabled());
 
         // Paste: text on the clipboard, and only while the text box is shown.
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         main->ToolBarTimer_Timer();
-        QVERIFY(on("Paste") && main->mnuPaste->isEnabled());
-        main->txtComments->hide();
+        QVERIFY(on("Paste") && part<QAction>(main, "mnuPaste")->isEnabled());
+        part<CardTextEdit>(main, "txtComments")->hide();
         main->ToolBarTimer_Timer();
         QVERIFY(!on("Paste"));
-        main->txtComments->show();
+        part<CardTextEdit>(main, "txtComments")->show();
 
         // After Close, Paste is off at once and back at the next tick.
-        fx.trigger(main->mnuClose);
-        QVERIFY(!main->mnuPaste->isEnabled());
+        fx.trigger("mnuClose");
+        QVERIFY(!part<QAction>(main, "mnuPaste")->isEnabled());
         main->ToolBarTimer_Timer();
-        QVERIFY(main->mnuPaste->isEnabled());
+        QVERIFY(part<QAction>(main, "mnuPaste")->isEnabled());
         QVERIFY(!on("EditTitle") && !on("DeleteCard") && !on("Print"));
     }
 
@@ -277,30 +282,30 @@ private slots:
         QFETCH(bool, on);
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        main->ToolBarTimer->stop();
-        main->txtComments->setPlainText(text);
-        QTextCursor cursor = main->txtComments->textCursor();
+        part<QTimer>(main, "ToolBarTimer")->stop();
+        part<CardTextEdit>(main, "txtComments")->setPlainText(text);
+        QTextCursor cursor = part<CardTextEdit>(main, "txtComments")->textCursor();
         cursor.setPosition(selectFrom);
         cursor.setPosition(selectFrom + selectLength, QTextCursor::KeepAnchor);
-        main->txtComments->setTextCursor(cursor);
+        part<CardTextEdit>(main, "txtComments")->setTextCursor(cursor);
         main->ToolBarTimer_Timer();
         QCOMPARE(main->toolbarButton("Modem")->isEnabled(), on);
-        QVERIFY(main->mnuDial->isEnabled()); // never switched
+        QVERIFY(part<QAction>(main, "mnuDial")->isEnabled()); // never switched
     }
 
     void fileMenuRule()
     {
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        emit main->mnuFile->aboutToShow();
-        QVERIFY(!main->mnuPrint->isEnabled());
-        QVERIFY(!main->mnuPrintCurrentCard->isEnabled());
-        main->txtComments->setPlainText("x");
-        emit main->mnuFile->aboutToShow();
-        QVERIFY(main->mnuPrintCurrentCard->isEnabled());
+        emit part<QMenu>(main, "mnuFile")->aboutToShow();
+        QVERIFY(!part<QAction>(main, "mnuPrint")->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuPrintCurrentCard")->isEnabled());
+        part<CardTextEdit>(main, "txtComments")->setPlainText("x");
+        emit part<QMenu>(main, "mnuFile")->aboutToShow();
+        QVERIFY(part<QAction>(main, "mnuPrintCurrentCard")->isEnabled());
         session().setCurrentFile(fx.cardPath("some.qbox"));
-        emit main->mnuFile->aboutToShow();
-        QVERIFY(main->mnuPrint->isEnabled());
+        emit part<QMenu>(main, "mnuFile")->aboutToShow();
+        QVERIFY(part<QAction>(main, "mnuPrint")->isEnabled());
     }
 
     void firstRunGeometry()
@@ -310,19 +315,22 @@ private slots:
         QCOMPARE(main->pos(), QPoint(0, 0));
         QCOMPARE(main->size(), QSize(520, 351)); // 7800 x 5265 twips
         // The layout pass fits the controls to the client area.
-        const int W = main->clientArea->width(), H = main->clientArea->height();
-        QCOMPARE(main->txtComments->geometry(), QRect(16, 80, qRound(W / 1.5), H - 125));
-        QCOMPARE(main->txtName->geometry(), QRect(16, 44, qRound(W / 1.5), 24));
-        QCOMPARE(main->List1->geometry(), QRect(qRound(W / 1.5) + 28, 44, qRound(W / 3.9), H - 80));
-        QCOMPARE(main->StatusBar1->geometry(), QRect(0, H - 24, W, 24));
-        QCOMPARE(main->Toolbar2->geometry().top(), 0);
+        const int W = part<qbox::ui::DrawingSurface>(main, "clientArea")->width(),
+                  H = part<qbox::ui::DrawingSurface>(main, "clientArea")->height();
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->geometry(),
+                 QRect(16, 80, qRound(W / 1.5), H - 125));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->geometry(), QRect(16, 44, qRound(W / 1.5), 24));
+        QCOMPARE(part<TitleList>(main, "List1")->geometry(),
+                 QRect(qRound(W / 1.5) + 28, 44, qRound(W / 3.9), H - 80));
+        QCOMPARE(part<StatusBar>(main, "StatusBar1")->geometry(), QRect(0, H - 24, W, 24));
+        QCOMPARE(part<QToolBar>(main, "Toolbar2")->geometry().top(), 0);
     }
 
     void statusBarAndItsPanels()
     {
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        StatusBar* bar = main->StatusBar1;
+        StatusBar* bar = part<StatusBar>(main, "StatusBar1");
         const int W = bar->width(), H = bar->height();
         QCOMPARE(bar->panelRect(1), QRect(2, 2, W - StatusBar::Panel2Width - 6, H - 3));
         QCOMPARE(bar->panelRect(2), QRect(W - StatusBar::Panel2Width - 2, 2, 150, H - 3));
@@ -348,7 +356,7 @@ private slots:
         qboxmain* main = fx.start();
         main->move(30, 45);
         main->resize(640, 420);
-        QTRY_COMPARE(main->clientArea->width(), 640);
+        QTRY_COMPARE(part<qbox::ui::DrawingSurface>(main, "clientArea")->width(), 640);
         main = fx.restart();
         for (const char* key :
              {"TitleWidth", "ContentsWidth", "ContentsHeight", "ListLeft", "ListWidth",
@@ -360,7 +368,7 @@ private slots:
         QCOMPARE(fx.setting("FormLeft"), QStringLiteral("450"));
         QCOMPARE(main->pos(), QPoint(30, 45));
         QCOMPARE(main->size(), QSize(640, 420));
-        QCOMPARE(main->txtComments->width(), qRound(640 / 1.5));
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->width(), qRound(640 / 1.5));
     }
 
     // Under a compositor that places windows itself, the place a window reports means
@@ -377,7 +385,7 @@ private slots:
         main->setToolbarArrangement({"Open", "New"});
         main->move(-12, -40);
         main->resize(640, 420);
-        QTRY_COMPARE(main->clientArea->width(), 640);
+        QTRY_COMPARE(part<qbox::ui::DrawingSurface>(main, "clientArea")->width(), 640);
         main = fx.restart();
         QCOMPARE(fx.setting("FormWidth"), QStringLiteral("9600"));
         QCOMPARE(fx.setting("FormHeight"), QStringLiteral("6300"));
@@ -385,7 +393,7 @@ private slots:
         QCOMPARE(fx.setting("FormLeft"), QStringLiteral("1200"));
         QCOMPARE(arrangementSetting(), QStringLiteral("Open,New"));
         QCOMPARE(main->size(), QSize(640, 420));
-        QCOMPARE(main->txtComments->width(), qRound(640 / 1.5));
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->width(), qRound(640 / 1.5));
     }
     void whereTheCompositorPlacesWindowsSizesNeedNoPlace()
     {
@@ -485,31 +493,33 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.start();
         resizeClient(main, 504, 300);
-        QCOMPARE(main->txtComments->width(), 336);
-        QCOMPARE(main->txtName->width(), 336);
-        QCOMPARE(main->List1->x(), 364);
-        QCOMPARE(main->List1->width(), 129);
-        QCOMPARE(main->txtComments->height(), 300 - 125);
-        QCOMPARE(main->List1->height(), 300 - 80);
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->width(), 336);
+        QCOMPARE(part<QLineEdit>(main, "txtName")->width(), 336);
+        QCOMPARE(part<TitleList>(main, "List1")->x(), 364);
+        QCOMPARE(part<TitleList>(main, "List1")->width(), 129);
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->height(), 300 - 125);
+        QCOMPARE(part<TitleList>(main, "List1")->height(), 300 - 80);
 
         // Too small a client area: the sizes it would make negative are refused.
         resizeClient(main, 90, 60);
-        QCOMPARE(main->txtComments->width(), 60);
-        QCOMPARE(main->txtComments->height(), 300 - 125);
-        QCOMPARE(main->List1->height(), 300 - 80);
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->width(), 60);
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->height(), 300 - 125);
+        QCOMPARE(part<TitleList>(main, "List1")->height(), 300 - 80);
     }
 
     void warningStripFollowsEveryResize()
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        fx.trigger(main->mnuAddCard);
+        fx.trigger("mnuAddCard");
         resizeClient(main, 600, 400);
-        QCOMPARE(main->txtWarning->y(), main->StatusBar1->y() - 10);
-        QCOMPARE(main->txtWarning->width(), main->txtComments->width() + 20);
-        QCOMPARE(main->txtComments->height(), 400 - 120);
-        fx.trigger(main->mnuCancel);
-        QCOMPARE(main->txtComments->height(), 400 - 125);
+        QCOMPARE(part<QLineEdit>(main, "txtWarning")->y(),
+                 part<StatusBar>(main, "StatusBar1")->y() - 10);
+        QCOMPARE(part<QLineEdit>(main, "txtWarning")->width(),
+                 part<CardTextEdit>(main, "txtComments")->width() + 20);
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->height(), 400 - 120);
+        fx.trigger("mnuCancel");
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->height(), 400 - 125);
     }
 
     void toolbarHiddenAtStart()
@@ -518,20 +528,20 @@ private slots:
         fx.setSetting("Toolbar", "False");
         qboxmain* main = fx.start();
         QVERIFY(!main->Toolbar);
-        QVERIFY(main->Toolbar2->isHidden());
-        QVERIFY(!main->ToolBarLoadTimer->isActive());
-        QCOMPARE(main->txtName->y(), 14);
-        QCOMPARE(main->txtComments->y(), 50);
-        QCOMPARE(main->List1->y(), 14);
-        const int H = main->clientArea->height();
-        QCOMPARE(H - main->txtComments->geometry().bottom() - 1, 45);
-        QCOMPARE(H - main->List1->geometry().bottom() - 1, 36);
+        QVERIFY(part<QToolBar>(main, "Toolbar2")->isHidden());
+        QVERIFY(!part<QTimer>(main, "ToolBarLoadTimer")->isActive());
+        QCOMPARE(part<QLineEdit>(main, "txtName")->y(), 14);
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->y(), 50);
+        QCOMPARE(part<TitleList>(main, "List1")->y(), 14);
+        const int H = part<qbox::ui::DrawingSurface>(main, "clientArea")->height();
+        QCOMPARE(H - part<CardTextEdit>(main, "txtComments")->geometry().bottom() - 1, 45);
+        QCOMPARE(H - part<TitleList>(main, "List1")->geometry().bottom() - 1, 36);
 
         // Anything but exactly "False" shows it.
         fx.setSetting("Toolbar", "false");
         main = fx.restart();
-        QVERIFY(main->Toolbar && !main->Toolbar2->isHidden());
-        QCOMPARE(main->txtName->y(), 44);
+        QVERIFY(main->Toolbar && !part<QToolBar>(main, "Toolbar2")->isHidden());
+        QCOMPARE(part<QLineEdit>(main, "txtName")->y(), 44);
     }
 
     void arrangementSurvivesARestart()
@@ -539,8 +549,8 @@ private slots:
         MainWindowFixture fx;
         fx.setSetting("NoSplash", "True");
         qboxmain* main = fx.start();
-        QCOMPARE(main->ToolBarLoadTimer->interval(), 1000);
-        QVERIFY(main->ToolBarLoadTimer->isActive());
+        QCOMPARE(part<QTimer>(main, "ToolBarLoadTimer")->interval(), 1000);
+        QVERIFY(part<QTimer>(main, "ToolBarLoadTimer")->isActive());
         const QStringList arranged{"Print", "Open", "AddCard", "Close"};
         main->setToolbarArrangement(arranged);
         main->Toolbar2_Change();
@@ -550,11 +560,11 @@ private slots:
         QCOMPARE(main->toolbarArrangement(), main->toolbarButtonKeys()); // until the load timer
         main->ToolBarLoadTimer_Timer();
         QCOMPARE(main->toolbarArrangement(), arranged);
-        QVERIFY(!main->ToolBarLoadTimer->isActive());
+        QVERIFY(!part<QTimer>(main, "ToolBarLoadTimer")->isActive());
 
         fx.setSetting("NoSplash", "False");
         main = fx.restart();
-        QCOMPARE(main->ToolBarLoadTimer->interval(), 3000);
+        QCOMPARE(part<QTimer>(main, "ToolBarLoadTimer")->interval(), 3000);
 
         // Every button removed: the bar comes back empty, not full.
         main->setToolbarArrangement({});
@@ -572,7 +582,7 @@ private slots:
         main->setToolbarArrangement({"Open", "New"});
         main->Toolbar2_Change();
         fx.clickTitle(0);
-        main->txtComments->setStoredText("written at exit");
+        part<CardTextEdit>(main, "txtComments")->setStoredText("written at exit");
         main->move(10, 20);
         main->setToolbarArrangement({"Close"}); // not saved: the window is minimised
         main->showMinimized();
@@ -588,8 +598,8 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(2);
-        main->txtComments->setStoredText("saved by Exit");
-        fx.trigger(main->mnuExit);
+        part<CardTextEdit>(main, "txtComments")->setStoredText("saved by Exit");
+        fx.trigger("mnuExit");
         QVERIFY(!fx.window() || !fx.window()->isVisible());
         QVERIFY(CardFile(session().CurrentFile())
                     .read(3)
@@ -620,27 +630,30 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        QVERIFY(!main->mnuSeperater9->isVisible() && !main->mnuPrevFile1->isVisible());
-        QVERIFY(!main->mnuPrevFile2->isVisible() && !main->mnuPrevFile3->isVisible());
+        QVERIFY(!part<QAction>(main, "mnuSeperater9")->isVisible() &&
+                !part<QAction>(main, "mnuPrevFile1")->isVisible());
+        QVERIFY(!part<QAction>(main, "mnuPrevFile2")->isVisible() &&
+                !part<QAction>(main, "mnuPrevFile3")->isVisible());
 
         auto open = [&](const QString& path) {
             fx.dialogs.chooseFile(path);
-            fx.trigger(main->mnuOpenFile);
+            fx.trigger("mnuOpenFile");
         };
         const QString a = fx.cardPath("a.qbox"), b = fx.cardPath("b.qbox"),
                       c = fx.cardPath("c.qbox");
         open(a);
-        QVERIFY(main->mnuSeperater9->isVisible() && main->mnuPrevFile1->isVisible());
-        QVERIFY(!main->mnuPrevFile2->isVisible());
+        QVERIFY(part<QAction>(main, "mnuSeperater9")->isVisible() &&
+                part<QAction>(main, "mnuPrevFile1")->isVisible());
+        QVERIFY(!part<QAction>(main, "mnuPrevFile2")->isVisible());
         open(b);
         open(c);
         open(c);
         QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"),
                               fx.setting("PrevFile3")}),
                  (QStringList{c, b, a}));
-        QCOMPARE(main->mnuPrevFile1->text(), QStringLiteral("1. c.qbox"));
-        QCOMPARE(main->mnuPrevFile2->text(), QStringLiteral("2. b.qbox"));
-        QCOMPARE(main->mnuPrevFile3->text(), QStringLiteral("3. a.qbox"));
+        QCOMPARE(part<QAction>(main, "mnuPrevFile1")->text(), QStringLiteral("1. c.qbox"));
+        QCOMPARE(part<QAction>(main, "mnuPrevFile2")->text(), QStringLiteral("2. b.qbox"));
+        QCOMPARE(part<QAction>(main, "mnuPrevFile3")->text(), QStringLiteral("3. a.qbox"));
 
         // Only the file names are compared.
         QDir(fx.cardDir()).mkdir("other");
@@ -649,19 +662,19 @@ private slots:
 
         // Entry 2 moves to the head and stays further down too.
         writeAll(b, cardFileBytes(Fruit));
-        fx.trigger(main->mnuPrevFile2);
+        fx.trigger("mnuPrevFile2");
         QCOMPARE(session().CurrentFile(), b);
         QCOMPARE(fx.listedTitles().size(), 3);
         QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"),
                               fx.setting("PrevFile3")}),
                  (QStringList{b, c, b}));
-        QVERIFY(main->mnuClose->isEnabled());
+        QVERIFY(part<QAction>(main, "mnuClose")->isEnabled());
 
         // An entry whose file is gone opens as a new empty file; the list survives a restart.
         QFile::remove(c);
         main = fx.restart();
-        QCOMPARE(main->mnuPrevFile2->text(), QStringLiteral("2. c.qbox"));
-        fx.trigger(main->mnuPrevFile2);
+        QCOMPARE(part<QAction>(main, "mnuPrevFile2")->text(), QStringLiteral("2. c.qbox"));
+        fx.trigger("mnuPrevFile2");
         QVERIFY(QFile::exists(c));
         QCOMPARE(fx.listedTitles(), QStringList{});
     }
@@ -675,15 +688,15 @@ private slots:
         const QString x = fx.cardPath("x.qbox"), y = fx.cardPath("y.qbox"),
                       z = fx.cardPath("z.qbox");
         fx.dialogs.chooseFile(x);
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         fx.setSetting("PrevFile1", y); // as the other window's Open stores them
         fx.setSetting("PrevFile2", x);
         fx.dialogs.chooseFile(z);
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         QCOMPARE((QStringList{fx.setting("PrevFile1"), fx.setting("PrevFile2"),
                               fx.setting("PrevFile3")}),
                  (QStringList{z, y, x}));
-        QCOMPARE(main->mnuPrevFile2->text(), QStringLiteral("2. y.qbox"));
+        QCOMPARE(part<QAction>(main, "mnuPrevFile2")->text(), QStringLiteral("2. y.qbox"));
     }
 
     // Settings that cannot be written are said to be so once, the first time, and
@@ -701,7 +714,7 @@ private slots:
         fx.prompts.expect(OK);
         for (const char* name : {"a.qbox", "b.qbox"}) {
             fx.dialogs.chooseFile(fx.cardPath(name));
-            fx.trigger(main->mnuOpenFile);
+            fx.trigger("mnuOpenFile");
         }
         QTRY_COMPARE(fx.prompts.prompts().size(), 1);
         QCOMPARE(fx.prompts.last().text,
@@ -710,7 +723,7 @@ private slots:
                                     "recent files may be lost."));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
         fx.dialogs.chooseFile(fx.cardPath("c.qbox"));
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         QCoreApplication::processEvents();
         QCOMPARE(fx.prompts.prompts().size(), 1);
     }
@@ -735,8 +748,8 @@ private slots:
         MainWindowFixture fx;
         fx.setSetting("PrevFile1", path);
         qboxmain* main = fx.start();
-        QCOMPARE(main->mnuPrevFile1->text(), caption);
-        QVERIFY(main->mnuSeperater9->isVisible());
+        QCOMPARE(part<QAction>(main, "mnuPrevFile1")->text(), caption);
+        QVERIFY(part<QAction>(main, "mnuSeperater9")->isVisible());
     }
 };
 

@@ -72,7 +72,7 @@ private slots:
             QVERIFY(session().CurrentFile().isEmpty());
             fx.prompts.expect(OK);
             fx.dialogs.chooseFile(path);
-            fx.trigger(main->mnuOpenFile);
+            fx.trigger("mnuOpenFile");
             QCOMPARE(fx.prompts.last().text, heldMessage(path));
             QVERIFY(session().CurrentFile().isEmpty());
             QCOMPARE(readAll(path), before);
@@ -85,9 +85,9 @@ private slots:
             }
         } else if (mode == QLatin1String("insert")) {
             qboxmain* main = fx.start();
-            fx.trigger(main->mnuAddCard);
-            fx.typeInto(main->txtName, QStringLiteral("Aardvark"));
-            fx.trigger(main->mnuSaveCard);
+            fx.trigger("mnuAddCard");
+            fx.typeInto(part<QLineEdit>(main, "txtName"), QStringLiteral("Aardvark"));
+            fx.trigger("mnuSaveCard");
             main->mnuExit_Click();
         }
         QCOMPARE(fx.prompts.pending(), 0);
@@ -105,8 +105,8 @@ private slots:
             SecondWindow other(QStringLiteral("refused"), path);
             QVERIFY2(other.finished(), qPrintable(other.output()));
         }
-        main->txtComments->setFocus();
-        QTest::keyClicks(main->txtComments, "A's edit ");
+        part<CardTextEdit>(main, "txtComments")->setFocus();
+        QTest::keyClicks(part<CardTextEdit>(main, "txtComments"), "A's edit ");
         fx.clickTitle(0);
         for (int n = 1; n <= 20; ++n) {
             const QString title = twentyTitles().at(n - 1);
@@ -117,14 +117,14 @@ private slots:
         }
 
         // Once A has closed the file, B opens it, adds a card and leaves; A opens it again.
-        fx.trigger(main->mnuClose);
+        fx.trigger("mnuClose");
         {
             SecondWindow other(QStringLiteral("insert"), path);
             QVERIFY2(other.finished(), qPrintable(other.output()));
         }
         QCOMPARE(fx.fileTitles(path).first(), QStringLiteral("Aardvark"));
         fx.dialogs.chooseFile(path);
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(fx.listedTitles().size(), 21);
         QCOMPARE(fx.prompts.prompts().size(), 0);
@@ -159,12 +159,12 @@ private slots:
         } else if (how != "default file") {
             QCOMPARE(session().CurrentFile(), mine);
             if (how == "recent file") {
-                fx.trigger(main->mnuPrevFile1);
+                fx.trigger("mnuPrevFile1");
             } else {
                 fx.dialogs.chooseFile(held);
-                fx.trigger(how == "open"  ? main->mnuOpenFile
-                           : how == "new" ? main->mnuNewFile
-                                          : main->mnuSaveAs);
+                fx.trigger(how == "open"  ? part<QAction>(main, "mnuOpenFile")
+                           : how == "new" ? part<QAction>(main, "mnuNewFile")
+                                          : part<QAction>(main, "mnuSaveAs"));
             }
         }
         QCOMPARE(fx.prompts.last().text, heldMessage(held));
@@ -214,10 +214,10 @@ private slots:
 
         writeAll(fx.cardPath("home.qbox"), cardFileBytes({"Apple"}));
         fx.dialogs.chooseFile(fx.cardPath("home.qbox"));
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         fx.prompts.expect(OK);
         fx.dialogs.chooseFile(pipe);
-        fx.trigger(main->mnuOpenFile);
+        fx.trigger("mnuOpenFile");
         QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified\rNot a regular file"));
         QCOMPARE(QFileInfo(pipe).isFile(), false); // still the pipe, nothing made of it
     }

@@ -81,7 +81,7 @@ struct Properties {
 
     void open()
     {
-        fx.trigger(main->mnuProperties);
+        fx.trigger("mnuProperties");
         dialog = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* options = qobject_cast<OptionsTab*>(window); options && options->isVisible())
@@ -112,8 +112,9 @@ struct Properties {
 // Tops of txtName, txtComments, List1, then the heights of txtComments and List1.
 QList<int> cardArea(const qboxmain* main)
 {
-    return {main->txtName->y(), main->txtComments->y(), main->List1->y(),
-            main->txtComments->height(), main->List1->height()};
+    return {part<QLineEdit>(main, "txtName")->y(), part<CardTextEdit>(main, "txtComments")->y(),
+            part<TitleList>(main, "List1")->y(), part<CardTextEdit>(main, "txtComments")->height(),
+            part<TitleList>(main, "List1")->height()};
 }
 
 QString autostartCopy()
@@ -392,7 +393,7 @@ private slots:
 
         p.click(p.general->chkToolbar);
         saveGeneral();
-        QVERIFY(p.main->Toolbar2->isHidden());
+        QVERIFY(part<QToolBar>(p.main, "Toolbar2")->isHidden());
         QVERIFY(!p.main->Toolbar);
         QCOMPARE(p.setting("Toolbar"), QStringLiteral("False"));
         QCOMPARE(cardArea(p.main), hidden);
@@ -401,7 +402,7 @@ private slots:
 
         p.click(p.general->chkToolbar);
         saveGeneral();
-        QVERIFY(!p.main->Toolbar2->isHidden());
+        QVERIFY(!part<QToolBar>(p.main, "Toolbar2")->isHidden());
         QVERIFY(p.main->Toolbar);
         QCOMPARE(p.setting("Toolbar"), QStringLiteral("True"));
         QCOMPARE(cardArea(p.main), shown);

@@ -44,7 +44,7 @@ private slots:
             {"layout pass", [](qboxmain* main) { main->ResizeControls(); }},
         };
         const std::pair<const char*, Step> quits[] = {
-            {"Exit", [](qboxmain* main) { main->mnuExit->trigger(); }},
+            {"Exit", [](qboxmain* main) { part<QAction>(main, "mnuExit")->trigger(); }},
             {"close box", [](qboxmain* main) { main->close(); }},
         };
         for (const auto& [handlerName, handler] : handlers)
@@ -59,7 +59,7 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         fx.clickTitle(1);
-        main->txtComments->setStoredText("typed before leaving");
+        part<CardTextEdit>(main, "txtComments")->setStoredText("typed before leaving");
 
         QPointer<qboxmain> alive(main);
         bool running = false, deletedWhileRunning = false;

@@ -44,7 +44,7 @@ qboxmain* startWithCards(MainWindowFixture& fx, const QList<Card>& cards)
 
 Search* openSearch(MainWindowFixture& fx)
 {
-    fx.trigger(fx.window()->mnuSearch);
+    fx.trigger("mnuSearch");
     Search* search = Search::loaded();
     if (search && !QTest::qWaitForWindowExposed(search))
         qWarning("search window not shown");
@@ -112,7 +112,8 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             find(search);
             QCOMPARE(fx.selectedRow(), row);
-            QCOMPARE(fx.window()->txtName->text(), fx.listedTitles()[row].trimmed());
+            QCOMPARE(part<QLineEdit>(fx.window(), "txtName")->text(),
+                     fx.listedTitles()[row].trimmed());
             QCOMPARE(search->Jcount, row + 2);
             QCOMPARE(search->cmdFind->text(), QStringLiteral("Find Next"));
         }
@@ -196,16 +197,16 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
         fx.clickTitle(0);
-        fx.trigger(main->mnuEditTitle);
-        main->txtName->selectAll();
-        QTest::keyClicks(main->txtName, "Apricot");
+        fx.trigger("mnuEditTitle");
+        part<QLineEdit>(main, "txtName")->selectAll();
+        QTest::keyClicks(part<QLineEdit>(main, "txtName"), "Apricot");
         Search* search = openSearch(fx);
         search->optTitles->click();
         fx.typeInto(search->txtSearchFor, "Banana");
         find(search);
         // As a click on another title: the edit is put back as it was, and the match shown.
         QVERIFY(!session().EditingTitle() && !session().CardUnsaved());
-        QCOMPARE(main->txtName->text(), QStringLiteral("Banana"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Banana"));
         QCOMPARE(fx.fileTitles(session().CurrentFile()), (QStringList{"Apple", "Banana"}));
     }
 
@@ -311,9 +312,9 @@ private slots:
         bool guarded = false;
         QTimer::singleShot(0, search, [&] {
             guarded = qbox::commandRunning();
-            main->mnuAddCard->trigger(); // refused
-            search->cmdFind->click();    // ignored: no second search
-            search->close();             // the search stops, then the window goes
+            part<QAction>(main, "mnuAddCard")->trigger(); // refused
+            search->cmdFind->click();                     // ignored: no second search
+            search->close();                              // the search stops, then the window goes
         });
         find(search);
 

@@ -98,7 +98,9 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(1);
         main->ToolBarTimer_Timer(); // the commands a card on show enables
-        QWidget* target = fromTheText ? static_cast<QWidget*>(main->txtComments) : main->List1;
+        QWidget* target = fromTheText
+                              ? static_cast<QWidget*>(part<CardTextEdit>(main, "txtComments"))
+                              : part<TitleList>(main, "List1");
         target->setFocus();
         if (command == "mnuNewFile" || command == "mnuOpenFile")
             fx.dialogs.cancel();
@@ -135,36 +137,37 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        for (const auto& [name, key] : {std::pair{"mnuCut", "Ctrl+X"}, {"mnuCopy", "Ctrl+C"},
-                                        {"mnuPaste", "Ctrl+V"}})
+        for (const auto& [name, key] :
+             {std::pair{"mnuCut", "Ctrl+X"}, {"mnuCopy", "Ctrl+C"}, {"mnuPaste", "Ctrl+V"}})
             QCOMPARE(main->findChild<QAction*>(name)->shortcut(), QKeySequence(key));
         fx.clickTitle(1);
-        QTextCursor cursor = main->txtComments->textCursor();
+        QTextCursor cursor = part<CardTextEdit>(main, "txtComments")->textCursor();
         cursor.setPosition(0);
         cursor.setPosition(4, QTextCursor::KeepAnchor);
-        main->txtComments->setTextCursor(cursor);
+        part<CardTextEdit>(main, "txtComments")->setTextCursor(cursor);
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("Note"));
         main->ToolBarTimer_Timer();
         CommandSpy spy(main);
 
-        main->List1->setFocus();
-        press(main->List1, "Ctrl+C");
+        part<TitleList>(main, "List1")->setFocus();
+        press(part<TitleList>(main, "List1"), "Ctrl+C");
         QCOMPARE(clipboard->text(), QStringLiteral("Text"));
         clipboard->setText(QStringLiteral("Note"));
-        press(main->List1, "Ctrl+V"); // over the selection, and written to the card at once
+        press(part<TitleList>(main, "List1"),
+              "Ctrl+V"); // over the selection, and written to the card at once
         QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
         QVERIFY(CardFile(session().CurrentFile()).read(2).text().startsWith("Note of Banana"));
         QCOMPARE(spy.triggered(), (QStringList{"mnuCopy", "mnuPaste"}));
 
-        main->txtName->setFocus();
-        main->txtName->selectAll();
-        press(main->txtName, "Ctrl+C");
+        part<QLineEdit>(main, "txtName")->setFocus();
+        part<QLineEdit>(main, "txtName")->selectAll();
+        press(part<QLineEdit>(main, "txtName"), "Ctrl+C");
         QCOMPARE(clipboard->text(), QStringLiteral("Banana"));
-        main->txtComments->setFocus();
-        main->txtComments->selectAll();
-        press(main->txtComments, "Ctrl+X");
-        QCOMPARE(main->txtComments->toPlainText(), QString());
+        part<CardTextEdit>(main, "txtComments")->setFocus();
+        part<CardTextEdit>(main, "txtComments")->selectAll();
+        press(part<CardTextEdit>(main, "txtComments"), "Ctrl+X");
+        QCOMPARE(part<CardTextEdit>(main, "txtComments")->toPlainText(), QString());
         QCOMPARE(clipboard->text(), QStringLiteral("Note of Banana\nsecond line"));
         QCOMPARE(spy.triggered(), (QStringList{"mnuCopy", "mnuPaste"})); // the boxes' own
     }
@@ -176,23 +179,24 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         CommandSpy spy(main);
-        fx.trigger(main->mnuAddCard);
+        fx.trigger("mnuAddCard");
         const int before = int(spy.triggered().size());
-        fx.typeInto(main->txtName, QStringLiteral("Damson"));
-        QTest::keyClick(main->txtName, Qt::Key_Return);
+        fx.typeInto(part<QLineEdit>(main, "txtName"), QStringLiteral("Damson"));
+        QTest::keyClick(part<QLineEdit>(main, "txtName"), Qt::Key_Return);
         QCOMPARE(fx.fileTitles(session().CurrentFile()),
                  (QStringList{"Apple", "Banana", "Cherry", "Damson"}));
-        fx.trigger(main->mnuAddCard);
-        fx.typeInto(main->txtName, QStringLiteral("Elder"));
-        QTest::keyClick(main->txtName, Qt::Key_Escape);
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), QStringLiteral("Elder"));
+        QTest::keyClick(part<QLineEdit>(main, "txtName"), Qt::Key_Escape);
         QCOMPARE(fx.fileTitles(session().CurrentFile()).size(), 4);
         fx.clickTitle(0);
         fx.prompts.expect(Yes);
-        fx.pressKey(main->List1, Qt::Key_Delete);
-        QCOMPARE(fx.fileTitles(session().CurrentFile()), (QStringList{"Banana", "Cherry", "Damson"}));
+        fx.pressKey(part<TitleList>(main, "List1"), Qt::Key_Delete);
+        QCOMPARE(fx.fileTitles(session().CurrentFile()),
+                 (QStringList{"Banana", "Cherry", "Damson"}));
         QCOMPARE(spy.triggered().size(), before + 1); // only the second Add Card
 
-        fx.trigger(main->mnuProperties);
+        fx.trigger("mnuProperties");
         OptionsTab* dialog = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* options = qobject_cast<OptionsTab*>(window); options && options->isVisible())

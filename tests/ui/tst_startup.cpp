@@ -34,19 +34,21 @@ private slots:
         QCOMPARE(fx.setting("AppDir"), fx.appDir());
         QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
         QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
-        QCOMPARE(main->StatusBar1->panelToolTip(1), QStringLiteral("Current File Path"));
-        QCOMPARE(main->StatusBar1->panelToolTip(2), QStringLiteral("Card Status"));
+        QCOMPARE(part<StatusBar>(main, "StatusBar1")->panelToolTip(1),
+                 QStringLiteral("Current File Path"));
+        QCOMPARE(part<StatusBar>(main, "StatusBar1")->panelToolTip(2),
+                 QStringLiteral("Card Status"));
         QVERIFY(session().CurrentFile().isEmpty());
-        QVERIFY(!main->mnuClose->isEnabled());
-        QVERIFY(main->List1->isVisible());
-        QVERIFY(main->txtName->isVisible());
+        QVERIFY(!part<QAction>(main, "mnuClose")->isEnabled());
+        QVERIFY(part<TitleList>(main, "List1")->isVisible());
+        QVERIFY(part<QLineEdit>(main, "txtName")->isVisible());
         QCOMPARE(folderEntries(fx.appDir()), QStringList{});
         QCOMPARE(fx.prompts.prompts().size(), 0);
         // The list of an empty file scrolls as wide as seven "x".
         QFont design(QStringLiteral("Arial"));
         design.setPointSizeF(8.25);
         design.setItalic(true);
-        QCOMPARE(main->List1->horizontalExtent(),
+        QCOMPARE(part<TitleList>(main, "List1")->horizontalExtent(),
                  QFontMetrics(design).horizontalAdvance(QStringLiteral("xxxxxxx")));
     }
 
@@ -70,9 +72,9 @@ private slots:
         QCOMPARE(fx.setting("AppDir"), own);
         QCOMPARE(QDir::currentPath(), own);
         QVERIFY(main->isVisible());
-        QVERIFY(main->txtName->isVisible());
-        QVERIFY(main->txtComments->isVisible());
-        QVERIFY(main->List1->isVisible());
+        QVERIFY(part<QLineEdit>(main, "txtName")->isVisible());
+        QVERIFY(part<CardTextEdit>(main, "txtComments")->isVisible());
+        QVERIFY(part<TitleList>(main, "List1")->isVisible());
         QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
         QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
         QCOMPARE(folderEntries(fx.appDir()), QStringList{});
@@ -128,10 +130,10 @@ private slots:
         QCOMPARE(fx.panel(1), path);
         QCOMPARE(fx.panel(2), QStringLiteral(" 3 Cards"));
         QCOMPARE(session().CurrentFile(), path);
-        QVERIFY(main->mnuClose->isEnabled());
-        QVERIFY(main->mnuAddCard->isEnabled());
-        QVERIFY(!main->mnuCancel->isEnabled());
-        QVERIFY(main->txtName->text().isEmpty());
+        QVERIFY(part<QAction>(main, "mnuClose")->isEnabled());
+        QVERIFY(part<QAction>(main, "mnuAddCard")->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuCancel")->isEnabled());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
     }
 
     void defaultFileNotUsedUnlessAsked_data()
@@ -173,9 +175,9 @@ private slots:
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
         QVERIFY(!session().isOpen());
         QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
-        QVERIFY(!main->mnuClose->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuClose")->isEnabled());
         QVERIFY(!QFile::exists(path));
-        QVERIFY(main->Picture1->isHidden());
+        QVERIFY(part<QWidget>(main, "Picture1")->isHidden());
     }
 
     void defaultFileMissingInExistingFolderIsCreated()
@@ -229,12 +231,13 @@ private slots:
         QVERIFY(second != first);
         QCOMPARE(Module1::mainWindow(), second);
         QCOMPARE(session().CurrentFile(), path);
-        QCOMPARE(second->List1->count(), 2);
+        QCOMPARE(part<TitleList>(second, "List1")->count(), 2);
         QTRY_VERIFY(!old); // the unloaded window goes
         // The new window holds the file: its writes go in.
         second->show();
         fx.clickTitle(0);
-        second->txtComments->setStoredText(QStringLiteral("after the reload"));
+        part<CardTextEdit>(second, "txtComments")
+            ->setStoredText(QStringLiteral("after the reload"));
         second->UpdateCurrentRecord();
         QCOMPARE(CardFile(path).read(1).text().trimmed(), QStringLiteral("after the reload"));
         QCOMPARE(fx.prompts.prompts().size(), 0);
@@ -249,21 +252,21 @@ private slots:
         qboxmain* main = fx.start();
         fx.clickTitle(1);
         QCOMPARE(session().CurrentRecordNo(), qint16(2));
-        QCOMPARE(main->txtName->text(), QString("Banana"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Banana"));
         const QString text = QStringLiteral("Text of Banana\r\nsecond line");
         QCOMPARE(main->commentsText(), text); // shown without the padding it is stored with
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  2 of  3"));
         fx.clickTitle(2);
-        QCOMPARE(main->txtName->text(), QString("Cherry"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  3 of  3"));
 
         // Taking the selection away chooses no card; the click handling with nothing
         // selected names no record and leaves the card on show as it is.
-        main->List1->setCurrentRow(-1);
+        part<TitleList>(main, "List1")->setCurrentRow(-1);
         QCOMPARE(session().CurrentRecordNo(), qint16(3));
         main->List1_Click();
         QCOMPARE(session().CurrentRecordNo(), qint16(0));
-        QCOMPARE(main->txtName->text(), QString("Cherry"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
     }
 
     void duplicateTitlesShowTheFirst()
@@ -290,14 +293,14 @@ private slots:
         writeAll(path, {});
         fx.useDefaultFile(path);
         qboxmain* main = fx.start();
-        main->txtName->setText("left over");
-        main->txtComments->setStoredText("left over");
+        part<QLineEdit>(main, "txtName")->setText("left over");
+        part<CardTextEdit>(main, "txtComments")->setStoredText("left over");
         fx.prompts.expect(OK);
         main->OpenCurrentRecord();
         QCOMPARE(fx.prompts.last().text, QStringLiteral("There are no records in this file"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly));
-        QVERIFY(main->txtName->text().isEmpty());
-        QVERIFY(main->txtComments->toPlainText().isEmpty());
+        QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
+        QVERIFY(part<CardTextEdit>(main, "txtComments")->toPlainText().isEmpty());
         // The quiet variant says nothing.
         main->OpenEntryJustSaved();
         QCOMPARE(fx.prompts.prompts().size(), 1);
@@ -310,10 +313,10 @@ private slots:
         writeAll(path, cardFileBytes({"Apple", "Banana"}));
         fx.useDefaultFile(path);
         qboxmain* main = fx.start();
-        main->StatusBar1->setPanelText(2, QString());
+        part<StatusBar>(main, "StatusBar1")->setPanelText(2, QString());
         QTRY_COMPARE_WITH_TIMEOUT(fx.panel(2), QStringLiteral(" 2 Cards"), 2500);
         // Not over a text that is there.
-        main->StatusBar1->setPanelText(2, QStringLiteral("Adding Card"));
+        part<StatusBar>(main, "StatusBar1")->setPanelText(2, QStringLiteral("Adding Card"));
         main->Displayer_Timer();
         QCOMPARE(fx.panel(2), QStringLiteral("Adding Card"));
     }

@@ -134,7 +134,7 @@ private slots:
         // Whatever comes first, the main window is loaded behind it, its file open.
         qboxmain* main = fx.window();
         QVERIFY(main);
-        QCOMPARE(main->List1->count(), 2);
+        QCOMPARE(part<TitleList>(main, "List1")->count(), 2);
         QCOMPARE(shown(splash()), !noSplash);
         QCOMPARE(shown(passwordWindow()), noSplash && password);
         QCOMPARE(main->isVisible(), noSplash && !password);
@@ -153,7 +153,7 @@ private slots:
         // A named file is opened once the main window shows, as Open would open it.
         if (fileNamed) {
             QTRY_COMPARE(session().CurrentFile(), named);
-            QCOMPARE(main->List1->count(), 3);
+            QCOMPARE(part<TitleList>(main, "List1")->count(), 3);
             QCOMPARE(fx.setting("PrevFile1"), named);
         } else {
             QCOMPARE(session().CurrentFile(), fx.cardPath("home.qbox"));
@@ -275,7 +275,7 @@ private slots:
             QVERIFY(!fx.window());
         } else {
             QVERIFY(fx.window()->isVisible());
-            QCOMPARE(fx.window()->List1->count(), 2);
+            QCOMPARE(part<TitleList>(fx.window(), "List1")->count(), 2);
         }
     }
 

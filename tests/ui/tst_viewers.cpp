@@ -50,10 +50,10 @@ qboxmain* startWithCardOnShow(MainWindowFixture& fx)
 
 void selectInText(qboxmain* main, int from, int to)
 {
-    QTextCursor cursor = main->txtComments->textCursor();
+    QTextCursor cursor = part<CardTextEdit>(main, "txtComments")->textCursor();
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    main->txtComments->setTextCursor(cursor);
+    part<CardTextEdit>(main, "txtComments")->setTextCursor(cursor);
 }
 
 QString storedText(int record)
@@ -84,13 +84,13 @@ private slots:
         qboxmain* main = startWithCardOnShow(fx);
         QCOMPARE(main->commentsText(), QStringLiteral("Text of Apple\r\nsecond line"));
         selectInText(main, 4, 4);
-        main->txtName->setFocus();
-        main->txtName->setSelection(0, 3);
+        part<QLineEdit>(main, "txtName")->setFocus();
+        part<QLineEdit>(main, "txtName")->setSelection(0, 3);
         clipboard()->setText(QStringLiteral(" and\nmore"));
         main->ToolBarTimer_Timer();
-        fx.trigger(main->mnuPaste);
+        fx.trigger("mnuPaste");
         QCOMPARE(main->commentsText(), QStringLiteral("Text and\r\nmore of Apple\r\nsecond line"));
-        QCOMPARE(main->txtName->text(), QStringLiteral("Apple"));
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Apple"));
         QCOMPARE(clipboard()->text(), QStringLiteral(" and\nmore"));
         QCOMPARE(storedText(1), main->commentsText());
 
@@ -104,14 +104,14 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = startWithCardOnShow(fx);
         selectInText(main, 8, 20); // "Apple", the line break and "second"
-        main->List1->setFocus();
+        part<TitleList>(main, "List1")->setFocus();
         main->ToolBarTimer_Timer();
-        fx.trigger(main->mnuCopy);
+        fx.trigger("mnuCopy");
         QCOMPARE(clipboard()->text(), QStringLiteral("Apple\nsecond"));
         QCOMPARE(main->commentsText(), QStringLiteral("Text of Apple\r\nsecond line"));
         QVERIFY(!clipboard()->mimeData()->hasHtml());
 
-        fx.trigger(main->mnuCut);
+        fx.trigger("mnuCut");
         QCOMPARE(clipboard()->text(), QStringLiteral("Apple\nsecond"));
         QCOMPARE(main->commentsText(), QStringLiteral("Text of  line"));
         QCOMPARE(storedText(1), QStringLiteral("Text of  line"));
@@ -150,11 +150,11 @@ private slots:
         qboxmain* main = fx.start();
         clipboard()->setText(QStringLiteral("held"));
         main->ToolBarTimer_Timer();
-        QVERIFY(main->mnuPaste->isEnabled());
-        fx.trigger(main->mnuClipboardContents);
+        QVERIFY(part<QAction>(main, "mnuPaste")->isEnabled());
+        fx.trigger("mnuClipboardContents");
         QPointer<qboxClipboard> viewer = openWindow<qboxClipboard>(QStringLiteral("qboxClipboard"));
         clipboard()->setText(QStringLiteral("changed"));
-        fx.trigger(main->mnuClipboardContents);
+        fx.trigger("mnuClipboardContents");
         QCOMPARE(openWindow<qboxClipboard>(QStringLiteral("qboxClipboard")), viewer.data());
         QCOMPARE(viewer->txtContents->toPlainText(), QStringLiteral("held"));
 
@@ -162,11 +162,11 @@ private slots:
         QCOMPARE(clipboard()->text(), QString());
         QCOMPARE(viewer->txtContents->toPlainText(), QString());
         main->ToolBarTimer_Timer();
-        QVERIFY(!main->mnuPaste->isEnabled());
+        QVERIFY(!part<QAction>(main, "mnuPaste")->isEnabled());
 
         QTest::keyClick(viewer->txtContents, Qt::Key_Escape);
         QTRY_VERIFY(!viewer);
-        fx.trigger(main->mnuClipboardContents);
+        fx.trigger("mnuClipboardContents");
         viewer = openWindow<qboxClipboard>(QStringLiteral("qboxClipboard"));
         QTest::mouseClick(viewer->cmdClose, Qt::LeftButton);
         QTRY_VERIFY(!viewer);
@@ -179,7 +179,7 @@ private slots:
         writeAll(fx.appDir() + QStringLiteral("/QBOXTECHNOTES.TXT"),
                  "First line\r\n\r\nThird \xe9\r\nlast, ended by LF\n");
         QDir::setCurrent(fx.cardDir());
-        fx.trigger(main->mnuTechNotes);
+        fx.trigger("mnuTechNotes");
         auto* viewer = openWindow<qboxTextViewer>(QStringLiteral("qboxTextViewer"));
         QVERIFY(viewer);
         QCOMPARE(viewer->Text1->toPlainText(),
@@ -210,7 +210,7 @@ private slots:
                 0);
         qboxmain* main = fx.start();
         fx.prompts.expect(OK);
-        fx.trigger(main->mnuTechNotes);
+        fx.trigger("mnuTechNotes");
         QCOMPARE(fx.prompts.last().text,
                  QStringLiteral("Could not find qboxTechNotes.txt\r\rPlease move this file to the\r"
                                 "Quillbox application folder."));
@@ -249,14 +249,14 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.start();
-        fx.trigger(main->mnuHelpContents);
+        fx.trigger("mnuHelpContents");
         QCOMPARE(fx.dialogs.last().kind, QStringLiteral("help"));
         QCOMPARE(fx.dialogs.last().HelpFile, fx.appDir() + QStringLiteral("/QBOX.HLP"));
         QCOMPARE(fx.dialogs.last().HelpCommand, 11);
 
         QVERIFY(QFile::copy(QStringLiteral(QBOX_RUNTIME_DIR "/Qbox.hlp"),
                             fx.appDir() + QStringLiteral("/Qbox.hlp")));
-        fx.trigger(main->mnuHelpContents);
+        fx.trigger("mnuHelpContents");
         QCOMPARE(fx.dialogs.last().HelpFile, fx.appDir() + QStringLiteral("/Qbox.hlp"));
     }
 
@@ -265,8 +265,9 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = startWithCardOnShow(fx);
-        main->txtComments->setStoredText(QStringLiteral("edited, not yet left"));
-        fx.trigger(main->mnuAbout);
+        part<CardTextEdit>(main, "txtComments")
+            ->setStoredText(QStringLiteral("edited, not yet left"));
+        fx.trigger("mnuAbout");
         QCOMPARE(storedText(1), QStringLiteral("edited, not yet left"));
         auto* box = main->findChild<qboxAbout*>();
         QVERIFY(box && box->isVisible());
@@ -274,7 +275,7 @@ private slots:
         QCOMPARE(box->palette().color(QPalette::Window), QColor(66, 132, 108));
         QCOMPARE(box->pos(), main->pos() + QPoint(33, 100));
         QCOMPARE(box->size(), QSize(313, 146));
-        fx.trigger(main->mnuAbout);
+        fx.trigger("mnuAbout");
         QCOMPARE(main->findChildren<qboxAbout*>().size(), 1);
         QTest::keyClick(box, Qt::Key_Escape);
         QTRY_VERIFY(!main->findChild<qboxAbout*>());

@@ -52,8 +52,15 @@ struct Command {
 using M = qboxmain;
 constexpr Switch Leave = Switch::Leave, Both = Switch::Both, MenuOnly = Switch::MenuOnly;
 
+} // namespace
+
+// The table's rows name the window's menu items, which are its own.
+struct CommandTable {
+    static const Command rows[];
+};
+
 // clang-format off
-const Command Commands[] = {
+const Command CommandTable::rows[] = {
     {&M::mnuNewFile, "mnuNewFile", "&New", "Ctrl+N", Place::File, nullptr, true,
      3, "New", "New File", &M::mnuNewFile_Click, Leave, Leave},
     {&M::mnuOpenFile, "mnuOpenFile", "&Open", "Ctrl+O", Place::File, nullptr, true,
@@ -116,6 +123,11 @@ const Command Commands[] = {
      0, nullptr, nullptr, &M::mnuAbout_Click, Leave, Leave},
 };
 // clang-format on
+
+namespace
+{
+
+constexpr const auto& Commands = CommandTable::rows;
 
 // The rows with a button, in the design order of the toolbar.
 std::vector<const Command*> buttonRows()

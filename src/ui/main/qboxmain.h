@@ -62,7 +62,7 @@ public:
     // Runs at every load of the window; each step stands alone.
     void Form_Load();
 
-    // Window members other parts of the program read.
+    // The toolbar's setting and the background picture's name, as the window holds them.
     bool Toolbar = true;
     QString BitmapName;
 
@@ -184,6 +184,22 @@ public:
     // a reference (a negative value), as it is while the window keeps its design colours.
     qint64 colorValue(WindowColor which) const;
 
+    // The card text as the program holds it: line breaks as carriage return + line feed.
+    QString commentsText() const;
+    // The part of it selected, the same way; empty for none.
+    QString selectedText() const;
+
+    // True once the window has been unloaded; a later load makes a new window.
+    bool unloaded() const { return m_unloaded; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend struct CommandTable; // its rows name the menu items (commandtable.cpp)
+
     // Controls, named as everywhere in the program. The client area keeps what is
     // drawn on it (the tiled picture) across repaints.
     qbox::ui::DrawingSurface* clientArea = nullptr;
@@ -238,20 +254,6 @@ public:
     QAction* mnuHelpContents = nullptr;
     QAction* mnuAbout = nullptr;
 
-    // The card text as the program holds it: line breaks as carriage return + line feed.
-    QString commentsText() const;
-    // The part of it selected, the same way; empty for none.
-    QString selectedText() const;
-
-    // True once the window has been unloaded; a later load makes a new window.
-    bool unloaded() const { return m_unloaded; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void Form_Initialize();
     void createControls();
     void createMenus();
