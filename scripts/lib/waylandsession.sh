@@ -14,7 +14,7 @@ rerun_on_own_display() {
 # Starts weston with a socket of its own in $XDG_RUNTIME_DIR; sets $compositor, $compositor_window.
 start_compositor() {
   [ -n "${compositor:-}" ] && return 0
-  local log=$(dirname "$program")/weston.log
+  local log=$(dirname "$HOME")/weston.log
   weston --backend=x11-backend.so --socket=wayland-quillbox --width=1024 --height=768 \
     --idle-time=0 --no-config --shell=desktop-shell.so >"$log" 2>&1 &
   compositor=$!
@@ -29,7 +29,7 @@ start_compositor() {
 
 start_quillbox() {
   start_compositor
-  output=${output:-$(dirname "$program")/output}
+  output=${output:-$(dirname "$HOME")/output}
   WAYLAND_DISPLAY=wayland-quillbox QT_QPA_PLATFORM=wayland "$program/quillbox" "$@" \
     >>"$output" 2>&1 &
   quillbox=$!

@@ -13,23 +13,29 @@ rerun_on_own_display() {
 
 # A fresh home, settings folder and runtime folder under the folder $1, and a program folder
 # of its own holding a copy of the built program from the folder $2: the program keeps its
-# scratch files and writes its exports there, never into the build. Sets $program.
+# scratch files there, never in the build. With $3 --installed, the program is the one
+# installed in the folder $2 (<prefix>/lib/quillbox), run where it is. Sets $program.
 fresh_session() {
   local root=$1 bin=$2
   export HOME=$root/home XDG_CONFIG_HOME=$root/home/.config XDG_DATA_HOME=$root/home/.local/share
   export XDG_RUNTIME_DIR=$root/run XDG_CACHE_HOME=$root/home/.cache
   unset XDG_CONFIG_DIRS XDG_DATA_DIRS SESSION_MANAGER
-  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$root/program"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
-  cp "$bin"/quillbox "$bin"/QboxSysTray.exe "$bin"/qboxtechnotes.txt "$bin"/Qbox.hlp \
-     "$bin"/Findfile.avi "$root/program/"
-  program=$root/program
+  if [ "${3:-}" = --installed ]; then
+    program=$bin
+  else
+    mkdir -p "$root/program"
+    cp "$bin"/quillbox "$bin"/QboxSysTray.exe "$bin"/qboxtechnotes.txt "$bin"/Qbox.hlp \
+       "$bin"/Findfile.avi "$root/program/"
+    program=$root/program
+  fi
   settings=$XDG_CONFIG_HOME/Quillbox/Marlow.ini
 }
 
-# Starts the program copy with the arguments given, its output to $output; sets $quillbox.
+# Starts the program with the arguments given, its output to $output; sets $quillbox.
 start_quillbox() {
-  output=${output:-$(dirname "$program")/output}
+  output=${output:-$(dirname "$HOME")/output}
   "$program/quillbox" "$@" >>"$output" 2>&1 &
   quillbox=$!
 }

@@ -60,13 +60,20 @@ QString findInFolder(const QString& folder, const QString& name)
     return {};
 }
 
+QString installedDataFolder()
+{
+    return QDir::cleanPath(executableFolder() + QLatin1Char('/') +
+                           QStringLiteral(QBOX_DATA_FROM_PROGRAM_FOLDER));
+}
+
 QString findProgramFile(const QString& name)
 {
-    const QString first = programFolder();
-    QString found = findInFolder(first, name);
-    if (found.isEmpty() && executableFolder() != first)
-        found = findInFolder(executableFolder(), name);
-    return found;
+    for (const QString& folder : {programFolder(), installedDataFolder(), executableFolder()}) {
+        const QString found = findInFolder(folder, name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
 }
 
 void setExecutableFolderForTesting(const QString& folder, bool treatAsReadOnly)

@@ -24,8 +24,13 @@ QString programFolder();
 // differs only in letter case. Empty when there is neither.
 QString findInFolder(const QString& folder, const QString& name);
 
+// The folder an install puts the files the program only reads (the help, the notes, the
+// clip): <prefix>/share/quillbox, beside <prefix>/lib/quillbox that holds the executable.
+QString installedDataFolder();
+
 // A file the program reads from its own folder ("Qbox.hlp", "qboxtechnotes.txt", ...):
-// looked for in programFolder(), then in executableFolder(). Full path, or empty.
+// looked for in programFolder(), then in installedDataFolder(), then in
+// executableFolder() (where the build puts them, and the tray helper). Full path, or empty.
 QString findProgramFile(const QString& name);
 
 // Tests: run as if the executable lived in this folder, and, when asked, take it as not

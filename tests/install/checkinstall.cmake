@@ -27,13 +27,13 @@ endif()
 
 set(expected
     usr/bin/quillbox
-    usr/lib/quillbox/Findfile.avi
-    usr/lib/quillbox/Qbox.hlp
     usr/lib/quillbox/QboxSysTray.exe
-    usr/lib/quillbox/qboxtechnotes.txt
     usr/lib/quillbox/quillbox
+    usr/share/quillbox/Findfile.avi
+    usr/share/quillbox/Qbox.hlp
+    usr/share/quillbox/qboxtechnotes.txt
     usr/share/applications/io.quillbox.Quillbox.desktop
-    usr/share/man/man1/quillbox.1
+    usr/share/man/man1/quillbox.1.gz
     usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml
     usr/share/mime/packages/quillbox.xml
     usr/share/icons/hicolor/scalable/apps/quillbox.svg)
@@ -66,7 +66,7 @@ execute_process(COMMAND ${STAGE}/usr/bin/quillbox --version OUTPUT_VARIABLE said
 if(NOT result EQUAL 0 OR NOT said MATCHES "^Quillbox ${VERSION}\n$")
   fail("the installed command says: ${said} (${result})")
 endif()
-file(READ ${STAGE}/usr/share/man/man1/quillbox.1 page)
+execute_process(COMMAND gzip -dc ${STAGE}/usr/share/man/man1/quillbox.1.gz OUTPUT_VARIABLE page)
 if(NOT page MATCHES "Quillbox ${VERSION}")
   fail("the manual page names no version")
 endif()

@@ -419,45 +419,64 @@ private slots:
     void programFilesAreFoundInOrder_data()
     {
         QTest::addColumn<QStringList>("inProgramFolder");
+        QTest::addColumn<QStringList>("inShare"); // <prefix>/share/quillbox
         QTest::addColumn<QStringList>("besideExecutable");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("found"); // "program/NAME", "beside/NAME" or empty
-        QTest::newRow("in both") << QStringList{"Qbox.hlp"} << QStringList{"Qbox.hlp"} << "Qbox.hlp"
-                                 << "program/Qbox.hlp";
+        QTest::addColumn<QString>("found"); // "program/NAME", "share/NAME", "beside/NAME" or empty
+        QTest::newRow("in all three") << QStringList{"Qbox.hlp"} << QStringList{"Qbox.hlp"}
+                                      << QStringList{"Qbox.hlp"} << "Qbox.hlp"
+                                      << "program/Qbox.hlp";
+        QTest::newRow("the install's share before beside")
+            << QStringList{} << QStringList{"Qbox.hlp"} << QStringList{"Qbox.hlp"} << "Qbox.hlp"
+            << "share/Qbox.hlp";
         QTest::newRow("beside only")
-            << QStringList{} << QStringList{"QboxSysTray.exe"} << "QboxSysTray.exe"
+            << QStringList{} << QStringList{} << QStringList{"QboxSysTray.exe"} << "QboxSysTray.exe"
             << "beside/QboxSysTray.exe";
-        QTest::newRow("other case beside")
-            << QStringList{} << QStringList{"FINDFILE.AVI"} << "Findfile.avi"
-            << "beside/FINDFILE.AVI";
+        QTest::newRow("other case in share")
+            << QStringList{} << QStringList{"FINDFILE.AVI"} << QStringList{} << "Findfile.avi"
+            << "share/FINDFILE.AVI";
         QTest::newRow("exact before other case")
             << QStringList{"QBOXTECHNOTES.TXT", "qboxtechnotes.txt"} << QStringList{}
-            << "qboxtechnotes.txt"
+            << QStringList{} << "qboxtechnotes.txt"
             << "program/qboxtechnotes.txt";
-        QTest::newRow("program folder before beside, in any case")
-            << QStringList{"QBOX.HLP"} << QStringList{"Qbox.hlp"} << "Qbox.hlp"
+        QTest::newRow("program folder first, in any case")
+            << QStringList{"QBOX.HLP"} << QStringList{"Qbox.hlp"} << QStringList{"Qbox.hlp"}
+            << "Qbox.hlp"
             << "program/QBOX.HLP";
-        QTest::newRow("nowhere") << QStringList{"Qbox.hlp"} << QStringList{"qboxtechnotes.txt.bak"}
-                                 << "qboxtechnotes.txt" << QString();
+        QTest::newRow("nowhere") << QStringList{"Qbox.hlp"} << QStringList{}
+                                 << QStringList{"qboxtechnotes.txt.bak"} << "qboxtechnotes.txt"
+                                 << QString();
     }
     void programFilesAreFoundInOrder()
     {
         QFETCH(QStringList, inProgramFolder);
+        QFETCH(QStringList, inShare);
         QFETCH(QStringList, besideExecutable);
         QFETCH(QString, name);
         QFETCH(QString, found);
-        QTemporaryDir beside;
+        // Laid out as an install: <prefix>/lib/quillbox and <prefix>/share/quillbox.
+        QTemporaryDir prefix;
+        const QString beside = QDir(prefix.path()).filePath(QStringLiteral("lib/quillbox"));
+        const QString share = QDir(prefix.path()).filePath(QStringLiteral("share/quillbox"));
+        QDir().mkpath(beside);
+        QDir().mkpath(share);
         const QString own = perUserProgramFolder();
         QDir(own).removeRecursively();
-        const qbox::test::ReadOnlyProgramFolder readOnly(beside.path(), false);
+        const qbox::test::ReadOnlyProgramFolder readOnly(beside, false);
         QCOMPARE(programFolder(), own);
+        QCOMPARE(installedDataFolder(), share);
         for (const QString& file : inProgramFolder)
             writeFile(QDir(own).filePath(file));
+        for (const QString& file : inShare)
+            writeFile(QDir(share).filePath(file));
         for (const QString& file : besideExecutable)
-            writeFile(QDir(beside.path()).filePath(file));
-        QString expected = found;
-        expected.replace(QStringLiteral("program/"), own + QLatin1Char('/'));
-        expected.replace(QStringLiteral("beside/"), beside.path() + QLatin1Char('/'));
+            writeFile(QDir(beside).filePath(file));
+        const QString where = found.section(QLatin1Char('/'), 0, 0);
+        const QString folder = where == QLatin1String("program") ? own
+                               : where == QLatin1String("share") ? share
+                                                                 : beside;
+        const QString expected =
+            found.isEmpty() ? QString() : folder + QLatin1Char('/') + found.section('/', 1);
         QCOMPARE(findProgramFile(name), expected);
     }
 

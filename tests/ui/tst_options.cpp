@@ -367,7 +367,9 @@ private slots:
         QMenu* menu = p.general->mnuContextHelpSysTray;
         if (keyboard) {
             picture->setFocus();
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, picture->rect().center());
+            const QPoint centre = picture->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, centre,
+                                    picture->mapToGlobal(centre));
             QApplication::sendEvent(picture, &event);
         } else {
             QTest::mouseClick(picture, Qt::RightButton);
