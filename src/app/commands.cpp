@@ -41,16 +41,64 @@ void runPluggedCommand(PluggedCommand which, CardSession& session, MainView& vie
         command(session, view);
 }
 
-QString withCause(const QString& text, const std::exception& error)
+Q_LOGGING_CATEGORY(logCardFile, "quillbox.cardfile", QtInfoMsg)
+Q_LOGGING_CATEGORY(logImport, "quillbox.import", QtInfoMsg)
+Q_LOGGING_CATEGORY(logOutput, "quillbox.output", QtInfoMsg)
+Q_LOGGING_CATEGORY(logDialer, "quillbox.dialer", QtInfoMsg)
+Q_LOGGING_CATEGORY(logProgram, "quillbox", QtInfoMsg)
+
+namespace
 {
-    const auto* cardFileError = dynamic_cast<const cardfile::CardFileError*>(&error);
-    return withCause(text,
-                     cardFileError ? cardFileError->cause() : QString::fromLocal8Bit(error.what()));
+const cardfile::CardFileError* asCardFileError(const std::exception& error)
+{
+    return dynamic_cast<const cardfile::CardFileError*>(&error);
 }
 
-QString withCause(const QString& text, const QString& cause)
+// One line: what failed (a message's own text, without its closing stop or colon) and why.
+void logLine(const QLoggingCategory& category, const QString& what, const QString& why)
+{
+    if (!category.isDebugEnabled())
+        return;
+    QString failed = what.simplified();
+    while (failed.endsWith(QLatin1Char('.')) || failed.endsWith(QLatin1Char(':')))
+        failed.chop(1);
+    qCDebug(category).noquote() << failed + QStringLiteral(": ") + why;
+}
+
+QString messageWithCause(const QString& text, const QString& cause)
 {
     return cause.isEmpty() ? text : text + QLatin1Char('\r') + cause;
+}
+} // namespace
+
+void logFailure(const QLoggingCategory& category, const QString& what, const std::exception& error)
+{
+    // The full text: a card-file error names the operation and the file besides the cause.
+    logLine(asCardFileError(error) ? logCardFile() : category, what,
+            QString::fromLocal8Bit(error.what()));
+}
+
+void logSkipped(const std::exception& error) noexcept
+{
+    try {
+        logFailure(logProgram(), QStringLiteral("A step was skipped"), error);
+    } catch (...) {
+    }
+}
+
+QString withCause(const QString& text, const std::exception& error,
+                  const QLoggingCategory& category)
+{
+    logFailure(category, text, error);
+    const auto* cardFileError = asCardFileError(error);
+    return messageWithCause(text, cardFileError ? cardFileError->cause()
+                                                : QString::fromLocal8Bit(error.what()));
+}
+
+QString withCause(const QString& text, const QString& cause, const QLoggingCategory& category)
+{
+    logLine(category, text, cause);
+    return messageWithCause(text, cause);
 }
 
 void noFileSpecified(const std::exception& error)

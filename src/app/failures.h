@@ -5,28 +5,51 @@
 #include "cardfile/cardfile.h"
 #include "platform/commondialog.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <exception>
 
 namespace qbox
 {
 
+// Every failure is also logged with its cause, at debug level under one of these categories:
+// silent unless asked for, as in QT_LOGGING_RULES="quillbox.*.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(logCardFile) // quillbox.cardfile: the card file and its operations
+Q_DECLARE_LOGGING_CATEGORY(logImport)   // quillbox.import: reading Cardfile files
+Q_DECLARE_LOGGING_CATEGORY(logOutput)   // quillbox.output: export and printing
+Q_DECLARE_LOGGING_CATEGORY(logDialer)   // quillbox.dialer: the modem's serial port
+Q_DECLARE_LOGGING_CATEGORY(logProgram)  // quillbox: anything else
+
+// Logs what failed and its cause; a card-file failure goes to logCardFile whatever the
+// category given.
+void logFailure(const QLoggingCategory& category, const QString& what, const std::exception& error);
+
 // A failure message: the message's own text, and on a line of its own what went wrong,
-// as the system words it ("No space left on device").
-QString withCause(const QString& text, const std::exception& error);
-QString withCause(const QString& text, const QString& cause);
+// as the system words it ("No space left on device"). The failure is logged, under the
+// category given.
+QString withCause(const QString& text, const std::exception& error,
+                  const QLoggingCategory& category = logProgram());
+// The same for a failure known by its cause alone.
+QString withCause(const QString& text, const QString& cause,
+                  const QLoggingCategory& category = logProgram());
+
+// Logs the failure of a step skipped by skipOnFailure; never throws.
+void logSkipped(const std::exception& error) noexcept;
 
 // The message of the card commands when the card file cannot be used.
 void noFileSpecified(const std::exception& error);
 // The message of a step that failed where no other message is named.
 void fileError(const std::exception& error);
 
-// A step that may fail on its own: a failure skips it and the caller goes on.
+// A step that may fail on its own: a failure skips it (and is logged) and the caller goes on.
 template <class Step> bool skipOnFailure(Step&& step) noexcept
 {
     try {
         step();
         return true;
+    } catch (const std::exception& error) {
+        logSkipped(error);
+        return false;
     } catch (...) {
         return false;
     }

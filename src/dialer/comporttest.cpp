@@ -1,5 +1,6 @@
 #include "dialer/comporttest.h"
 
+#include "app/failures.h"
 #include "dialer/serial/mscomm.h"
 #include "platform/vbconv.h"
 
@@ -22,7 +23,8 @@ void ComPortTest::testPort(int port)
         MSCommTest->setCommPort(port);
         MSCommTest->setPortOpen(true);
         MSCommTest->output("AT&F\r");
-    } catch (const serial::SerialError&) {
+    } catch (const serial::SerialError& error) {
+        logFailure(logDialer(), QStringLiteral("Testing com port %1").arg(port), error);
         closePort();
         emit notFound(QStringLiteral("Modem not found on com ") + withSignPlace(port));
     }

@@ -1,5 +1,6 @@
 #include "dialer/dial.h"
 
+#include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "core/cardnumber.h"
@@ -109,7 +110,8 @@ void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText,
         }
         send(MSComm1, command);
         (new Dialing(&MSComm1, owner))->show();
-    } catch (const serial::SerialError&) {
+    } catch (const serial::SerialError& error) {
+        logFailure(logDialer(), QStringLiteral("Dialing"), error);
         MSComm1.setPortOpen(false);
     }
 }

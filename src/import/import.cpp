@@ -88,7 +88,7 @@ std::unique_ptr<CardFileLock> lockScratchFile()
     case CardFileLock::Result::CannotLock:
         MsgBox(qbox::withCause(QStringLiteral("The import cannot use its scratch file ") + scratch +
                                    QStringLiteral(": no lock file can be made beside it."),
-                               lock->cause()),
+                               lock->cause(), qbox::logImport()),
                Exclamation, ImportTitle);
         return nullptr;
     }
@@ -97,7 +97,7 @@ std::unique_ptr<CardFileLock> lockScratchFile()
 
 void cannotRead(const std::exception& error)
 {
-    MsgBox(QStringLiteral("The file could not be read:\r") + QString::fromStdString(error.what()),
+    MsgBox(qbox::withCause(QStringLiteral("The file could not be read:"), error, qbox::logImport()),
            Exclamation, ImportTitle);
 }
 

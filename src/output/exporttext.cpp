@@ -60,7 +60,8 @@ void exportCardFile(const CardSession& session, MainView& view)
         MsgBox(session.CurrentFile() + QStringLiteral("\rhas been exported to\r") + output,
                Information, ExportTitle);
     } catch (const cardfile::CardFileError& error) {
-        MsgBox(withCause(QStringLiteral("No file open"), error), Information, ExportTitle);
+        MsgBox(withCause(QStringLiteral("No file open"), error, qbox::logOutput()), Information,
+               ExportTitle);
     }
 }
 

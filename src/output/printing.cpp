@@ -23,7 +23,7 @@ namespace
 
 void printingError(const std::exception& error)
 {
-    MsgBox(withCause(QStringLiteral("Printing error"), error), Critical);
+    MsgBox(withCause(QStringLiteral("Printing error"), error, qbox::logOutput()), Critical);
 }
 
 // A print that fails anywhere ends here, with the cause. Whatever reached a port stays

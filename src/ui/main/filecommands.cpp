@@ -75,7 +75,7 @@ bool qboxmain::lockCardFile(const QString& path)
         MsgBox(qbox::withCause(QStringLiteral("The card file ") + path +
                                    QStringLiteral(" cannot be used: no lock file can be made "
                                                   "beside it."),
-                               cause),
+                               cause, qbox::logCardFile()),
                Exclamation);
         return false;
     }

@@ -192,8 +192,9 @@ void qboxmain::List1_Click()
         m_session.setCurrentRecordNo(recordNo);
         StatusBar1->setPanelText(2, viewingText(recordNo, count));
         showCard(record);
-    } catch (const qbox::cardfile::CardFileError&) {
+    } catch (const qbox::cardfile::CardFileError& error) {
         // An unreadable file leaves the card on show as it was.
+        qbox::logFailure(qbox::logCardFile(), QStringLiteral("Showing a card"), error);
     }
 }
 
