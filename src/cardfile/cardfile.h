@@ -87,7 +87,7 @@ QString DecodeText(const QString& codedText);
 // Every byte decodes, and fromAnsi/toAnsi round-trip all 256 byte values.
 QByteArray toAnsi(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
-void fromAnsi(QByteArrayView bytes, QString& text); // into text's own buffer
+void fromAnsi(QByteArrayView bytes, QChar* out); // bytes.size() characters
 
 // A card text between its stored bytes and what is shown, a whole field in one pass:
 // decodedText(b) == DecodeText(fromAnsi(b)), encodedBytes(t) == toAnsi(EncodeText(

@@ -238,16 +238,15 @@ QByteArray toAnsi(QStringView text)
     return toBytes(text, Table.sameByte);
 }
 
-void fromAnsi(QByteArrayView bytes, QString& text)
+void fromAnsi(QByteArrayView bytes, QChar* out)
 {
-    text.resize(bytes.size());
-    toCharacters<0>(bytes, reinterpret_cast<char16_t*>(text.data()), Table.character);
+    toCharacters<0>(bytes, reinterpret_cast<char16_t*>(out), Table.character);
 }
 
 QString fromAnsi(QByteArrayView bytes)
 {
-    QString text;
-    fromAnsi(bytes, text);
+    QString text(bytes.size(), Qt::Uninitialized);
+    fromAnsi(bytes, text.data());
     return text;
 }
 
@@ -259,8 +258,8 @@ void decodeText(QByteArrayView contents, QString& text)
 
 QString decodedText(QByteArrayView contents)
 {
-    QString text;
-    decodeText(contents, text);
+    QString text(contents.size(), Qt::Uninitialized);
+    toCharacters<Unshift>(contents, reinterpret_cast<char16_t*>(text.data()), Table.decoded);
     return text;
 }
 

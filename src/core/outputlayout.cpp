@@ -20,16 +20,15 @@ QByteArray line(const QString& text, int width)
 
 } // namespace
 
-QByteArray exportedCard(const CardRecord& card)
+void appendExportedCard(QByteArray& out, const CardRecordView& card)
 {
-    QByteArray out;
-    out.reserve(TitleLength + ContentsLength + 3 * LineEnd.size());
-    out += card.Title;
-    out += LineEnd;
-    out += toAnsi(card.text());
-    out += LineEnd;
-    out += LineEnd;
-    return out;
+    out.append(card.Title);
+    out.append(LineEnd);
+    const qsizetype text = out.size();
+    out.resize(text + card.Contents.size());
+    decodeBytes(card.Contents, out.data() + text);
+    out.append(LineEnd);
+    out.append(LineEnd);
 }
 
 QByteArray printedFileName(const QString& cardFile)

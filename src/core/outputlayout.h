@@ -11,8 +11,9 @@
 namespace qbox::core
 {
 
-// One card of the text export: the title field as stored, the decoded text, an empty line.
-QByteArray exportedCard(const cardfile::CardRecord& card);
+// One card of the text export, appended to out: the title field as stored, the decoded
+// text, an empty line.
+void appendExportedCard(QByteArray& out, const cardfile::CardRecordView& card);
 
 // The printer's page eject (PCL: print and eject the page), on a line of its own.
 inline constexpr char PageEject[] = "\x1b&l0H\r\n";

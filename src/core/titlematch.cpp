@@ -12,11 +12,7 @@ namespace qbox::core
 
 qsizetype findTitle(const QStringList& titles, QStringView title)
 {
-    for (qsizetype i = 0; i < titles.size(); ++i) {
-        if (QStringView(titles.at(i)).compare(title, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return findTitle(titles.size(), [&](qsizetype i) { return QStringView(titles.at(i)); }, title);
 }
 
 TextFinder::TextFinder(QStringView text, Qt::CaseSensitivity cs)

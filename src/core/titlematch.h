@@ -12,6 +12,15 @@ namespace qbox::core
 
 // The index of the first title equal to this one, letter case disregarded; -1 for none.
 qsizetype findTitle(const QStringList& titles, QStringView title);
+// The same over `count` titles, titleAt(i) giving the title of index i.
+template <class TitleAt> qsizetype findTitle(qsizetype count, TitleAt&& titleAt, QStringView title)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        if (QStringView(titleAt(i)).compare(title, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
 
 // Finds a piece of text in a card's stored title or in its stored text, decoded, exactly
 // or without regard to letter case, just as QString::contains finds it in the field's

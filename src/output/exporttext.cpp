@@ -12,7 +12,6 @@
 #include <QFileInfo>
 
 using namespace qbox::platform;
-using qbox::cardfile::CardRecord;
 
 namespace qbox::output
 {
@@ -53,8 +52,9 @@ void exportCardFile(const CardSession& session, MainView& view)
             QStringLiteral(".txt");
         QByteArray text;
         text.reserve(qsizetype(count) * (cardfile::RecordLength + 6));
-        session.forEach(
-            [&](qint16, const CardRecord& card) { text += qbox::core::exportedCard(card); });
+        session.forEachView([&](qint16, const cardfile::CardRecordView& card) {
+            qbox::core::appendExportedCard(text, card);
+        });
         cardfile::replaceFile(output, text);
         showCardStatus(session, view, quotient);
         MsgBox(session.CurrentFile() + QStringLiteral("\rhas been exported to\r") + output,

@@ -138,6 +138,36 @@ private slots:
         QVERIFY(part<QAction>(main, "mnuClose")->isEnabled());
     }
 
+    // The titles come in many at a time; a read that fails part of the way through leaves
+    // the list with those read before it, and says so.
+    void aFailedReadKeepsTheTitlesReadSoFar()
+    {
+        // Fails every read from the third record on.
+        class FailsFromRecord3 : public FileOps
+        {
+        public:
+            ssize_t pread(int fd, void* buffer, size_t count, off_t offset) override
+            {
+                if (offset >= 2 * qbox::cardfile::RecordLength) {
+                    errno = EIO;
+                    return -1;
+                }
+                return FileOps::pread(fd, buffer, count, offset);
+            }
+        } failing;
+        MainWindowFixture fx;
+        qboxmain* main = fx.start();
+        const QString path = fx.cardPath("home.qbox");
+        writeAll(path, cardFileBytes({"Apple", "Banana", "Cherry", "Damson", "Elder"}));
+        BufferRecords records(2);
+        InstalledOps refuse(&failing);
+        fx.dialogs.chooseFile(path);
+        fx.prompts.expect(OK);
+        fx.trigger(main->toolbarButton("Open"));
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified\rInput/output error"));
+        QCOMPARE(fx.listedTitles(), (QStringList{padded("Apple"), padded("Banana")}));
+    }
+
     // Every file dialog starts where the user's files are, and never in the program's folder:
     // the open card file's folder, else the folder last chosen, else Documents.
     void fileDialogsStartInTheUsersFolder_data()

@@ -1,9 +1,15 @@
 #include "titlelist.h"
 
+#include "core/titlematch.h"
+
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
-// The titles as one list of strings; rows can be selected, not edited or checked.
+#include <vector>
+
+// The titles as one run of characters and where each ends, so that a whole list of
+// titles is made and let go in one piece however many rows it holds; rows can be
+// selected, not edited or checked.
 class TitleModel : public QAbstractListModel
 {
 public:
@@ -11,13 +17,13 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_titles.size());
+        return parent.isValid() ? 0 : int(m_ends.size());
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
             return {};
-        return m_titles.at(index.row());
+        return title(index.row()).toString();
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
@@ -26,17 +32,24 @@ public:
         return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     }
 
-    QString title(int row) const { return m_titles.value(row); }
-    const QStringList& titles() const { return m_titles; }
-    void setTitles(const QStringList& titles)
+    QStringView title(int row) const
+    {
+        if (row < 0 || size_t(row) >= m_ends.size())
+            return {};
+        const qsizetype start = row == 0 ? 0 : m_ends[size_t(row) - 1];
+        return QStringView(m_text).sliced(start, m_ends[size_t(row)] - start);
+    }
+    void setTitles(QString text, std::vector<qsizetype> ends)
     {
         beginResetModel();
-        m_titles = titles;
+        m_text = std::move(text);
+        m_ends = std::move(ends);
         endResetModel();
     }
 
 private:
-    QStringList m_titles;
+    QString m_text;
+    std::vector<qsizetype> m_ends; // row i ends at m_ends[i], the next starts there
 };
 
 namespace
@@ -82,12 +95,30 @@ int TitleList::count() const
 
 QString TitleList::text(int row) const
 {
+    return m_model->title(row).toString();
+}
+
+QStringView TitleList::titleAt(int row) const
+{
     return m_model->title(row);
 }
 
 void TitleList::setTitles(const QStringList& titles)
 {
-    m_model->setTitles(titles);
+    QString text;
+    std::vector<qsizetype> ends;
+    ends.reserve(size_t(titles.size()));
+    for (const QString& title : titles)
+        ends.push_back((text += title).size());
+    m_model->setTitles(std::move(text), std::move(ends));
+}
+
+void TitleList::setTitles(QString titles, qsizetype width)
+{
+    std::vector<qsizetype> ends(size_t(width > 0 ? titles.size() / width : 0));
+    for (size_t row = 0; row < ends.size(); ++row)
+        ends[row] = qsizetype(row + 1) * width;
+    m_model->setTitles(std::move(titles), std::move(ends));
 }
 
 void TitleList::clear()
@@ -125,7 +156,8 @@ void TitleList::setHorizontalExtent(int pixels)
     scheduleDelayedItemsLayout(); // the rows take the new width
 }
 
-const QStringList& TitleList::titles() const
+qsizetype TitleList::find(QStringView title) const
 {
-    return m_model->titles();
+    return qbox::core::findTitle(count(), [this](qsizetype row) { return titleAt(int(row)); },
+                                 title);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The title list: one row per card title over a plain list of strings (no object per
-// row, so a full file of titles loads at once and an accessibility client walking the
-// rows is answered from the strings themselves). Its sideways scroll range is set by
+// The title list: one row per card title over one run of characters holding every title
+// (no object or string per row, so a full file of titles loads at once, and an
+// accessibility client walking the rows is answered from the characters themselves). Its sideways scroll range is set by
 // the program (to fit the widest title) rather than measured from the rows.
 
 #include <QListView>
@@ -15,10 +15,15 @@ public:
     explicit TitleList(QWidget* parent = nullptr);
 
     int count() const;
-    QString text(int row) const;       // the title as listed; empty outside the rows
-    const QStringList& titles() const; // every row in order
+    QString text(int row) const; // the title as listed; empty outside the rows
+    // The same, valid until the rows are replaced.
+    QStringView titleAt(int row) const;
+    // The first row whose title equals this one, letter case disregarded; -1 for none.
+    qsizetype find(QStringView title) const;
     // Replaces every row; nothing is current or selected afterwards, and no signal fires.
     void setTitles(const QStringList& titles);
+    // The same with titles of `width` characters each, one after another.
+    void setTitles(QString titles, qsizetype width);
     void clear();
 
     // The current row (where the keyboard is) and the selected one can differ: a

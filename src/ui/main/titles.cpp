@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <optional>
@@ -37,7 +38,8 @@ QString cardsText(qint64 count)
 
 // Moves a progress bar as far as a person can see it move: by whole pixels and at
 // most once a frame. The bar paints each move at once (nothing else runs while the
-// titles load), so telling it of every record would cost many times the reading.
+// titles load), so telling it of every record would cost many times the reading. The
+// last step is taken once the bar is hidden: painted, it would never be seen.
 class ProgressSteps
 {
 public:
@@ -49,7 +51,7 @@ public:
     }
     void reached(int value)
     {
-        if (value == m_maximum || (value % m_perPixel == 0 && m_sinceShown.elapsed() >= FrameMs)) {
+        if (value < m_maximum && value % m_perPixel == 0 && m_sinceShown.elapsed() >= FrameMs) {
             m_bar->setValue(value);
             m_sinceShown.restart();
         }
@@ -75,7 +77,7 @@ void qboxmain::RefreshList()
     StatusBar1->setPanelText(2, QStringLiteral("Refreshing Titles"));
     DoEvents();
 
-    QStringList titles;
+    QString titles; // every title, one after another, the list's rows in one piece
     qint16 count = 0;
     std::optional<qbox::cardfile::CardFileError> failure;
     try {
@@ -103,9 +105,15 @@ void qboxmain::RefreshList()
         }
         count = m_session.count();
         ProgressSteps progress(ProgressBar1, count);
-        titles.reserve(count);
-        m_session.forEachTitle([&](qint16 n, const QString& title) {
-            titles.append(title);
+        using qbox::cardfile::TitleLength;
+        titles.resize(qsizetype(count) * TitleLength);
+        qsizetype read = 0;
+        const auto keepWhatWasRead = qScopeGuard([&] { titles.truncate(read); });
+        m_session.forEachView([&](qint16 n, const qbox::cardfile::CardRecordView& record) {
+            if (n > count)
+                return; // grown since it was counted
+            qbox::cardfile::fromAnsi(record.Title, titles.data() + read);
+            read += TitleLength;
             progress.reached(n);
         });
     } catch (const qbox::cardfile::CardFileError& error) {
@@ -114,13 +122,14 @@ void qboxmain::RefreshList()
     // A failure keeps the titles read so far.
     {
         const QSignalBlocker quiet(List1);
-        List1->setTitles(titles);
+        List1->setTitles(std::move(titles), qbox::cardfile::TitleLength);
     }
     Picture1->hide();
     if (failure) {
         ErrorMessage(0, *failure);
         return;
     }
+    ProgressBar1->setValue(count);
     DoEvents();
 
     if (txtName->text().isEmpty() || count == 0)
@@ -134,15 +143,21 @@ void qboxmain::RefreshList()
 
 void qboxmain::SetHScroll()
 {
+    static const QString Blanks(qbox::cardfile::TitleLength, QLatin1Char(' '));
     QString widest = QStringLiteral("x");
-    for (int i = 0; i < List1->count(); ++i) {
-        // Only blanks beyond the widest so far need looking at.
-        const QString title = List1->text(i);
+    const int rows = List1->count();
+    for (int row = 0; row < rows; ++row) {
+        // Only what lies beyond the widest so far needs looking at, and mostly it is
+        // all blanks, compared many at a time.
+        const QStringView title = List1->titleAt(row);
+        const QStringView beyond = title.sliced(qMin(title.size(), widest.size()));
+        if (beyond.size() <= Blanks.size() && beyond == QStringView(Blanks).left(beyond.size()))
+            continue;
         qsizetype length = title.size();
         while (length > widest.size() && title.at(length - 1) == QLatin1Char(' '))
             --length;
         if (length > widest.size())
-            widest = title.left(length);
+            widest = title.left(length).toString();
     }
     widest += QStringLiteral("xxxxxx");
     List1->setHorizontalExtent(QFontMetrics(m_designFont).horizontalAdvance(widest));
@@ -245,7 +260,7 @@ void qboxmain::openRecord(bool sayWhenEmpty)
 
 bool qboxmain::SelectTitle(const QString& storedTitle)
 {
-    const qsizetype row = qbox::core::findTitle(List1->titles(), storedTitle);
+    const qsizetype row = List1->find(storedTitle);
     if (row < 0)
         return false;
     selectTitle(int(row));
