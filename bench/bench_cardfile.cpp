@@ -1,5 +1,5 @@
-// The card file operations on a full file of 32,767 cards, each beside a plain copy or a
-// plain read of the same bytes with the same flushing.
+// The card file operations, each beside a plain copy or a plain read of the same bytes
+// with the same flushing.
 
 #include "bench.h"
 
@@ -65,6 +65,20 @@ void putFile(const QString& path, const QByteArray& bytes)
     ::close(fd);
 }
 
+// The flush of every replacement: the new file flushed, renamed over the destination,
+// the folder flushed.
+void putInPlace(int out, const QString& temporary, const QString& to)
+{
+    if (::fsync(out) != 0)
+        die("cannot flush", temporary);
+    ::close(out);
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) != 0)
+        die("cannot rename", temporary);
+    const int folder = openOrDie(QFileInfo(to).absolutePath(), O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
+}
+
 // The reference for every replacement: copy into a new file in the same folder, flush
 // it, rename it over the destination and flush the folder.
 void plainCopy(const QString& from, const QString& to)
@@ -81,15 +95,8 @@ void plainCopy(const QString& from, const QString& to)
             break;
         writeFully(out, buffer.data(), size_t(got), temporary);
     }
-    if (::fsync(out) != 0)
-        die("cannot flush", temporary);
-    ::close(out);
     ::close(in);
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) != 0)
-        die("cannot rename", temporary);
-    const int folder = openOrDie(QFileInfo(to).absolutePath(), O_RDONLY | O_DIRECTORY);
-    ::fsync(folder);
-    ::close(folder);
+    putInPlace(out, temporary, to);
 }
 
 qint64 plainRead(const QString& path)
@@ -174,22 +181,37 @@ QByteArray fullBenchCardFile(int cards)
 {
     return cardFileOf(madeUpTitles(cards));
 }
+void replaceBenchFile(const QString& path, const QByteArray& bytes)
+{
+    const QString temporary = path + ".writing";
+    const int out = openOrDie(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    writeFully(out, bytes.constData(), size_t(bytes.size()), temporary);
+    putInPlace(out, temporary, path);
+}
+qint64 readAndDecode(const QString& path)
+{
+    qint64 decoded = 0;
+    QString text;
+    CardFile(path).forEachView([&](qint16, const CardRecordView& card) {
+        decodeText(card.Contents, text);
+        decoded += text.size();
+    });
+    return decoded;
+}
 
-void benchCardFile(const QString& workDir)
+void benchCardFile(const QString& workDir, int size)
 {
     const QDir dir(workDir);
     const QString work = dir.filePath(QStringLiteral("work.qbox"));
     const QString copy = dir.filePath(QStringLiteral("copy.qbox"));
 
-    // A full file of 32,767 cards for the removal, the same without one card for the
+    // A file of `size` cards for the removal, the same without one card for the
     // insertions (a full file takes no more).
-    const QStringList titles = madeUpTitles(MaxRecords);
+    const QStringList titles = madeUpTitles(size);
     const QByteArray full = cardFileOf(titles);
     QStringList fewer = titles;
-    const QString middleTitle = fewer.takeAt(MaxRecords / 2);
+    const QString middleTitle = fewer.takeAt(size / 2);
     const QByteArray almostFull = cardFileOf(fewer);
-    std::printf("  %d cards, %.1f MB; median of %d runs\n", int(MaxRecords),
-                double(full.size()) / 1e6, Repeats);
 
     const CardFile cards(work);
     const auto restore = [&work](const QByteArray& bytes) {
@@ -211,7 +233,7 @@ void benchCardFile(const QString& workDir)
     const Insertion insertions[] = {
         {"insert a card sorting first", QStringLiteral("0 first"), 1},
         {"insert a card in the middle", middleTitle, qint16(notAfter + 1)},
-        {"insert a card sorting last", QStringLiteral("~ last"), MaxRecords},
+        {"insert a card sorting last", QStringLiteral("~ last"), qint16(size)},
     };
     for (const Insertion& insertion : insertions) {
         const CardRecord record =
@@ -219,29 +241,30 @@ void benchCardFile(const QString& workDir)
         qint16 position = 0;
         const double ms =
             medianMs(Repeats, restore(almostFull), [&] { position = cards.insert(record); });
-        check(position == insertion.position && cards.count() == MaxRecords, insertion.what);
-        printFigure(QLatin1String(insertion.what), ms, QStringLiteral("copy of the file"),
-                    copyAlmostFull);
+        check(position == insertion.position && cards.count() == size, insertion.what);
+        report(QLatin1String(insertion.what), size, ms, OneCopy, copyAlmostFull);
     }
 
     const double removal = medianMs(Repeats, restore(full), [&] { cards.remove(1, [] {}); });
-    check(cards.count() == MaxRecords - 1, "removal");
-    printFigure(QStringLiteral("remove record 1"), removal, QStringLiteral("copy of the file"),
-                copyFull);
+    check(cards.count() == size - 1, "removal");
+    report(QStringLiteral("remove record 1"), size, removal, OneCopy, copyFull);
 
     // A title edit ending: the first card takes a title that sorts last, in one pass.
     const CardRecord retitled = CardRecord::fromText(QStringLiteral("~ retitled"), QString());
     qint16 moved = 0;
     const double retitle =
         medianMs(Repeats, restore(full), [&] { moved = cards.replace(1, retitled); });
-    check(moved == MaxRecords && cards.count() == MaxRecords, "retitle");
-    printFigure(QStringLiteral("retitle card 1 to the end"), retitle,
-                QStringLiteral("copy of the file"), copyFull);
+    check(moved == size && cards.count() == size, "retitle");
+    report(QStringLiteral("retitle card 1 to the end"), size, retitle, OneCopy, copyFull);
 
     putFile(work, full);
     qint64 bytesRead = 0;
     const double read = medianMs(Repeats, {}, [&] { bytesRead = plainRead(work); });
     check(bytesRead == full.size(), "plain read");
+    qint64 decoded = 0;
+    const double decoding = medianMs(Repeats, {}, [&] { decoded = readAndDecode(work); });
+    check(decoded == qint64(size) * ContentsLength, "read and decode");
+    report(QStringLiteral("read and decode every text"), size, decoding, OneRead, read);
     int visited = 0;
     const double listing = medianMs(Repeats, {}, [&] {
         visited = 0;
@@ -249,17 +272,15 @@ void benchCardFile(const QString& workDir)
             visited += record.Title.size() == TitleLength;
         });
     });
-    check(visited == MaxRecords, "forEach");
-    printFigure(QStringLiteral("read every card (forEach)"), listing,
-                QStringLiteral("read of the file"), read);
+    check(visited == size, "forEach");
+    report(QStringLiteral("read every card as a record"), size, listing, OneRead, read);
     const double titleListing = medianMs(Repeats, {}, [&] {
         visited = 0;
         cards.forEachTitle(
             [&](qint16, const QString& title) { visited += title.size() == TitleLength; });
     });
-    check(visited == MaxRecords, "forEachTitle");
-    printFigure(QStringLiteral("read every title"), titleListing,
-                QStringLiteral("read of the file"), read);
+    check(visited == size, "forEachTitle");
+    report(QStringLiteral("read every title"), size, titleListing, OneRead, read);
 
     QFile::remove(work);
     QFile::remove(copy);

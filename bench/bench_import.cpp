@@ -79,7 +79,7 @@ QByteArray benchCardfile()
 
 } // namespace
 
-void benchImport(const QString& workDir)
+void benchImport(const QString& workDir, int)
 {
     const QString crd = QDir(workDir).filePath(QStringLiteral("full.crd"));
     const QString target = QDir(workDir).filePath(QStringLiteral("full.qbox"));
@@ -97,7 +97,7 @@ void benchImport(const QString& workDir)
         if (core::scanTexts(bytes, end, Cards, goOn, [](const QByteArray&) {}) != Cards)
             std::exit(1);
     });
-    printFigure(QStringLiteral("scan, 1260 cards"), scan, QStringLiteral("sequential read"), read);
+    report(QStringLiteral("import: scan of its cards"), Cards, scan, OneRead, read);
 
     const double import = medianMs(5, {}, [&] {
         (new Import(Module1::cardSession(), Module1::mainView()))->Timer1_Timer(); // it saves, closes and deletes itself
@@ -107,8 +107,7 @@ void benchImport(const QString& workDir)
         std::fprintf(stderr, "the import saved %d cards\n", cardfile::CardFile(target).count());
         std::exit(1);
     }
-    printFigure(QStringLiteral("import window, 1260 cards"), import,
-                QStringLiteral("sequential read"), read);
+    report(QStringLiteral("import: the window, saved"), Cards, import, OneRead, read);
 }
 
 } // namespace qbox::bench

@@ -1,6 +1,7 @@
-// The Search window and the text export over a full file of 32,767 cards, beside one
-// sequential read and decode of the same file: a search that finds nothing, in the
-// titles and in the texts, and an export of every card.
+// The Search window and the text export over a card file: a search that finds nothing,
+// in the titles and in the texts, beside one sequential read of the file, and an export
+// of every card beside one read and decode of the file and one write of as many bytes,
+// flushed as the export flushes.
 
 #include "bench.h"
 
@@ -47,21 +48,19 @@ public:
 
 } // namespace
 
-void benchOutput(const QString& workDir)
+void benchOutput(const QString& workDir, int cards)
 {
     const QString path = QDir(workDir).filePath(QStringLiteral("full.qbox"));
-    writeBenchFile(path, fullBenchCardFile(cardfile::MaxRecords));
-    const cardfile::CardFile cards(path);
+    writeBenchFile(path, fullBenchCardFile(cards));
 
-    qsizetype decoded = 0;
-    const double reference = medianMs(5, {}, [&] {
-        decoded = 0;
-        cards.forEach([&](qint16, const cardfile::CardRecord& card) {
-            decoded += card.titleText().size() + card.text().size();
-        });
-    });
-    check(decoded == qsizetype(cardfile::MaxRecords) * 664, "read and decode");
-    const QString referenceName = QStringLiteral("read and decode");
+    const double read = medianMs(5, {}, [&] { readBenchFile(path); });
+    qint64 decoded = 0;
+    const double readAndDecodeMs = medianMs(5, {}, [&] { decoded = readAndDecode(path); });
+    check(decoded == qint64(cards) * cardfile::ContentsLength, "read and decode");
+    // What the export writes: a title, a text and three line ends for every card.
+    const QByteArray exported(qsizetype(cards) * (64 + 600 + 6), ' ');
+    const QString written = QDir(workDir).filePath(QStringLiteral("written.txt"));
+    const double writeMs = medianMs(5, {}, [&] { replaceBenchFile(written, exported); });
 
     QDir::setCurrent(workDir);
     Module1::resetForTesting();
@@ -86,16 +85,15 @@ void benchOutput(const QString& workDir)
             },
             [&] { Search::loaded()->cmdFind_Click(); });
         check(answers.last == QLatin1String("No matches found"), "search");
-        printFigure(titles ? QStringLiteral("search titles, no match")
-                           : QStringLiteral("search texts, no match"),
-                    ms, referenceName, reference);
+        report(titles ? QStringLiteral("search titles, no match")
+                      : QStringLiteral("search texts, no match"),
+               cards, ms, OneRead, read);
     }
 
     const double exportMs = medianMs(5, {}, [&] { runCommand([&] { window.mnuExport_Click(); }); });
-    check(QFileInfo(workDir + QStringLiteral("/export.txt")).size() ==
-              qint64(cardfile::MaxRecords) * (64 + 600 + 6),
-          "export");
-    printFigure(QStringLiteral("export to text"), exportMs, referenceName, reference);
+    check(QFileInfo(workDir + QStringLiteral("/export.txt")).size() == exported.size(), "export");
+    report(QStringLiteral("export to text"), cards, exportMs, ReadDecodeAndWrite,
+           readAndDecodeMs + writeMs);
 
     platform::setPrompts(nullptr);
 }

@@ -1,4 +1,5 @@
-// qbox_bench <workdir> [group ...]: runs every benchmark group, or only those named.
+// qbox_bench <workdir> [group ...]: runs every benchmark group, or only those named, and
+// prints one table: every operation at each size, beside its reference.
 
 #include "bench.h"
 
@@ -20,16 +21,48 @@ namespace
 
 struct Group {
     const char* name;
-    void (*run)(const QString& workDir);
+    void (*run)(const QString& workDir, int cards);
+    bool sized; // runs at every size; else once
 };
 
 // Every group, in the order they run. A new group is one more line here.
 const Group Groups[] = {
-    {"cardfile", benchCardFile},
-    {"mainwindow", benchMainWindow},
-    {"output", benchOutput},
-    {"import", benchImport},
+    {"cardfile", benchCardFile, true},
+    {"mainwindow", benchMainWindow, true},
+    {"output", benchOutput, true},
+    {"import", benchImport, false},
 };
+
+struct Row {
+    QString operation;
+    int cards;
+    double ms;
+    QString reference;
+    double referenceMs;
+};
+std::vector<Row> g_rows;
+
+// The table: each operation's rows together, in the order the operations first came,
+// from the smallest file to the largest.
+void printTable()
+{
+    QStringList order;
+    for (const Row& row : g_rows) {
+        if (!order.contains(row.operation))
+            order << row.operation;
+    }
+    std::stable_sort(g_rows.begin(), g_rows.end(), [&](const Row& a, const Row& b) {
+        const qsizetype x = order.indexOf(a.operation), y = order.indexOf(b.operation);
+        return x != y ? x < y : a.cards < b.cards;
+    });
+    std::printf("%-30s %6s %10s   %-26s %10s %7s\n", "operation", "cards", "time ms", "reference",
+                "ref ms", "ratio");
+    for (const Row& row : g_rows) {
+        std::printf("%-30s %6d %10.2f   %-26s %10.2f %7.2f\n", qPrintable(row.operation), row.cards,
+                    row.ms, qPrintable(row.reference), row.referenceMs,
+                    row.referenceMs > 0 ? row.ms / row.referenceMs : 0.0);
+    }
+}
 
 } // namespace
 
@@ -58,11 +91,10 @@ void check(bool ok, const char* what)
     }
 }
 
-void printFigure(const QString& what, double ms, const QString& reference, double referenceMs)
+void report(const QString& operation, int cards, double ms, const QString& reference,
+            double referenceMs)
 {
-    std::printf("  %-28s %9.2f ms   %-22s %9.2f ms   ratio %5.2f\n", qPrintable(what), ms,
-                qPrintable(reference), referenceMs, referenceMs > 0 ? ms / referenceMs : 0.0);
-    std::fflush(stdout);
+    g_rows.push_back({operation, cards, ms, reference, referenceMs});
 }
 
 } // namespace qbox::bench
@@ -85,13 +117,20 @@ int main(int argc, char* argv[])
             continue;
         const QString folder = QDir(workDir).filePath(QLatin1String(group.name));
         QDir().mkpath(folder);
-        std::printf("%s\n", group.name);
-        group.run(folder);
+        const std::vector<int> sizes = group.sized ? std::vector<int>(std::begin(qbox::bench::Sizes),
+                                                                      std::end(qbox::bench::Sizes))
+                                                   : std::vector<int>{0};
+        for (const int cards : sizes) {
+            std::fprintf(stderr, "%s %s\n", group.name,
+                         cards ? qPrintable(QStringLiteral("at %1 cards").arg(cards)) : "");
+            group.run(folder, cards);
+        }
         ++ran;
     }
     if (ran == 0) {
         std::fprintf(stderr, "no such benchmark group\n");
         return 1;
     }
+    qbox::bench::printTable();
     return 0;
 }
