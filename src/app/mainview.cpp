@@ -1,5 +1,14 @@
 #include "app/mainview.h"
 
+#include "platform/vbconv.h"
+
+QString viewingText(qint16 recordNo, double count)
+{
+    using namespace qbox::platform;
+    return QStringLiteral("Viewing ") + withSignPlace(recordNo) + QStringLiteral(" of ") +
+           numberWithSignPlace(count);
+}
+
 namespace qbox
 {
 

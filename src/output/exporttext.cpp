@@ -7,7 +7,6 @@
 #include "core/outputlayout.h"
 #include "platform/documentsfolder.h"
 #include "platform/prompts.h"
-#include "ui/main/statusbar.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,5 @@
 #include "statusbar.h"
 
-#include "platform/vbconv.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -60,9 +59,3 @@ void StatusBar::resizeEvent(QResizeEvent* event)
     m_panels[1]->setGeometry(first + 4, 2, second, h - 3);
 }
 
-QString viewingText(qint16 recordNo, double count)
-{
-    using namespace qbox::platform;
-    return QStringLiteral("Viewing ") + withSignPlace(recordNo) + QStringLiteral(" of ") +
-           numberWithSignPlace(count);
-}

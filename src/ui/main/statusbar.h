@@ -34,7 +34,3 @@ private:
     QLabel* m_panels[2];
 };
 
-// Panel 2 while a card is on show: "Viewing " + its record number + " of " + the count,
-// both numbers with their sign place. The count is a whole number of records, or the
-// file's length over the record length where a text shows that (" 1.5").
-QString viewingText(qint16 recordNo, double count);
