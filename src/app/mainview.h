@@ -38,6 +38,7 @@ public:
     virtual QString textOnShow() const = 0;
     virtual QString selectedText() const = 0;
     virtual void UpdateCurrentRecord() = 0;
+    virtual bool settleNewCardFirst() = 0;
     virtual bool endTitleEditFirst() = 0;
     virtual bool SelectTitle(const QString& storedTitle) = 0;
 

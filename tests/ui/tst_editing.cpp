@@ -187,22 +187,21 @@ private slots:
         QVERIFY(part<TitleList>(main, "List1")->hasFocus());
     }
 
-    void clickingATitleWhileAddingKeepsTheAdd()
+    // A new card with nothing typed yet is let go without a question by a click on a
+    // title, which then shows its card; nothing is written meanwhile.
+    void clickingATitleBeforeTypingEndsTheAdd()
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         fx.trigger("mnuAddCard");
+        part<CardTextEdit>(main, "txtComments")->setFocus();
         fx.clickTitle(2);
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
-        QVERIFY(session().CardUnsaved());
-        part<CardTextEdit>(main, "txtComments")->setFocus();
-        fx.clickTitle(0); // leaving the text box writes nothing while a card is unsaved
-        QCOMPARE(fx.fileTitles(path), Fruit);
-        fx.trigger("mnuSaveCard"); // stored as a new card, without the duplicate question
-        QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Apple", "Banana", "Cherry"}));
-        QCOMPARE(fx.prompts.prompts().size(), 0);
         QVERIFY(idle());
+        QVERIFY(part<QLineEdit>(main, "txtWarning")->isHidden());
+        QCOMPARE(fx.fileTitles(path), Fruit);
+        QCOMPARE(fx.prompts.prompts().size(), 0);
     }
 
     // The card on show follows the selected title, however the selection moves, and
@@ -262,7 +261,7 @@ private slots:
         QCOMPARE(fx.selectedRow(), 1); // still highlighted, its card no longer on show
         fx.clickTitle(1);
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Banana"));
-        QVERIFY(session().CardUnsaved());
+        QVERIFY(idle());
     }
 
     // Choosing another title during a title edit ends the edit as Cancel does, then
@@ -660,6 +659,8 @@ private slots:
         fx.trigger("mnuEditTitle");
         QCOMPARE(fx.fileTitles(file), Fruit);
         setTitle(main, "Typed");
+        // The text changed during the edit goes back with the card.
+        part<CardTextEdit>(main, "txtComments")->setStoredText("Changed " + textOf("Banana"));
 
         if (path == "add card") {
             fx.trigger("mnuAddCard");
@@ -694,7 +695,7 @@ private slots:
         }
         QCOMPARE(fx.fileTitles(file), Fruit);
         QVERIFY(!session().EditingTitle());
-        QCOMPARE(CardFile(file).read(2).text(), shownText(textOf("Banana")));
+        QCOMPARE(CardFile(file).read(2).text(), shownText("Changed " + textOf("Banana")));
     }
 
     void commandsWaitWhileACardIsRemoved()

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTextCursor>
 
 using namespace Module1;
 using namespace qbox::platform;
@@ -99,6 +100,81 @@ bool qboxmain::endTitleEditFirst()
     return !m_session.EditingTitle();
 }
 
+bool qboxmain::settleNewCardFirst()
+{
+    if (!m_session.CardUnsaved() || m_session.EditingTitle())
+        return true;
+    const QString title = trimBlanks(txtName->text());
+    if (title.isEmpty() && txtComments->toPlainText().trimmed().isEmpty()) {
+        mnuCancel_Click();
+        return true;
+    }
+    const QString question = title.isEmpty()
+                                 ? QStringLiteral("Save the new card?")
+                                 : QStringLiteral("Save the new card %1?").arg(title);
+    switch (MsgBox(question, YesNoCancel | Question)) {
+    case Yes:
+        mnuSaveCard_Click();
+        // Refused (no title) or not stored: the card stays on show, still being added.
+        keepUnsavedState();
+        return !m_session.CardUnsaved();
+    case No:
+        mnuCancel_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<qboxmain::CardInProgress> qboxmain::takeCardInProgress()
+{
+    if (!m_session.CardUnsaved())
+        return std::nullopt;
+    CardInProgress card;
+    card.editingTitle = m_session.EditingTitle();
+    card.titleBeforeEdit = m_session.TitleBeforeEdit();
+    card.editedRecord = m_session.editedRecord();
+    card.recordNo = m_session.CurrentRecordNo();
+    card.selectedRow = List1->selectedRow();
+    card.title = txtName->text();
+    card.text = commentsText();
+    card.titleCaret = txtName->cursorPosition();
+    card.textCaret = txtComments->textCursor().position();
+    card.caretInText = txtComments->hasFocus();
+    m_session.endEdit();
+    clearCardOnShow();
+    return card;
+}
+
+void qboxmain::carryOn(const CardInProgress& card)
+{
+    if (card.editingTitle) {
+        m_session.setCurrentRecordNo(card.editedRecord);
+        m_session.startTitleEdit(card.titleBeforeEdit);
+    } else {
+        m_session.startNewCard();
+    }
+    m_session.setCurrentRecordNo(card.recordNo);
+    {
+        const QSignalBlocker quiet(List1);
+        List1->setCurrentRow(card.selectedRow);
+    }
+    txtName->setText(card.title);
+    txtComments->setStoredText(card.text);
+    StatusBar1->setPanelText(2, card.editingTitle ? QStringLiteral("Editing Title")
+                                                  : QStringLiteral("Adding Card"));
+    setCancelEnabled(true);
+    showWarningStrip(card.editingTitle ? TitleEditWarning : NewCardWarning);
+    txtName->setCursorPosition(card.titleCaret);
+    QTextCursor caret = txtComments->textCursor();
+    caret.setPosition(qMin(card.textCaret, txtComments->document()->characterCount() - 1));
+    txtComments->setTextCursor(caret);
+    if (card.caretInText)
+        txtComments->setFocus();
+    else
+        txtName->setFocus();
+}
+
 void qboxmain::mnuAddCard_Click()
 {
     if (!m_session.isOpen()) {
@@ -107,7 +183,7 @@ void qboxmain::mnuAddCard_Click()
             CreateNewFile();
         return;
     }
-    if (!endTitleEditFirst())
+    if (!settleNewCardFirst() || !endTitleEditFirst())
         return;
     m_session.startNewCard();
     clearCardOnShow();
@@ -279,7 +355,7 @@ void qboxmain::List1_KeyDown(int KeyCode, int Shift)
     Q_UNUSED(Shift);
     if (!m_session.isOpen() || KeyCode != 46)
         return;
-    if (!endTitleEditFirst())
+    if (!settleNewCardFirst() || !endTitleEditFirst())
         return;
     const int row = List1->selectedRow();
     if (row < 0)

@@ -84,6 +84,8 @@ bool qboxmain::lockCardFile(const QString& path)
 
 void qboxmain::mnuNewFile_Click()
 {
+    if (!settleNewCardFirst())
+        return;
     if (holdsNonBlank(commentsText()) && holdsNonBlank(txtName->text()))
         UpdateCurrentRecord();
     CreateNewFile();
@@ -112,6 +114,8 @@ void qboxmain::CreateNewFile()
 
 void qboxmain::mnuOpenFile_Click()
 {
+    if (!settleNewCardFirst())
+        return;
     if (!txtName->text().isEmpty())
         UpdateCurrentRecord();
     CommonDialog1.CancelError = true;
@@ -149,7 +153,7 @@ void qboxmain::listOpenedFile()
 
 void qboxmain::mnuClose_Click()
 {
-    if (!endTitleEditFirst())
+    if (!settleNewCardFirst() || !endTitleEditFirst())
         return;
     if (!txtComments->toPlainText().isEmpty())
         UpdateCurrentRecord();

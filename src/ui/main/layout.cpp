@@ -185,6 +185,8 @@ void qboxmain::UnloadingEvents()
 
 void qboxmain::mnuExit_Click()
 {
+    if (!settleNewCardFirst())
+        return;
     UnloadingEvents();
     m_unloaded = true;
     close();

@@ -382,6 +382,14 @@ void qboxmain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // A card being added is not closed away without the user's word; a reload carries it.
+    bool leave = true;
+    if (!MainReloading)
+        qbox::runCommand([&] { leave = settleNewCardFirst(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     {
         m_unloaded = true;
         UnloadingEvents();

@@ -28,6 +28,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -101,6 +102,29 @@ public:
     // A card under title edit lives only in the text boxes: before another command it
     // goes back into the file, as Cancel puts it. False when it could not be stored.
     bool endTitleEditFirst();
+    // A card being added lives only in the text boxes too: before a command that would
+    // clear them, the user says what becomes of it ("Save the new card ...?"): Yes stores
+    // it as Save Card does, No drops it as Cancel does, and either way the command goes
+    // on; Cancel keeps it and the command does not run (false). A card with nothing typed
+    // is dropped without a question.
+    bool settleNewCardFirst();
+    // A card being added or under title edit as it stands in the boxes, with the caret:
+    // what a reload carries from the window it unloads into the one it loads.
+    struct CardInProgress {
+        bool editingTitle = false;
+        QString titleBeforeEdit;
+        qint16 editedRecord = 0;
+        qint16 recordNo = 0; // the card on show before it (the one Cancel brings back)
+        int selectedRow = -1;
+        QString title, text;
+        int titleCaret = 0, textCaret = 0;
+        bool caretInText = false;
+    };
+    // Takes it out of this window: the boxes empty and nothing under edit, so that the
+    // window's unload neither stores nor drops it. Nothing when no card is under edit.
+    std::optional<CardInProgress> takeCardInProgress();
+    // Puts it on show in this window, under edit as it was.
+    void carryOn(const CardInProgress& card);
     void UpdateCurrentRecord();
     bool SaveTheRecord(); // false when the card could not be stored
     void mnuAddCard_Click();

@@ -59,7 +59,8 @@ void qboxmain::UpdateRecentFiles()
 void qboxmain::openRecentFile(int number)
 {
     const QString path = GetSetting(QStringLiteral("PrevFile%1").arg(number));
-    if (path.isEmpty() || !endTitleEditFirst() || !mayOpenAsCardFile(path) || !lockCardFile(path))
+    if (path.isEmpty() || !settleNewCardFirst() || !endTitleEditFirst() ||
+        !mayOpenAsCardFile(path) || !lockCardFile(path))
         return;
     m_session.open(path);
     if (number == 1) {

@@ -172,19 +172,25 @@ void qboxmain::MakeTextControlsVisible()
 
 void qboxmain::titleChosen(int row)
 {
-    if (!m_session.titleEditUnderWay()) {
+    if (!m_session.CardUnsaved()) {
         List1_Click();
         return;
     }
-    // A title edit ends first, as Cancel ends it; then the chosen card is shown.
+    // A card being added or under title edit is settled first, as the user says or as
+    // Cancel ends a title edit; then the chosen card is shown.
     const QString chosen = List1->text(row);
-    const qint16 edited = m_session.editedRecord();
-    if (!endTitleEditFirst()) {
-        // The edited card could not be stored: it stays on show, and so does its title.
+    const int rowOnShow =
+        (m_session.EditingTitle() ? m_session.editedRecord() : m_session.CurrentRecordNo()) - 1;
+    const int countBefore = List1->count();
+    if (!settleNewCardFirst() || !endTitleEditFirst()) {
+        // The card stays on show, and so does the selection that went with it.
         const QSignalBlocker quiet(List1);
-        List1->setCurrentRow(edited - 1);
+        List1->setCurrentRow(rowOnShow);
         return;
     }
+    // A new card stored meanwhile moved the titles after it down by one.
+    if (List1->count() > countBefore && m_session.CurrentRecordNo() <= row + 1)
+        ++row;
     if (List1->text(row) == chosen)
         selectTitle(row);
     else

@@ -226,8 +226,9 @@ void Search::findNext()
                 failed();
             } else if (!matchedTitle.isNull()) {
                 found = true;
-                // The match is shown as a click on its title shows it: a title edit ends first.
-                if (m_view.endTitleEditFirst())
+                // The match is shown as a click on its title shows it: a card being added
+                // or under title edit is settled first.
+                if (m_view.settleNewCardFirst() && m_view.endTitleEditFirst())
                     m_view.SelectTitle(matchedTitle);
                 Jcount = i + 1;
                 cmdFind->setText(QStringLiteral("Find Next"));

@@ -65,6 +65,10 @@ public:
         if (g_mainWindow)
             g_mainWindow->UpdateCurrentRecord();
     }
+    bool settleNewCardFirst() override
+    {
+        return g_mainWindow && g_mainWindow->settleNewCardFirst();
+    }
     bool endTitleEditFirst() override { return g_mainWindow && g_mainWindow->endTitleEditFirst(); }
     bool SelectTitle(const QString& storedTitle) override
     {
@@ -183,10 +187,16 @@ qboxmain* LoadMainWindow()
 qboxmain* ReloadMainWindow()
 {
     MainReloading = true;
-    if (g_mainWindow)
+    // A card being added or under title edit goes across into the new window as it is.
+    std::optional<qboxmain::CardInProgress> card;
+    if (g_mainWindow) {
+        card = g_mainWindow->takeCardInProgress();
         g_mainWindow->close();
+    }
     qboxmain* reloaded = LoadMainWindow();
     reloaded->show();
+    if (card)
+        reloaded->carryOn(*card);
     MainReloading = false;
     return reloaded;
 }
