@@ -12,6 +12,7 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 #include "ui/main/toolbarcustomize.h"
+#include "ui/startup/qboxintro.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -726,6 +727,26 @@ private slots:
         fx.trigger("mnuOpenFile");
         QCoreApplication::processEvents();
         QCOMPARE(fx.prompts.prompts().size(), 1);
+    }
+
+    // From the start: said once the main window shows, not in the middle of its load.
+    void settingsThatCannotBeWrittenAtStartAreToldOnceTheWindowShows()
+    {
+        MainWindowFixture fx;
+        const QString folder =
+            QFileInfo(qbox::platform::settingsFilePath(QStringLiteral("Marlow"))).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        writeAll(folder, "in the way");
+        const auto restore = qScopeGuard([&] { QFile::remove(folder); });
+        fx.prompts.expect(OK);
+        QVERIFY(fx.launch());
+        QCOMPARE(fx.prompts.prompts().size(), 0);
+        QVERIFY(!fx.window()->isVisible()); // the splash shows first
+        QTest::mouseClick(Module1::splashWindow()->Frame1, Qt::LeftButton);
+        QTRY_COMPARE(fx.prompts.prompts().size(), 1);
+        QVERIFY(fx.window()->isVisible());
+        QVERIFY(
+            fx.prompts.last().text.startsWith(QStringLiteral("The settings could not be saved")));
     }
 
     void recentFileCaptions_data()

@@ -123,6 +123,21 @@ void openFileNamedAtStart()
                        });
 }
 
+// Said once the main window shows and no command runs: not inside the write that failed,
+// nor inside a yield of the start or of a command, where a box would stop the work
+// half done.
+void tellSettingsNotSaved(const QString& file)
+{
+    if (!g_mainWindow || !g_mainWindow->isVisible() || qbox::commandRunning()) {
+        QTimer::singleShot(250, qApp, [file] { tellSettingsNotSaved(file); });
+        return;
+    }
+    MsgBox(QStringLiteral("The settings could not be saved to ") + file +
+               QStringLiteral(".\rChanges to the options, the window's place and the "
+                              "recent files may be lost."),
+           Exclamation);
+}
+
 template <class Window> void unload(QPointer<Window>& window)
 {
     delete window.data();
@@ -254,15 +269,8 @@ void EndProgram()
 bool Main(const QString& fileToOpen)
 {
     installWindowRoles();
-    // Said once, when the program next waits for the user: a box shown inside a write
-    // would let window events run in the middle of whatever was being stored.
     onFirstSettingsWriteFailure([](const QString& file) {
-        QTimer::singleShot(0, qApp, [file] {
-            MsgBox(QStringLiteral("The settings could not be saved to ") + file +
-                       QStringLiteral(".\rChanges to the options, the window's place and the "
-                                      "recent files may be lost."),
-                   Exclamation);
-        });
+        QTimer::singleShot(0, qApp, [file] { tellSettingsNotSaved(file); });
     });
     SettingsApp = QStringLiteral("Marlow");
     SettingsSection = QStringLiteral("qboxOptions");
