@@ -25,7 +25,6 @@ public:
 
     bool isPlaying() const;
     int frameCount() const { return int(m_frames.size()); }
-    int currentFrame() const { return m_current; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -44,7 +44,7 @@ struct Command {
     int buttonPlace;     // 1 to 14: the button's place on the design toolbar; 0: no button
     const char* buttonKey;
     const char* toolTip;
-    void (qboxmain::*handler)(); // nullptr: the command does nothing yet
+    void (qboxmain::*handler)();
     Switch onOpen;               // switched on by OpenFileEnables
     Switch onClose;              // switched off by CloseFileDisables
 };
@@ -168,8 +168,7 @@ QAction* qboxmain::toolbarButton(const QString& key) const
 
 void qboxmain::runTableCommand(void (qboxmain::*handler)())
 {
-    if (handler)
-        qbox::runCommand([this, handler] { (this->*handler)(); });
+    qbox::runCommand([this, handler] { (this->*handler)(); });
 }
 
 void qboxmain::createMenus()

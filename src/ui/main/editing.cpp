@@ -8,6 +8,7 @@
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
+#include "platform/keycodes.h"
 #include "platform/prompts.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
@@ -289,14 +290,14 @@ void qboxmain::mnuCancel_Click()
 void qboxmain::txtName_KeyDown(int KeyCode, int Shift)
 {
     Q_UNUSED(Shift);
-    if (KeyCode == 27) {
+    if (KeyCode == KeyEscape) {
         txtWarning->hide();
         DoEvents();
         if (m_session.titleEditUnderWay())
             storeEditedTitle();
         else if (m_session.CardUnsaved())
             dropNewCard();
-    } else if (KeyCode == 13) {
+    } else if (KeyCode == KeyReturn) {
         txtWarning->hide();
         DoEvents();
         if (!m_session.isOpen() || txtName->text().isEmpty())
@@ -353,7 +354,7 @@ void qboxmain::mnuDeleteCard_Click()
 void qboxmain::List1_KeyDown(int KeyCode, int Shift)
 {
     Q_UNUSED(Shift);
-    if (!m_session.isOpen() || KeyCode != 46)
+    if (!m_session.isOpen() || KeyCode != KeyDelete)
         return;
     if (!settleNewCardFirst() || !endTitleEditFirst())
         return;

@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
+#include "platform/keycodes.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 #include "ui/main/cardboxes.h"
@@ -329,17 +330,17 @@ bool qboxmain::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        const int shift = int(key->modifiers() >> 25) & 7; // shift 1, control 2, alt 4
+        const int shift = shiftState(*key);
         if (watched == txtName && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            qbox::runCommand([this, shift] { txtName_KeyDown(13, shift); });
+            qbox::runCommand([this, shift] { txtName_KeyDown(KeyReturn, shift); });
             return true;
         }
         if (watched == txtName && key->key() == Qt::Key_Escape) {
-            qbox::runCommand([this, shift] { txtName_KeyDown(27, shift); });
+            qbox::runCommand([this, shift] { txtName_KeyDown(KeyEscape, shift); });
             return true;
         }
         if (watched == List1 && key->key() == Qt::Key_Delete) {
-            qbox::runCommand([this, shift] { List1_KeyDown(46, shift); });
+            qbox::runCommand([this, shift] { List1_KeyDown(KeyDelete, shift); });
             return true;
         }
         break;

@@ -1,21 +1,26 @@
 #pragma once
 // The main window: the title list beside the card on show, the menus and toolbar,
 // the status bar. One class over several source files, one concern each:
-//   qboxmain.cpp      controls, initialisation, load, close
-//   titles.cpp        the title list, the card on show, the status panels
-//   filecommands.cpp  New, Open, Close, Save As
-//   editing.cpp       adding, saving, title edits, deleting, the text boxes' keys and focus
-//   commandtable.cpp  the command table: menu bar, toolbar and command dispatch
-//   commandstate.cpp  which commands are enabled, the toolbar timers and arrangement
-//   layout.cpp        geometry: restore, layout pass, save at exit
-//   appearance.cpp    fonts, colours and the tiled background picture
-//   recentfiles.cpp   the recent-files entries of the File menu
-//   properties.cpp    opening the Properties dialog
-//   searchcommand.cpp the Search window
+//   qboxmain.cpp        controls, initialisation, load, close
+//   titles.cpp          the title list, the card on show, the status panels
+//   filecommands.cpp    New, Open, Close, Save As, and the lock of a file to open
+//   editing.cpp         adding, saving, title edits, deleting, the text boxes' keys and focus
+//   commandtable.cpp    the command table: menu bar, toolbar and command dispatch
+//   commandstate.cpp    which commands are enabled, the toolbar timers and arrangement
+//   layout.cpp          geometry: restore, layout pass, save at exit
+//   appearance.cpp      fonts, colours and the tiled background picture
+//   recentfiles.cpp     the recent-files entries of the File menu
+//   properties.cpp      opening the Properties dialog
+//   searchcommand.cpp   the Search window
 //   pluggedcommands.cpp the commands whose code lives above the windows (export, printing,
-//                     import, dial), plugged in by the program's entry
-//   clipboard.cpp     cut, copy and paste
-//   viewers.cpp       the clipboard viewer, the technical notes, help and the about box
+//                       import, dial), plugged in by the program's entry
+//   clipboard.cpp       cut, copy and paste
+//   viewers.cpp         the clipboard viewer, the technical notes, help and the about box
+// and the controls of its own, each a class of its own files:
+//   cardboxes.h         the title and text boxes' field widths and stored text
+//   titlelist.h         the title list
+//   statusbar.h         the status bar and its two panels
+//   toolbarcustomize.h  the toolbar's customize dialog
 
 #include "app/mainview.h"
 #include "platform/commondialog.h"
@@ -84,7 +89,7 @@ public:
     void RefreshFileNameBox();
     void MakeTextControlsVisible();
     // "No File Specified", with what went wrong on a line of its own.
-    void ErrorMessage(qint16 MsgNumber, const std::exception& pending);
+    void ErrorMessage(const std::exception& pending);
     void Displayer_Timer();
 
     // --- file commands

@@ -126,7 +126,7 @@ void qboxmain::RefreshList()
     }
     Picture1->hide();
     if (failure) {
-        ErrorMessage(0, *failure);
+        ErrorMessage(*failure);
         return;
     }
     ProgressBar1->setValue(count);
@@ -322,9 +322,8 @@ void qboxmain::setCardStatus(const QString& text)
     StatusBar1->setPanelText(2, text);
 }
 
-void qboxmain::ErrorMessage(qint16 MsgNumber, const std::exception& pending)
+void qboxmain::ErrorMessage(const std::exception& pending)
 {
-    Q_UNUSED(MsgNumber);
     qbox::noFileSpecified(pending);
 }
 

@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "platform/colorvalue.h"
 #include "platform/events.h"
+#include "platform/keycodes.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 #include "ui/options/clicklabel.h"
@@ -46,7 +47,6 @@ QString fontKey(int sample, const char* property = "")
     return QLatin1String(Samples[sample].fontKey) + QLatin1String(property);
 }
 
-constexpr int KeyF1 = 112;
 
 } // namespace
 
@@ -242,7 +242,7 @@ bool FontsPage::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtCardContents && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1)
-            txtCardContents_KeyDown(KeyF1, int(key->modifiers() >> 25) & 7);
+            txtCardContents_KeyDown(KeyF1, shiftState(*key));
     }
     return SamplePage::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/mainview.h"
 #include "platform/events.h"
+#include "platform/keycodes.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 #include "ui/options/backgroundpage.h"
@@ -54,9 +55,6 @@ const OptionsTab::Tab LoadOrder[] = {OptionsTab::Fonts,   OptionsTab::Colors,
 const OptionsTab::Tab SaveOrder[] = {OptionsTab::General, OptionsTab::Fonts,
                                      OptionsTab::Modem,   OptionsTab::Password,
                                      OptionsTab::Colors,  OptionsTab::Background};
-
-constexpr int KeyTab = 9;
-constexpr int ShiftKey = 1, ControlKey = 2;
 
 QPushButton* makeFrameButton(const char* name, const char* caption, QWidget* parent, int left,
                              int top)
@@ -296,7 +294,7 @@ bool OptionsTab::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int shift = int(key->modifiers() >> 25) & 7; // shift 1, control 2, alt 4
+        const int shift = shiftState(*key);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         // Tab with Control is the dialog's alone: Ctrl+Tab selects the next tab, and with
         // Shift or Alt as well it does nothing (the tab strip would go its own way).
