@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -42,6 +43,26 @@ inline QLabel* makeLabel(const QString& name, const QString& caption, QWidget* p
 // it is changed as a click changes it: its clicked handlers run.
 QCheckBox* makeCheckBox(const QString& name, const QString& caption, QWidget* parent,
                         const QString& accessibleName = QString());
+
+// The one window of its kind (a modeless window shown once), while it is open.
+template <class Window> QPointer<Window>& soleWindow()
+{
+    static QPointer<Window> window;
+    return window;
+}
+
+// Brings the open window of this kind forward, or first the one `make` makes and loads
+// when none is open.
+template <class Window, class Make> Window* showSoleWindow(Make&& make)
+{
+    QPointer<Window>& window = soleWindow<Window>();
+    if (!window)
+        window = make();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window.data();
+}
 
 // A place and size given in twips, in pixels.
 inline QRect twipsRect(int left, int top, int width, int height)

@@ -311,20 +311,16 @@ bool OptionsTab::eventFilter(QObject* watched, QEvent* event)
 
 OptionsTab* showOptionsTab(qbox::CardSession& session, qbox::MainView& mainView)
 {
-    static QPointer<OptionsTab> dialog;
-    if (!dialog) {
+    return qbox::ui::showSoleWindow<OptionsTab>([&] {
         // No parent: the main window may be unloaded and loaded again while the dialog
         // stays open. Belonging to the owner's window keeps it off the task bar.
-        dialog = new OptionsTab(session, mainView);
+        auto* dialog = new OptionsTab(session, mainView);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->Form_Load();
         if (const QWidget* owner = mainView.window(); owner && owner->windowHandle()) {
             dialog->winId();
             dialog->windowHandle()->setTransientParent(owner->windowHandle());
         }
-    }
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    return dialog;
+        return dialog;
+    });
 }

@@ -34,8 +34,6 @@ using qbox::ui::makeControl;
 
 namespace
 {
-QPointer<Search> g_search;
-
 const QString Searching = QStringLiteral("Searching");
 
 // "Searching" and `dots` dots laid out in lines: the first line holds the word and then
@@ -58,17 +56,12 @@ QString indicatorText(int dots, int firstLine, int perLine, int lines)
 
 Search* Search::ShowSearch(qbox::CardSession& session, qbox::MainView& view)
 {
-    if (!g_search)
-        g_search = new Search(session, view);
-    g_search->show();
-    g_search->raise();
-    g_search->activateWindow();
-    return g_search;
+    return qbox::ui::showSoleWindow<Search>([&] { return new Search(session, view); });
 }
 
 Search* Search::loaded()
 {
-    return g_search;
+    return qbox::ui::soleWindow<Search>();
 }
 
 Search::Search(qbox::CardSession& session, qbox::MainView& view)

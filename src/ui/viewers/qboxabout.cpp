@@ -10,13 +10,7 @@ using qbox::platform::twipsToPixels;
 
 qboxAbout* qboxAbout::Show(QWidget* owner)
 {
-    static QPointer<qboxAbout> box;
-    if (!box)
-        box = new qboxAbout(owner);
-    box->show();
-    box->raise();
-    box->activateWindow();
-    return box;
+    return qbox::ui::showSoleWindow<qboxAbout>([owner] { return new qboxAbout(owner); });
 }
 
 qboxAbout::qboxAbout(QWidget* owner) : QWidget(owner)

@@ -25,15 +25,11 @@ QString clipboardText()
 
 qboxClipboard* qboxClipboard::Show()
 {
-    static QPointer<qboxClipboard> viewer;
-    if (!viewer) {
-        viewer = new qboxClipboard;
+    return qbox::ui::showSoleWindow<qboxClipboard>([] {
+        auto* viewer = new qboxClipboard;
         viewer->Form_Load();
-    }
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
-    return viewer;
+        return viewer;
+    });
 }
 
 qboxClipboard::qboxClipboard()
