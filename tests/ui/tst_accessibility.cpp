@@ -146,6 +146,10 @@ private slots:
             return crd;
         }());
         fx.trigger("mnuImport");
+        // Only its window is looked at: its import, started by its timer, would ask for the
+        // card count as soon as the rest take half a second to open.
+        QVERIFY(Import::openWindow());
+        Import::openWindow()->Timer1->stop();
         Module1::DialNumber = QStringLiteral("555-0199");
         auto* dialing = new Dialing(nullptr);
         dialing->show();
