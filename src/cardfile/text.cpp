@@ -132,7 +132,7 @@ QByteArray toBytes(QStringView text, const ByteTable& table)
 
 // The passes over whole fields. Bytes outside 0x80 to 0x9F stand for the characters of
 // their own values, and the codec moves only ASCII: those bytes are converted by a
-// rotation on sixteen bytes at a time that gives what the tables give. A field that
+// rotation on 32 bytes at a time that gives what the tables give. A field that
 // holds a byte of 0x80 to 0x9F is then converted again through the tables (rare: a
 // handful of punctuation marks). The tests hold the rotation to the tables.
 
@@ -143,9 +143,9 @@ QByteArray toBytes(QStringView text, const ByteTable& table)
 #define QBOX_WIDER_VECTORS
 #endif
 
-using Bytes = unsigned char __attribute__((vector_size(16)));
-using Units = unsigned short __attribute__((vector_size(32)));
-constexpr int Lanes = 16;
+constexpr int Lanes = 32; // two of the narrowest vectors, one of the wider ones
+using Bytes = unsigned char __attribute__((vector_size(Lanes)));
+using Units = unsigned short __attribute__((vector_size(2 * Lanes)));
 
 Bytes load(const unsigned char* at)
 {
@@ -193,9 +193,12 @@ QBOX_WIDER_VECTORS bool rotateToCharacters(const unsigned char* __restrict in,
         const Units units = __builtin_convertvector(rotated<By>(b), Units);
         std::memcpy(out + at, &units, sizeof units);
     });
-    quint64 halves[2];
-    std::memcpy(halves, &high, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    quint64 parts[Lanes / 8];
+    std::memcpy(parts, &high, sizeof parts);
+    quint64 any = 0;
+    for (const quint64 part : parts)
+        any |= part;
+    return any != 0;
 }
 
 // out[i] := in[i] rotated by By, for n >= Lanes.
@@ -252,7 +255,8 @@ QString fromAnsi(QByteArrayView bytes)
 
 void decodeText(QByteArrayView contents, QString& text)
 {
-    text.resize(contents.size());
+    if (text.size() != contents.size())
+        text.resize(contents.size());
     toCharacters<Unshift>(contents, reinterpret_cast<char16_t*>(text.data()), Table.decoded);
 }
 

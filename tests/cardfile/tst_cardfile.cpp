@@ -148,7 +148,7 @@ private slots:
                 withoutHigh += char(b);
         }
         for (const QByteArray& values : {allBytes(), withoutHigh}) {
-            for (int length : {1, 15, 16, 17, 33, TitleLength, ContentsLength}) {
+            for (int length : {1, 15, 16, 17, 31, 32, 33, TitleLength, ContentsLength}) {
                 for (int start = 0; start < values.size(); ++start) {
                     QByteArray stored(length, Qt::Uninitialized);
                     QString expectedShown, expectedCharacters;
