@@ -10,6 +10,8 @@
 #include "ui/main/titlelist.h"
 #include "ui/options/backgroundpage.h"
 #include "ui/options/clicklabel.h"
+#include "ui/options/colorspage.h"
+#include "ui/options/fontspage.h"
 #include "ui/options/optionstab.h"
 #include "ui/pictures.h"
 
@@ -340,15 +342,13 @@ private slots:
         QCOMPARE(part<QLabel>(t.fx.window(), "Image1")->size(), QSize(233, 25));
     }
 
-    // The samples take the look the Fonts and Colors tabs give their own samples.
+    // The samples take the look the Fonts and Colors tabs give their own samples; a tab
+    // with another page gives nothing.
     void samplesTakeTheLookOfTheOtherTabs()
     {
         BackgroundTab t;
         t.open();
-        const QFont listFont = t.page->ListB->font();
-        auto* fonts = new OptionsPage(*t.dialog, OptionsTab::Fonts);
-        auto* colors = new OptionsPage(*t.dialog, OptionsTab::Colors);
-        auto* title = qbox::ui::makeControl<QLineEdit>("txtCardTitle", QString(), fonts);
+        QLineEdit* title = t.dialog->pageOf<FontsPage>()->txtCardTitle;
         QFont font = title->font();
         font.setBold(true);
         font.setItalic(true);
@@ -357,22 +357,30 @@ private slots:
         QPalette text = title->palette();
         text.setColor(QPalette::Text, QColor(0, 0, 200));
         title->setPalette(text);
-        auto* list = qbox::ui::makeControl<QListWidget>("List2", QString(), colors);
+        QListWidget* list = t.dialog->pageOf<ColorsPage>()->List2;
         QPalette base = list->palette();
         base.setColor(QPalette::Base, QColor(250, 10, 10));
         list->setPalette(base);
-        t.dialog->setPage(OptionsTab::Fonts, fonts);
-        t.dialog->setPage(OptionsTab::Colors, colors);
 
-        t.dialog->tbsOptions->setCurrentIndex(OptionsTab::General);
-        t.dialog->tbsOptions->setCurrentIndex(OptionsTab::Background);
+        const auto showBackgroundTab = [&] {
+            t.dialog->tbsOptions->setCurrentIndex(OptionsTab::General);
+            t.dialog->tbsOptions->setCurrentIndex(OptionsTab::Background);
+        };
+        showBackgroundTab();
         BackgroundPage* page = t.page;
         QCOMPARE(page->txtCardTitleB->font().pointSizeF(), 14.25);
         QVERIFY(page->txtCardTitleB->font().bold() && page->txtCardTitleB->font().italic());
         QCOMPARE(page->txtCardTitleB->palette().color(QPalette::Text), QColor(0, 0, 200));
         QCOMPARE(page->ListB->palette().color(QPalette::Base), QColor(250, 10, 10));
-        // What those tabs do not have is left as it was.
-        QCOMPARE(page->ListB->font(), listFont);
+
+        t.dialog->setPage(OptionsTab::Fonts, new OptionsPage(*t.dialog, OptionsTab::Fonts));
+        t.dialog->setPage(OptionsTab::Colors, new OptionsPage(*t.dialog, OptionsTab::Colors));
+        QFont plain = page->txtCardTitleB->font();
+        plain.setPointSizeF(8.25);
+        page->txtCardTitleB->setFont(plain);
+        showBackgroundTab();
+        QCOMPARE(page->txtCardTitleB->font(), plain);
+        QCOMPARE(page->ListB->palette().color(QPalette::Base), QColor(250, 10, 10));
     }
 };
 

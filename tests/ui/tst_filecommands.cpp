@@ -216,7 +216,7 @@ private slots:
         const auto* background =
             static_cast<BackgroundPage*>(options->page(OptionsTab::Background));
         const std::pair<int, QWidget*> choices[] = {
-            {OptionsTab::General, options->generalPage()->lblDefaultFile},
+            {OptionsTab::General, options->pageOf<GeneralPage>()->lblDefaultFile},
             {OptionsTab::Background, background->Image2}};
         for (const auto& [tab, choice] : choices) {
             options->tbsOptions->setCurrentIndex(tab);

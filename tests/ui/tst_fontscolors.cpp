@@ -10,6 +10,7 @@
 #include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/titlelist.h"
+#include "ui/options/backgroundpage.h"
 #include "ui/options/clicklabel.h"
 #include "ui/options/colorslider.h"
 #include "ui/options/colorspage.h"
@@ -334,10 +335,7 @@ private slots:
     {
         Dialog d(Dialog::Settings{{"FormColor", "255"}});
         // The Background tab with its box ticked.
-        auto* background = new OptionsPage(*d.options, OptionsTab::Background);
-        qbox::ui::makeControl<QCheckBox>(QStringLiteral("chkUseBmp"), QString(), background)
-            ->setChecked(true);
-        d.options->setPage(OptionsTab::Background, background);
+        d.options->pageOf<BackgroundPage>()->chkUseBmp->setChecked(true);
         d.select(OptionsTab::Colors);
         d.fx.dialogs.chooseColor(0x00FF00);
         QTest::mouseClick(d.colors->PicWindow, Qt::LeftButton, {}, QPoint(4, 4));

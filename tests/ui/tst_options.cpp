@@ -88,7 +88,7 @@ struct Properties {
                 dialog = options;
         QVERIFY(dialog);
         QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
-        general = dialog->generalPage();
+        general = dialog->pageOf<GeneralPage>();
     }
     // Closes the dialog and waits until it is gone.
     void closeDialog()

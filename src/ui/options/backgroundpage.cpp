@@ -11,6 +11,8 @@
 #include "ui/controls.h"
 #include "ui/drawingsurface.h"
 #include "ui/options/clicklabel.h"
+#include "ui/options/colorspage.h"
+#include "ui/options/fontspage.h"
 #include "ui/pictures.h"
 
 #include <QCheckBox>
@@ -28,7 +30,6 @@
 using namespace Module1;
 using namespace qbox::platform;
 using qbox::ui::BuiltInPicture;
-using qbox::ui::findControl;
 using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
 using qbox::ui::twipsRect;
@@ -199,23 +200,25 @@ void BackgroundPage::BackgroundTab()
 
     // The background colours of the Colors tab's model, then the fonts and their colours
     // of the Fonts tab's samples; a tab without its samples gives nothing.
+    const ColorsPage* colors = m_frame.pageOf<ColorsPage>();
+    const FontsPage* fonts = m_frame.pageOf<FontsPage>();
     const struct {
         QWidget* sample;
-        const char* colorModel;
-        const char* fontSample;
+        const QWidget* colorModel;
+        const QWidget* fontSample;
     } copies[] = {
-        {ListB, "List2", "List1"},
-        {txtCardContentsB, "txtCardContentsC", "txtCardContents"},
-        {txtCardTitleB, "txtCardTitleC", "txtCardTitle"},
+        {ListB, colors ? colors->List2 : nullptr, fonts ? fonts->List1 : nullptr},
+        {txtCardContentsB, colors ? colors->txtCardContentsC : nullptr,
+         fonts ? fonts->txtCardContents : nullptr},
+        {txtCardTitleB, colors ? colors->txtCardTitleC : nullptr,
+         fonts ? fonts->txtCardTitle : nullptr},
     };
     for (const auto& copy : copies) {
-        if (const auto* model = findControl<QWidget>(m_frame.page(OptionsTab::Colors),
-                                                     QString::fromLatin1(copy.colorModel)))
+        if (const QWidget* model = copy.colorModel)
             setPaletteColor(copy.sample, QPalette::Base, model->palette().color(QPalette::Base));
     }
     for (const auto& copy : copies) {
-        if (const auto* sample = findControl<QWidget>(m_frame.page(OptionsTab::Fonts),
-                                                      QString::fromLatin1(copy.fontSample))) {
+        if (const QWidget* sample = copy.fontSample) {
             copy.sample->setFont(sample->font());
             setPaletteColor(copy.sample, QPalette::Text, sample->palette().color(QPalette::Text));
         }

@@ -7,6 +7,7 @@
 #include "platform/colorvalue.h"
 #include "platform/prompts.h"
 #include "ui/controls.h"
+#include "ui/options/backgroundpage.h"
 #include "ui/options/clicklabel.h"
 #include "ui/options/fontspage.h"
 
@@ -72,7 +73,7 @@ ColorsPage::ColorsPage(OptionsTab& frame) : SamplePage(frame, OptionsTab::Colors
 
 FontsPage* ColorsPage::fontsPage() const
 {
-    return qobject_cast<FontsPage*>(m_frame.page(OptionsTab::Fonts));
+    return m_frame.pageOf<FontsPage>();
 }
 
 void ColorsPage::GetParentColors()
@@ -167,9 +168,8 @@ void ColorsPage::imgPaintCan2_Click()
 void ColorsPage::SaveColors()
 {
     // A tiled picture covers the window: its colour stays as it was saved.
-    const auto* useBmp = qbox::ui::findControl<QCheckBox>(m_frame.page(OptionsTab::Background),
-                                                          QStringLiteral("chkUseBmp"));
-    if (!useBmp || !useBmp->isChecked())
+    const BackgroundPage* background = m_frame.pageOf<BackgroundPage>();
+    if (!background || !background->chkUseBmp->isChecked())
         SaveSetting(qbox::colorKey(Color::Form),
                     colorValueText(sampleColor(PicWindow, QPalette::Window)));
     const std::pair<Color, const QWidget*> backgrounds[] = {

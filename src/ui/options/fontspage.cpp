@@ -99,7 +99,7 @@ QWidget* FontsPage::sample(Sample which) const
 
 ColorsPage* FontsPage::colorsPage() const
 {
-    return qobject_cast<ColorsPage*>(m_frame.page(OptionsTab::Colors));
+    return m_frame.pageOf<ColorsPage>();
 }
 
 void FontsPage::load()

@@ -170,11 +170,6 @@ void OptionsTab::setPage(Tab tab, OptionsPage* page)
         tbsOptions->setCurrentIndex(current);
 }
 
-GeneralPage* OptionsTab::generalPage() const
-{
-    return qobject_cast<GeneralPage*>(page(General));
-}
-
 bool& OptionsTab::changes(int tab)
 {
     switch (tab) {

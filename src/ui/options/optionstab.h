@@ -72,7 +72,14 @@ public:
     using PageMaker = OptionsPage* (*)(OptionsTab& frame);
     static void setPageMaker(Tab tab, PageMaker maker);
     OptionsPage* page(int tab) const { return m_pages.at(tab); }
-    GeneralPage* generalPage() const;
+    // The page of this class, whichever tab it is on; nullptr when no tab has one.
+    template <class Page> Page* pageOf() const
+    {
+        for (OptionsPage* each : m_pages)
+            if (auto* found = qobject_cast<Page*>(each))
+                return found;
+        return nullptr;
+    }
 
     // Runs once per opening: centred on the screen, every page loaded, nothing changed.
     void Form_Load();

@@ -4,6 +4,8 @@
 #include "platform/fontface.h"
 #include "platform/vbconv.h"
 #include "ui/options/clicklabel.h"
+#include "ui/options/colorspage.h"
+#include "ui/options/fontspage.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
@@ -23,26 +25,31 @@ QByteArray colorProperty(QPalette::ColorRole role)
     return "colorValue" + QByteArray::number(int(role));
 }
 
+// A sample of a page of the dialog; nullptr while no tab has that page.
+template <class Page, auto Sample> QWidget* sampleOf(const OptionsTab& frame)
+{
+    const Page* page = frame.pageOf<Page>();
+    return page ? page->*Sample : nullptr;
+}
+
 struct SliderTarget {
-    OptionsTab::Tab tab;
-    const char* sample;
+    QWidget* (*sample)(const OptionsTab& frame);
     QPalette::ColorRole role;
 };
 // In the order of qboxFormColor::Target.
 const SliderTarget SliderTargets[qboxFormColor::TargetCount] = {
-    {OptionsTab::Colors, "txtCardContentsC", QPalette::Base},
-    {OptionsTab::Colors, "List2", QPalette::Base},
-    {OptionsTab::Colors, "txtCardTitleC", QPalette::Base},
-    {OptionsTab::Colors, "PicWindow", QPalette::Window},
-    {OptionsTab::Fonts, "txtCardContents", QPalette::Text},
-    {OptionsTab::Fonts, "List1", QPalette::Text},
-    {OptionsTab::Fonts, "txtCardTitle", QPalette::Text},
+    {sampleOf<ColorsPage, &ColorsPage::txtCardContentsC>, QPalette::Base},
+    {sampleOf<ColorsPage, &ColorsPage::List2>, QPalette::Base},
+    {sampleOf<ColorsPage, &ColorsPage::txtCardTitleC>, QPalette::Base},
+    {sampleOf<ColorsPage, &ColorsPage::PicWindow>, QPalette::Window},
+    {sampleOf<FontsPage, &FontsPage::txtCardContents>, QPalette::Text},
+    {sampleOf<FontsPage, &FontsPage::List1>, QPalette::Text},
+    {sampleOf<FontsPage, &FontsPage::txtCardTitle>, QPalette::Text},
 };
 
 QWidget* targetSample(const OptionsTab& frame, int target)
 {
-    return qbox::ui::findControl<QWidget>(frame.page(SliderTargets[target].tab),
-                                          QString::fromLatin1(SliderTargets[target].sample));
+    return SliderTargets[target].sample(frame);
 }
 
 // The slider up beside the dialog; one closed is on its way out.
