@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -561,8 +562,12 @@ private slots:
     void fontDialogStartsFromThePresets()
     {
         const QString family = QStringLiteral("DejaVu Sans");
-        if (!QFontDatabase::families().contains(family))
-            QSKIP("the font this test presets is not installed");
+        const QStringList styles = QFontDatabase::styles(family);
+        if (std::none_of(styles.begin(), styles.end(), [&](const QString& style) {
+                const QFont face = QFontDatabase::font(family, style, 14);
+                return face.bold() && face.style() != QFont::StyleNormal;
+            }))
+            QSKIP("the bold italic face this test presets is not installed");
         CommonDialog dialog;
         dialog.FontName = family;
         dialog.FontBold = true;
