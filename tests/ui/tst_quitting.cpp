@@ -1,5 +1,5 @@
 // Leaving the program from anywhere: from inside a handler that lets window events run,
-// whose window must outlive it.
+// whose window must outlive it, and from outside, by a signal or the session's end.
 
 #include "cardfile/cardfile.h"
 #include "cardfile/cardfixtures.h"
@@ -9,11 +9,19 @@
 #include "ui/main/qboxmain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
+
+#include <sys/types.h>
 
 using namespace qbox::test;
 using qbox::cardfile::CardFile;
@@ -75,7 +83,113 @@ private slots:
         QVERIFY(!alive);
         QVERIFY(CardFile(path).read(2).text().startsWith(QStringLiteral("typed before leaving")));
     }
+
+    // SIGTERM, SIGHUP and the end of the desktop session end a running program, here a child process with something typed, as its close
+    // does: what was typed is in the file afterwards and the program exits normally.
+    void endedFromOutsideKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("signal"); // 0: the desktop session ends
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("SIGTERM, text of a card")
+            << SIGTERM << "text" << Fruit << 2 << "typed Text of Banana";
+        QTest::newRow("SIGHUP, a card being added")
+            << SIGHUP << "new card" << QStringList{"Apple", "Banana", "Blueberry", "Cherry"} << 3
+            << "fresh";
+        QTest::newRow("SIGTERM, a title edit")
+            << SIGTERM << "title edit" << QStringList{"Apple", "Blackberry", "Cherry"} << 2
+            << "Text of Banana";
+        QTest::newRow("session end, a card being added")
+            << 0 << "new card" << QStringList{"Apple", "Banana", "Blueberry", "Cherry"} << 3
+            << "fresh";
+    }
+    void endedFromOutsideKeepsWhatWasTyped()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, titles);
+        QFETCH(int, record);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("home.qbox");
+        writeAll(path, cardFileBytes(Fruit));
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--typing-child"), path, typed, QString::number(signal)});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("ready\n") && child.waitForReadyRead(60000))
+            said += child.readAllStandardOutput();
+        QVERIFY2(said.contains("ready\n"), said.constData());
+        if (signal)
+            ::kill(pid_t(child.processId()), signal);
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(MainWindowFixture::fileTitles(path), titles);
+        QVERIFY(CardFile(path).read(qint16(record)).text().startsWith(text));
+    }
 };
 
-QBOX_TEST_MAIN(QuittingTest)
+namespace
+{
+
+// The program for endedFromOutsideKeepsWhatWasTyped: started with a card file, it types
+// into it, says "ready" and runs until it is ended: by a signal, or by the session's end
+// as the desktop ends it (what is unsaved asked for, then the program quit).
+int typingChild(const QString& path, const QString& typed, bool sessionEnds)
+{
+    MainWindowFixture fx;
+    MainWindowFixture::useDefaultFile(path);
+    qboxmain* main = fx.start();
+    if (!main)
+        return 3;
+    if (typed == QLatin1String("text")) {
+        fx.clickTitle(1);
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "typed ");
+    } else if (typed == QLatin1String("new card")) {
+        part<QAction>(main, "mnuAddCard")->trigger();
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Blueberry");
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "fresh");
+    } else {
+        fx.clickTitle(1);
+        part<QAction>(main, "mnuEditTitle")->trigger();
+        part<QLineEdit>(main, "txtName")->selectAll();
+        QTest::keyClicks(part<QLineEdit>(main, "txtName"), "Blackberry");
+    }
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    if (sessionEnds)
+        QTimer::singleShot(0, qApp, [] {
+            Module1::storeBeforeTheSessionEnds();
+            QCoreApplication::quit();
+        });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], "--typing-child") == 0) {
+        QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        return typingChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                           qstrcmp(argv[4], "0") == 0);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qbox::test::TemporaryHome home;
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QuittingTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+
 #include "tst_quitting.moc"

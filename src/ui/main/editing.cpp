@@ -176,6 +176,17 @@ void qboxmain::carryOn(const CardInProgress& card)
         txtName->setFocus();
 }
 
+void qboxmain::storeWhatWasTyped()
+{
+    txtComments_LostFocus();
+    if (m_session.CardUnsaved() && !trimBlanks(txtName->text()).isEmpty())
+        storeCardOnShow();
+    if (m_session.CardUnsaved() && !m_session.EditingTitle()) {
+        m_session.endEdit();
+        clearCardOnShow();
+    }
+}
+
 void qboxmain::mnuAddCard_Click()
 {
     if (!m_session.isOpen()) {

@@ -130,6 +130,11 @@ public:
     std::optional<CardInProgress> takeCardInProgress();
     // Puts it on show in this window, under edit as it was.
     void carryOn(const CardInProgress& card);
+    // Before the program is ended from outside (a signal, the session's end): the card
+    // text is written back as leaving its box does, a card being added is stored when it
+    // has a title and a title edit ends as Enter ends it. Asks nothing; a card being added
+    // without a title cannot be stored and is let go.
+    void storeWhatWasTyped();
     void UpdateCurrentRecord();
     bool SaveTheRecord(); // false when the card could not be stored
     void mnuAddCard_Click();

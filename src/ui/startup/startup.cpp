@@ -8,13 +8,17 @@
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/settingsstore.h"
+#include "platform/stopsignals.h"
 #include "platform/vbconv.h"
 #include "platform/windowroles.h"
 #include "ui/main/qboxmain.h"
 #include "ui/startup/qboxintro.h"
 #include "ui/startup/qboxpwenter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QSessionManager>
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
@@ -266,8 +270,73 @@ void EndProgram()
     QCoreApplication::quit();
 }
 
+namespace
+{
+
+// The program asked to end from outside: SIGTERM, SIGHUP, or the desktop session ending
+// (which quits the event loop). What was typed is stored first, then the main window
+// unloads as its close does and the program ends normally.
+void endOnRequest()
+{
+    qboxmain* window = g_mainWindow.data();
+    if (!window || window->unloaded() || g_starting || !window->isVisible()) {
+        EndProgram(); // nothing can have been typed: the window is not up yet
+        return;
+    }
+    if (qbox::commandRunning()) {
+        // A command is on its way, maybe waiting on a question: the question is answered
+        // as Escape answers it, and the end is tried again once the command is through.
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(shown); dialog && dialog->isModal() &&
+                                                                dialog->isVisible())
+                dialog->reject();
+        QTimer::singleShot(20, QCoreApplication::instance(), &endOnRequest);
+        return;
+    }
+    qbox::runCommand([window] { window->storeWhatWasTyped(); });
+    window->close();
+}
+
+} // namespace
+
+void storeBeforeTheSessionEnds()
+{
+    if (qboxmain* window = g_mainWindow.data();
+        window && !window->unloaded() && window->isVisible())
+        qbox::runCommand([window] { window->storeWhatWasTyped(); });
+}
+
+namespace
+{
+
+void watchEndRequests()
+{
+    static bool watching = false;
+    if (std::exchange(watching, true))
+        return;
+    qbox::platform::onStopSignal([](int) { endOnRequest(); });
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    // The session asks for what is unsaved; it may still go on afterwards.
+    QObject::connect(app, &QGuiApplication::commitDataRequest, app,
+                     [](QSessionManager&) { storeBeforeTheSessionEnds(); });
+    // The event loop ends without the main window's close (the session manager quits
+    // the program): it is closed now, as the end of the program closes it.
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+        if (qboxmain* window = g_mainWindow.data();
+            window && !window->unloaded() && window->isVisible() && !qbox::commandRunning()) {
+            qbox::runCommand([window] { window->storeWhatWasTyped(); });
+            window->close();
+        }
+    });
+}
+
+} // namespace
+
 bool Main(const QString& fileToOpen)
 {
+    watchEndRequests();
     installWindowRoles();
     onFirstSettingsWriteFailure([](const QString& file) {
         QTimer::singleShot(0, qApp, [file] { tellSettingsNotSaved(file); });

@@ -59,6 +59,11 @@ qboxPWenter* passwordWindow();
 // file is let go.
 void EndProgram();
 
+// The desktop session is about to end: what was typed is stored (the card text written
+// back, a card being added or a title edit stored), asking nothing. The session's quit
+// that follows then closes the main window as its close box does.
+void storeBeforeTheSessionEnds();
+
 // Deletes the main window and forgets the open card file (tests).
 void unloadMainWindowForTesting();
 // Deletes the splash and the password window (tests).
