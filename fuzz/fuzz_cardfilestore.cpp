@@ -1,7 +1,7 @@
 // libFuzzer over the card file store's reading of a file and its conversion of a version
-// 1.02 file: any bytes as a card file. Besides the sanitizers' checks, what the store
-// reads must agree with itself, and a conversion must keep the old file as its backup
-// and give exactly the records the old file held.
+// 1.02 file, and over its text codec: any bytes as a card file, and as stored text. Besides the
+// sanitizers' checks, what the store reads must agree with itself, and a conversion must keep the
+// old file as its backup and give exactly the records the old file held.
 
 #include "cardfile/cardfile.h"
 
@@ -52,9 +52,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// The one-pass forms of the codec agree with its plain steps on any bytes and any text,
+// of any length, so every tail their wide loops leave is met.
+void checkCodec(const QByteArray& bytes)
+{
+    const QString characters = fromAnsi(bytes);
+    QString into(bytes.size(), Qt::Uninitialized);
+    fromAnsi(bytes, into.data());
+    check(into == characters && toAnsi(characters) == bytes);
+    const QString decoded = DecodeText(characters);
+    check(decodedText(bytes) == decoded);
+    QString decodedInto;
+    decodeText(bytes, decodedInto);
+    check(decodedInto == decoded);
+    QByteArray decodedBytes(bytes.size(), Qt::Uninitialized);
+    decodeBytes(bytes, decodedBytes.data());
+    check(decodedBytes == toAnsi(decoded));
+    for (const QString& text : {characters, QString::fromUtf8(bytes)}) {
+        check(encodedBytes(text) == toAnsi(EncodeText(fromAnsi(toAnsi(text)))));
+        check(DecodeText(EncodeText(text)) == text);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    checkCodec(bytes);
     QDir folder(g_folder->path());
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
         folder.remove(name);
