@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-using qbox::platform::twipsToPixels;
 
 Dialing::Dialing(qbox::serial::MSComm* port, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,7 +19,7 @@ Dialing::Dialing(qbox::serial::MSComm* port, QWidget* parent)
     setObjectName(QStringLiteral("Dialing"));
     setWindowTitle(QStringLiteral("Dialing"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(twipsToPixels(2760), twipsToPixels(3255), twipsToPixels(3945), twipsToPixels(1560));
+    setGeometry(qbox::ui::twipsRect(2760, 3255, 3945, 1560));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -16,6 +16,7 @@
 
 using qbox::platform::twipsToPixels;
 using qbox::ui::makeControl;
+using qbox::ui::place;
 using qbox::ui::makeLabel;
 
 namespace

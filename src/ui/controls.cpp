@@ -95,6 +95,12 @@ QAccessibleInterface* clickingCheckBoxes(const QString&, QObject* object)
 
 } // namespace
 
+void place(QWidget* control, int left, int top, int width, int height)
+{
+    const QRect design = twipsRect(left, top, width, height);
+    control->setGeometry(QRect(design.topLeft(), design.size().expandedTo(control->sizeHint())));
+}
+
 QCheckBox* makeCheckBox(const QString& name, const QString& caption, QWidget* parent,
                         const QString& accessibleName)
 {

@@ -71,6 +71,11 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
+// Places a control by its design place and size in twips; it grows to show its contents
+// whole where the desktop's font needs more room than the design's. A size left out is
+// the control's own.
+void place(QWidget* control, int left, int top, int width = 0, int height = 0);
+
 // One of the pictures we drew (an SVG among the resources) shown at its place and size.
 inline QLabel* makePicture(const QString& name, const QString& accessibleName,
                            const QString& resource, const QRect& geometry, QWidget* parent)

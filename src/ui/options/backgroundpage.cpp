@@ -29,6 +29,7 @@
 
 using namespace Module1;
 using namespace qbox::platform;
+using qbox::ui::place;
 using qbox::ui::BuiltInPicture;
 using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;

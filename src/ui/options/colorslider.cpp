@@ -14,21 +14,14 @@ using namespace qbox::platform;
 using qbox::ui::makeButton;
 using qbox::ui::makeControl;
 using qbox::ui::makeLabel;
+using qbox::ui::place;
+using qbox::ui::twipsRect;
 
 namespace
 {
 
 const QStringList BackgroundEntries{"Contents box", "List box", "Title box", "Window"};
 const QStringList FontEntries{"Contents font", "List font", "Title font"};
-
-// Places a control in twips. The design's places, widened where the desktop's font
-// needs more room than the one it was drawn for.
-void place(QWidget* control, int left, int top, int width = -1, int height = -1)
-{
-    control->move(twipsToPixels(left), twipsToPixels(top));
-    if (width >= 0)
-        control->resize(twipsToPixels(width), twipsToPixels(height));
-}
 
 QSlider* makeSlider(const QString& name, const QString& accessibleName, QWidget* parent)
 {
@@ -53,7 +46,7 @@ QComboBox* makeTargetList(const QString& name, const QString& accessibleName,
     QFont font = list->font();
     font.setBold(true);
     list->setFont(font);
-    place(list, 2700, 1680, 1950, 315);
+    list->setGeometry(twipsRect(2700, 1680, 1950, 315));
     list->hide();
     return list;
 }
@@ -85,12 +78,11 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
         const QString caption = QString::fromLatin1(row.caption);
         auto* label = makeLabel(QStringLiteral("Label%1").arg(labelNumber++), caption, this);
         place(label, 180, row.labelTop);
-        label->adjustSize();
         row.box = makeControl<QLineEdit>(QStringLiteral("txt") + caption, caption, this);
-        place(row.box, 840, row.boxTop, 540, 285);
+        row.box->setGeometry(twipsRect(840, row.boxTop, 540, 285));
         label->setBuddy(row.box);
         row.slider = makeSlider(QStringLiteral("scr") + caption, caption, this);
-        place(row.slider, 1500, row.sliderTop, 6000, 375);
+        row.slider->setGeometry(twipsRect(1500, row.sliderTop, 6000, 375));
     }
     for (const auto& [name, caption, left] :
          {std::tuple{"Label4", "0", 1530}, std::tuple{"Label5", "255", 7140}}) {
@@ -99,14 +91,13 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
         font.setBold(true);
         end->setFont(font);
         place(end, left, 60);
-        end->adjustSize();
     }
 
     picColor = makeControl<QLabel>(QStringLiteral("picColor"), QStringLiteral("Mixed color"), this);
     picColor->setFrameShape(QFrame::Panel);
     picColor->setFrameShadow(QFrame::Sunken);
     picColor->setAutoFillBackground(true);
-    place(picColor, 240, 1620, 2295, 375);
+    picColor->setGeometry(twipsRect(240, 1620, 2295, 375));
 
     cboColors = makeTargetList(QStringLiteral("cboColors"), QStringLiteral("Background to color"),
                                BackgroundEntries, this);
@@ -114,9 +105,9 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
                               FontEntries, this);
 
     cmdApply = makeButton(QStringLiteral("cmdApply"), QStringLiteral("&Apply"), this);
-    place(cmdApply, 4800, 1680, 1155, 375);
+    cmdApply->setGeometry(twipsRect(4800, 1680, 1155, 375));
     cmdUndo = makeButton(QStringLiteral("cmdUndo"), QStringLiteral("&Undo"), this);
-    place(cmdUndo, 6120, 1680, 1155, 375);
+    cmdUndo->setGeometry(twipsRect(6120, 1680, 1155, 375));
 
     Form_Load();
 

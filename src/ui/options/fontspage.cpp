@@ -22,6 +22,7 @@
 
 using namespace Module1;
 using namespace qbox::platform;
+using qbox::ui::place;
 using qbox::ui::makeControl;
 using qbox::ui::twipsRect;
 using Color = qbox::WindowColor;

@@ -20,6 +20,7 @@
 
 using namespace Module1;
 using namespace qbox::platform;
+using qbox::ui::place;
 using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
 

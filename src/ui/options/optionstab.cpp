@@ -63,8 +63,7 @@ QPushButton* makeFrameButton(const char* name, const char* caption, QWidget* par
         makeButton(QString::fromLatin1(name), QString::fromLatin1(caption), parent);
     // No button answers Enter, so OK is never pressed by accident.
     button->setAutoDefault(false);
-    button->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(1095),
-                        twipsToPixels(375));
+    button->setGeometry(qbox::ui::twipsRect(left, top, 1095, 375));
     return button;
 }
 
@@ -81,13 +80,6 @@ void OptionsPage::recordChange()
     m_frame.cmdApply->setEnabled(true);
 }
 
-void OptionsPage::place(QWidget* control, int left, int top, int width, int height)
-{
-    const QSize design(twipsToPixels(width), twipsToPixels(height));
-    control->setGeometry(QRect(QPoint(twipsToPixels(left), twipsToPixels(top)),
-                               design.expandedTo(control->sizeHint())));
-}
-
 OptionsTab::OptionsTab(qbox::CardSession& session, qbox::MainView& mainView, QWidget* parent)
     : QDialog(parent), m_session(session), m_mainView(mainView)
 {
@@ -99,8 +91,7 @@ OptionsTab::OptionsTab(qbox::CardSession& session, qbox::MainView& mainView, QWi
 
     tbsOptions = qbox::ui::makeControl<QTabWidget>(QStringLiteral("tbsOptions"),
                                                    QStringLiteral("Properties"), this);
-    tbsOptions->setGeometry(twipsToPixels(105), twipsToPixels(120), twipsToPixels(5820),
-                            twipsToPixels(4065));
+    tbsOptions->setGeometry(qbox::ui::twipsRect(105, 120, 5820, 4065));
     // The pages in the order of the tabs; the Modem page's code lives with the dialer, which
     // names its maker (an empty panel stands in where none is named, as in some tests).
     setPage(General, new GeneralPage(*this));

@@ -42,8 +42,6 @@ protected:
     // What every handler that records an edit does: the tab counts as changed and Apply
     // comes on.
     void recordChange();
-    // Places a control by its design geometry in twips; it grows to show its text whole.
-    static void place(QWidget* control, int left, int top, int width, int height);
 
     OptionsTab& m_frame;
     const int m_tab;

@@ -15,6 +15,7 @@ using qbox::core::PasswordOff;
 using qbox::core::PasswordOn;
 using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
+using qbox::ui::place;
 
 PasswordPage::PasswordPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Password)
 {
