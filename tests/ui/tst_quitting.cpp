@@ -3,6 +3,7 @@
 
 #include "cardfile/cardfile.h"
 #include "cardfile/cardfixtures.h"
+#include "app/commands.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
 #include "ui/main/cardboxes.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -132,6 +134,33 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(MainWindowFixture::fileTitles(path), titles);
         QVERIFY(CardFile(path).read(qint16(record)).text().startsWith(text));
+    }
+
+    // A signal that comes while a command waits on a question: the question is answered
+    // as Escape answers it, the command ends, and then what was typed is stored and the
+    // window closes.
+    void aSignalDuringAQuestionWaitsForTheCommand()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = session().CurrentFile();
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Blueberry");
+        int answer = -1;
+        qbox::runCommand([&] {
+            QDialog question(main);
+            question.setModal(true);
+            QTimer::singleShot(0, &question, [] { std::raise(SIGTERM); });
+            QTimer::singleShot(10000, &question, [&] { question.done(2); }); // not answered
+            answer = question.exec();
+        });
+        QCOMPARE(answer, int(QDialog::Rejected));
+        QVERIFY(!main->unloaded()); // not while the command ran
+        QPointer<qboxmain> alive(main);
+        QTRY_VERIFY(!alive); // closed, then deleted
+        QVERIFY(!fx.setting("FormWidth").isEmpty()); // by the ordinary unload
+        QCOMPARE(MainWindowFixture::fileTitles(path),
+                 (QStringList{"Apple", "Banana", "Blueberry", "Cherry"}));
     }
 };
 
