@@ -24,7 +24,8 @@ const QString NotesFile = QStringLiteral("qboxtechnotes.txt");
 
 void qboxTextViewer::Load()
 {
-    static QPointer<qboxTextViewer> viewer;
+    // Its load may close it again, and lets window events run, so it shows itself.
+    QPointer<qboxTextViewer>& viewer = qbox::ui::soleWindow<qboxTextViewer>();
     if (viewer) {
         viewer->raise();
         viewer->activateWindow();
