@@ -14,8 +14,8 @@
 namespace qbox::test
 {
 
-// Acts on the window of type T once it is up: the modal window, or while none is up the
-// active one (a modal window is shown from inside a nested event loop, so this polls).
+// Acts on the window of type T once it is up and active: the modal window, or while none is
+// up the active one (a modal window is shown from inside a nested event loop, so this polls).
 // Should it never come, whatever modal dialog is up instead is rejected so that the
 // test fails instead of hanging. Destroying the hook stops it.
 template <typename T> std::unique_ptr<QTimer> whenShown(std::function<void(T*)> act)
@@ -27,7 +27,9 @@ template <typename T> std::unique_ptr<QTimer> whenShown(std::function<void(T*)> 
     QObject::connect(t, &QTimer::timeout, t, [t, act, tries] {
         QWidget* modal = QApplication::activeModalWidget();
         T* window = qobject_cast<T*>(modal ? modal : QApplication::activeWindow());
-        if (!window && ++*tries < 300)
+        // A modal window is up before it is active, and until then keys miss its shortcuts
+        // (its buttons' mnemonics): on a busy machine an act would go unheard.
+        if ((!window || !window->isActiveWindow()) && ++*tries < 300)
             return;
         t->stop();
         if (window) {

@@ -33,6 +33,9 @@ using qbox::test::whenShown;
 namespace
 {
 
+// The longest wait for a file dialog's listing; the waits end as soon as it is there.
+constexpr int ListingMs = 20000;
+
 QStringList listedNames(QFileDialog& dialog)
 {
     auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
@@ -444,10 +447,13 @@ private slots:
         QStringList shownFirst, shownAfter;
         QString fieldFirst, fieldAfter;
         bool stayedOpen = false;
+        const QStringList cards{QStringLiteral("OLD.QBOX"), QStringLiteral("home.qbox"),
+                                QStringLiteral("sub")};
         auto hook = whenShown<QFileDialog>([&](QFileDialog* fileDialog) {
             auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            // Waits only; what was listed is checked once the dialog is gone.
-            (void)QTest::qWaitFor([&] { return !listedNames(*fileDialog).isEmpty(); }, 2000);
+            // Waits only; what was listed is checked once the dialog is gone. The listing is
+            // read in a thread of its own and may come in parts on a busy machine.
+            (void)QTest::qWaitFor([&] { return listedNames(*fileDialog) == cards; }, ListingMs);
             shownFirst = listedNames(*fileDialog);
             fieldFirst = edit->text();
             if (!typed.isNull()) {
@@ -455,7 +461,7 @@ private slots:
                 QTest::keyClicks(edit, typed);
             }
             QTest::keyClick(edit, Qt::Key_Return);
-            (void)QTest::qWaitFor([&] { return listedNames(*fileDialog) == listed; }, 2000);
+            (void)QTest::qWaitFor([&] { return listedNames(*fileDialog) == listed; }, ListingMs);
             stayedOpen = fileDialog->isVisible();
             shownAfter = listedNames(*fileDialog);
             fieldAfter = edit->text();
@@ -472,8 +478,7 @@ private slots:
         QCOMPARE(fieldAfter, typed.isNull() ? preset : typed.mid(typed.lastIndexOf('/') + 1));
         // The card files first: the preset filters from the start, as the open
         // dialog's first filter does.
-        QCOMPARE(shownFirst, (QStringList{QStringLiteral("OLD.QBOX"), QStringLiteral("home.qbox"),
-                                          QStringLiteral("sub")}));
+        QCOMPARE(shownFirst, cards);
         QCOMPARE(fieldFirst, preset);
         QCOMPARE(dialog.FileName,
                  QDir(dir.filePath(folder)).absoluteFilePath(QStringLiteral("chosen.qbox")));
