@@ -6,9 +6,9 @@
 
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
-#include "core/cardfilefiles.h"
-#include "core/cardfileimport.h"
+#include "import/cardfilefiles.h"
 #include "import/import.h"
+#include "import/reader/cardfileimport.h"
 #include "platform/commondialog.h"
 #include "platform/prompts.h"
 #include "ui/startup/startup.h"
@@ -100,7 +100,8 @@ void benchImport(const QString& workDir, int)
     report(QStringLiteral("import: scan of its cards"), Cards, scan, OneRead, read);
 
     const double import = medianMs(5, {}, [&] {
-        (new Import(Module1::cardSession(), Module1::mainView()))->Timer1_Timer(); // it saves, closes and deletes itself
+        (new Import(Module1::cardSession(), Module1::mainView()))
+            ->Timer1_Timer(); // it saves, closes and deletes itself
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     if (cardfile::CardFile(target).count() != Cards) {

@@ -3,7 +3,7 @@
 // questions from its last byte. Besides the sanitizers' checks,
 // what the scans hand out must keep to what the format allows.
 
-#include "core/cardfileimport.h"
+#include "import/reader/cardfileimport.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // searches: a magnifying glass gliding over an index card, in a loop. The frames are
 // painted in full colour, reduced to one palette of 256 colours and stored as RLE8.
 
-#include "core/aviclip.h"
+#include "ui/clip/aviclip.h"
 
 #include <QFile>
 #include <QHash>

@@ -10,7 +10,7 @@
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "cardfile/cardfilelock.h"
-#include "core/cardfileimport.h"
+#include "import/reader/cardfileimport.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/prompts.h"

@@ -6,7 +6,7 @@
 
 #include "app/commands.h"
 #include "cardfile/cardfile.h"
-#include "core/cardfileimport.h"
+#include "import/reader/cardfileimport.h"
 #include "platform/prompts.h"
 #include "platform/vbconv.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // A destination that takes pages, not bytes (a printer queue, a PDF file): the printer
-// stream is laid out as a line printer would print it (core/printedpages.h), in a
+// stream is laid out as a line printer would print it (output/layout/printedpages.h), in a
 // fixed-pitch font inside the page's printable area, and made a PDF document in memory as
 // it comes. Only close() hands the finished document on, so a print that fails on the way
 // leaves nothing behind.
 
-#include "core/printedpages.h"
+#include "output/layout/printedpages.h"
 #include "output/printdestination.h"
 
 #include <QBuffer>

@@ -4,7 +4,7 @@
 #include "app/failures.h"
 #include "app/mainview.h"
 #include "cardfile/cardfile.h"
-#include "core/outputlayout.h"
+#include "output/layout/outputlayout.h"
 #include "output/printdestination.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"

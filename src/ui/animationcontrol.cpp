@@ -1,7 +1,7 @@
 #include "ui/animationcontrol.h"
 
-#include "core/aviclip.h"
 #include "platform/regularfile.h"
+#include "ui/clip/aviclip.h"
 
 #include <QFile>
 #include <QPainter>

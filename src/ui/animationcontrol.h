@@ -1,5 +1,5 @@
 #pragma once
-// The animation control: plays a silent AVI clip (core/aviclip.h) over and over in a
+// The animation control: plays a silent AVI clip (ui/clip/aviclip.h) over and over in a
 // widget the size of the clip. The clip's background, the colour of its first pixel,
 // is left see-through, so the clip sits on any window colour.
 

@@ -3,10 +3,10 @@
 // user may pick that are no Cardfile file at all.
 
 #include "cardfile/cardfixtures.h"
-#include "core/cardfilefiles.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/secondprocess.h"
 #include "doubles/testmain.h"
+#include "import/cardfilefiles.h"
 #include "import/import.h"
 #include "platform/programfolder.h"
 

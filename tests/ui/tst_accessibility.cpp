@@ -3,11 +3,11 @@
 
 #include "app/password.h"
 #include "cardfile/cardfixtures.h"
-#include "core/cardfilefiles.h"
 #include "dialer/dialing.h"
 #include "dialer/searching.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
+#include "import/cardfilefiles.h"
 #include "import/import.h"
 #include "platform/commondialog.h"
 #include "platform/qtdialogs.h"

@@ -1,4 +1,4 @@
-#include "core/aviclip.h"
+#include "ui/clip/aviclip.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "core/printedpages.h"
+#include "output/layout/printedpages.h"
 
 #include "cardfile/cardfile.h"
 

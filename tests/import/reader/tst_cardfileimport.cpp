@@ -2,9 +2,9 @@
 // scan of the automatic import and the run scan of the manual import, over files made
 // from the format and over the two Cardfile files from outside.
 
-#include "core/cardfilefiles.h"
-#include "core/cardfileimport.h"
 #include "doubles/testhome.h"
+#include "import/cardfilefiles.h"
+#include "import/reader/cardfileimport.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // encoders (skips, literal stretches) draw as they should, and a broken clip is an
 // error, never a crash. The clip the build draws is one this reader plays.
 
-#include "core/aviclip.h"
 #include "doubles/testhome.h"
+#include "ui/clip/aviclip.h"
 
 #include <QFile>
 #include <QtEndian>

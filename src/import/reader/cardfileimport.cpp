@@ -1,4 +1,4 @@
-#include "core/cardfileimport.h"
+#include "import/reader/cardfileimport.h"
 
 #include <QFile>
 

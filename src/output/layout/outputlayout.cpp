@@ -1,4 +1,4 @@
-#include "core/outputlayout.h"
+#include "output/layout/outputlayout.h"
 
 namespace qbox::core
 {
