@@ -70,11 +70,6 @@ YieldScope::~YieldScope()
             hold->release();
 }
 
-bool YieldScope::active()
-{
-    return g_yieldDepth > 0;
-}
-
 void PeriodicYield::operator()()
 {
     static QElapsedTimer clock;

@@ -22,8 +22,6 @@ public:
     ~YieldScope();
     YieldScope(const YieldScope&) = delete;
     YieldScope& operator=(const YieldScope&) = delete;
-    // True while a yield or a modal loop runs.
-    static bool active();
 };
 
 // Lets pending window events run from inside a long loop, step by step: at the first
