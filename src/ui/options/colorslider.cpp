@@ -1,5 +1,6 @@
 #include "ui/options/colorslider.h"
 
+#include "platform/colorvalue.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 
@@ -46,7 +47,7 @@ QComboBox* makeTargetList(const QString& name, const QString& accessibleName,
     QFont font = list->font();
     font.setBold(true);
     list->setFont(font);
-    list->setGeometry(twipsRect(2700, 1680, 1950, 315));
+    list->setGeometry(twipsRect(2880, 1680, 1575, 315));
     list->hide();
     return list;
 }
@@ -61,7 +62,10 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsToPixels(7755), twipsToPixels(2235));
+    // The controls keep the places and sizes of the window's design, which were made for
+    // a narrower system font than today's desktops use: "255" in a component box and the
+    // bold target names ("Contents font") are wider than their boxes and scroll in them.
+    setFixedSize(twipsToPixels(7845), twipsToPixels(2235));
 
     const struct {
         const char* caption;
@@ -79,13 +83,13 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
         auto* label = makeLabel(QStringLiteral("Label%1").arg(labelNumber++), caption, this);
         place(label, 180, row.labelTop);
         row.box = makeControl<QLineEdit>(QStringLiteral("txt") + caption, caption, this);
-        row.box->setGeometry(twipsRect(840, row.boxTop, 540, 285));
+        row.box->setGeometry(twipsRect(720, row.boxTop, 375, 285));
         label->setBuddy(row.box);
         row.slider = makeSlider(QStringLiteral("scr") + caption, caption, this);
-        row.slider->setGeometry(twipsRect(1500, row.sliderTop, 6000, 375));
+        row.slider->setGeometry(twipsRect(1200, row.sliderTop, 6195, 375));
     }
     for (const auto& [name, caption, left] :
-         {std::tuple{"Label4", "0", 1530}, std::tuple{"Label5", "255", 7140}}) {
+         {std::tuple{"Label4", "0", 1140}, std::tuple{"Label5", "255", 7080}}) {
         auto* end = makeLabel(QString::fromLatin1(name), QString::fromLatin1(caption), this);
         QFont font = end->font();
         font.setBold(true);
@@ -105,7 +109,7 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
                               FontEntries, this);
 
     cmdApply = makeButton(QStringLiteral("cmdApply"), QStringLiteral("&Apply"), this);
-    cmdApply->setGeometry(twipsRect(4800, 1680, 1155, 375));
+    cmdApply->setGeometry(twipsRect(4740, 1680, 1155, 375));
     cmdUndo = makeButton(QStringLiteral("cmdUndo"), QStringLiteral("&Undo"), this);
     cmdUndo->setGeometry(twipsRect(6120, 1680, 1155, 375));
 
@@ -140,9 +144,9 @@ void qboxFormColor::showFor(Mode mode)
     activateWindow();
 }
 
-void qboxFormColor::setTargetColor(Target target, const QColor& color)
+void qboxFormColor::setTargetColor(Target target, qint64 value)
 {
-    m_colors[target] = color;
+    m_colors[target] = value;
 }
 
 void qboxFormColor::changeEvent(QEvent* event)
@@ -184,7 +188,7 @@ void qboxFormColor::loadSlidersFrom(std::optional<Target> target)
     if (!target)
         return;
     // The samples hold colours as shown: a system colour is split as the colour it is.
-    const QColor color = m_colors[*target].toRgb();
+    const QColor color = colorFromValue(m_colors[*target]).toRgb();
     scrRed->setValue(color.red());
     scrGreen->setValue(color.green());
     scrBlue->setValue(color.blue());
@@ -220,10 +224,10 @@ void qboxFormColor::txtColor_Change(QLineEdit* box, QSlider* slider)
         box->setText(QString::number(value)); // the slider stands at that end already
 }
 
-void qboxFormColor::setSample(Target target, const QColor& color)
+void qboxFormColor::setSample(Target target, qint64 value)
 {
-    m_colors[target] = color;
-    emit targetColorChanged(target, color);
+    m_colors[target] = value;
+    emit targetColorChanged(target, value);
 }
 
 void qboxFormColor::cmdApply_Click()
@@ -231,12 +235,12 @@ void qboxFormColor::cmdApply_Click()
     if (!cboColors->isHidden()) {
         emit applied(Mode::Background);
         if (const auto target = targetOf(cboColors))
-            setSample(*target, mixedColor());
+            setSample(*target, valueFromColor(mixedColor()));
     }
     if (!cboFonts->isHidden()) {
         emit applied(Mode::Font);
         if (const auto target = targetOf(cboFonts))
-            setSample(*target, mixedColor());
+            setSample(*target, valueFromColor(mixedColor()));
     }
 }
 

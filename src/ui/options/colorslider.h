@@ -5,7 +5,8 @@
 // mode it shows it in; opened in both modes, it offers both target lists and Apply and
 // Undo act on both.
 //
-// It holds no settings and no samples: it is given the samples' colours and announces
+// It holds no settings and no samples: it is given the samples' colours as colour values
+// (a system colour stays the reference it is, so Undo gives it back as such) and announces
 // what it does to them. Its opener keeps one slider at a time, made on demand:
 //
 //     if (!m_slider) {
@@ -38,7 +39,8 @@ public:
     // The samples, in the order of the two lists: backgrounds, then font colours.
     enum Target { ContentsBox, ListBox, TitleBox, Window, ContentsFont, ListFont, TitleFont };
     static constexpr int TargetCount = 7;
-    using TargetColors = std::array<QColor, TargetCount>;
+    // Colour values: 32 bits, red in the low byte, or a system colour reference.
+    using TargetColors = std::array<qint64, TargetCount>;
 
     // The samples' colours as they are now, by Target; Undo goes back to these.
     explicit qboxFormColor(const TargetColors& colors, QWidget* parent = nullptr);
@@ -48,11 +50,11 @@ public:
     void showFor(Mode mode);
     // A sample coloured by other means (its page's colour dialog); the sliders take it
     // up when they are next loaded from that sample.
-    void setTargetColor(Target target, const QColor& color);
+    void setTargetColor(Target target, qint64 value);
 
 signals:
-    // Apply or Undo gives the sample this colour.
-    void targetColorChanged(qboxFormColor::Target target, const QColor& color);
+    // Apply or Undo gives the sample this colour value.
+    void targetColorChanged(qboxFormColor::Target target, qint64 value);
     // Apply in this mode: its page counts as changed, and the dialog's Apply is enabled.
     void applied(qboxFormColor::Mode mode);
 
@@ -71,7 +73,7 @@ private:
     void cmdUndo_Click();
     // The target a list's text names, if it names one.
     std::optional<Target> targetOf(const QComboBox* list) const;
-    void setSample(Target target, const QColor& color);
+    void setSample(Target target, qint64 value);
     QColor mixedColor() const;
 
     QLineEdit* txtRed;

@@ -151,16 +151,16 @@ void SamplePage::showColorSlider(qboxFormColor::Mode mode)
 {
     qboxFormColor* slider = openSlider(m_frame);
     if (!slider) {
-        qboxFormColor::TargetColors colors;
+        qboxFormColor::TargetColors colors{};
         for (int target = 0; target < qboxFormColor::TargetCount; ++target)
             if (const QWidget* sample = targetSample(m_frame, target))
-                colors[target] = colorFromValue(sampleColor(sample, SliderTargets[target].role));
+                colors[target] = sampleColor(sample, SliderTargets[target].role);
         slider = new qboxFormColor(colors, &m_frame);
         OptionsTab& frame = m_frame;
         connect(slider, &qboxFormColor::targetColorChanged, &frame,
-                [&frame](qboxFormColor::Target target, const QColor& color) {
+                [&frame](qboxFormColor::Target target, qint64 value) {
                     if (QWidget* sample = targetSample(frame, target))
-                        setSampleColor(sample, SliderTargets[target].role, valueFromColor(color));
+                        setSampleColor(sample, SliderTargets[target].role, value);
                 });
         connect(slider, &qboxFormColor::applied, &frame, [&frame](qboxFormColor::Mode applied) {
             const auto tab =
@@ -180,7 +180,6 @@ void SamplePage::sampleRecolored(const QWidget* sample)
     for (int target = 0; target < qboxFormColor::TargetCount; ++target)
         if (targetSample(m_frame, target) == sample) {
             const QPalette::ColorRole role = SliderTargets[target].role;
-            slider->setTargetColor(qboxFormColor::Target(target),
-                                   colorFromValue(sampleColor(sample, role)));
+            slider->setTargetColor(qboxFormColor::Target(target), sampleColor(sample, role));
         }
 }

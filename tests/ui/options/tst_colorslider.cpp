@@ -21,12 +21,18 @@ using Mode = qboxFormColor::Mode;
 namespace
 {
 
+using qbox::platform::valueFromColor;
+
+// The window's background as the design has it: the system colour of window backgrounds.
+constexpr qint64 SystemWindowColor = -2147483643; // &H80000005
+
 qboxFormColor::TargetColors sampleColors()
 {
     qboxFormColor::TargetColors colors;
     for (int i = 0; i < qboxFormColor::TargetCount; ++i)
-        colors[i] = QColor(10 * i, 20 * i, 30 * i);
-    colors[qboxFormColor::ListBox] = qbox::platform::colorFromValue(0x0000FF80);
+        colors[i] = valueFromColor(QColor(10 * i, 20 * i, 30 * i));
+    colors[qboxFormColor::ListBox] = 0x0000FF80;
+    colors[qboxFormColor::Window] = SystemWindowColor;
     return colors;
 }
 
@@ -72,14 +78,19 @@ struct Harness {
     QPushButton* undo;
 };
 
-using Change = QPair<int, QColor>;
+using Change = QPair<int, qint64>;
 
 QList<Change> changes(const QSignalSpy& spy)
 {
     QList<Change> result;
     for (const QList<QVariant>& call : spy)
-        result.append({call.at(0).value<int>(), call.at(1).value<QColor>()});
+        result.append({call.at(0).value<int>(), call.at(1).value<qint64>()});
     return result;
+}
+
+qint64 plain(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
 }
 
 } // namespace
@@ -183,9 +194,9 @@ private slots:
         h.undo->click();
         QCOMPARE(applied.count(), 2); // Undo marks nothing
         QCOMPARE(changes(colored),
-                 (QList<Change>{{qboxFormColor::ListFont, QColor(1, 2, 3)},
-                                {qboxFormColor::ListFont, QColor(4, 5, 6)},
-                                {qboxFormColor::ListFont, QColor(50, 100, 150)}}));
+                 (QList<Change>{{qboxFormColor::ListFont, plain(1, 2, 3)},
+                                {qboxFormColor::ListFont, plain(4, 5, 6)},
+                                {qboxFormColor::ListFont, plain(50, 100, 150)}}));
         QCOMPARE(h.components(), (QList<int>{4, 5, 6})); // nor moves the sliders
 
         // A name of no target: Apply still marks the page, and nothing is coloured.
@@ -195,6 +206,65 @@ private slots:
         h.undo->click();
         QCOMPARE(applied.count(), 3);
         QCOMPARE(colored.count(), 0);
+    }
+
+    // A sample that held a system colour gets the reference itself back from Undo, not
+    // the colour the desktop shows for it, so a save stores what was there before.
+    void undoGivesBackASystemColour()
+    {
+        Harness h(Mode::Background);
+        QVERIFY(h.ready());
+        QSignalSpy colored(h.slider.data(), &qboxFormColor::targetColorChanged);
+        h.cboColors->setCurrentIndex(3);
+        h.cboColors->activated(3); // "Window"
+        const QColor system = qbox::platform::colorFromValue(SystemWindowColor).toRgb();
+        QCOMPARE(h.components(), (QList<int>{system.red(), system.green(), system.blue()}));
+        h.mix(1, 2, 3);
+        h.apply->click();
+        h.undo->click();
+        QCOMPARE(changes(colored), (QList<Change>{{qboxFormColor::Window, plain(1, 2, 3)},
+                                                  {qboxFormColor::Window, SystemWindowColor}}));
+    }
+
+    // The controls stand where the window's design has them (left, top, width, height in
+    // twips); the window itself is 7845 x 2235.
+    void controlsAtTheirDesignPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        const struct {
+            const char* name;
+            QRect place;
+        } design[] = {
+            {"txtRed", {720, 360, 375, 285}},      {"txtGreen", {720, 720, 375, 285}},
+            {"txtBlue", {720, 1080, 375, 285}},    {"scrRed", {1200, 300, 6195, 375}},
+            {"scrGreen", {1200, 720, 6195, 375}},  {"scrBlue", {1200, 1140, 6195, 375}},
+            {"picColor", {240, 1620, 2295, 375}},  {"cboColors", {2880, 1680, 1575, 315}},
+            {"cboFonts", {2880, 1680, 1575, 315}}, {"cmdApply", {4740, 1680, 1155, 375}},
+            {"cmdUndo", {6120, 1680, 1155, 375}},
+        };
+        for (const auto& [name, place] : design)
+            QTest::newRow(name) << QString::fromLatin1(name) << place;
+        // The labels keep their corner; they are as large as their captions.
+        for (const auto& [name, left, top] :
+             {std::tuple{"Label1", 180, 420}, std::tuple{"Label2", 180, 720},
+              std::tuple{"Label3", 180, 1140}, std::tuple{"Label4", 1140, 60},
+              std::tuple{"Label5", 7080, 60}})
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, 0, 0);
+    }
+    void controlsAtTheirDesignPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        Harness h(Mode::Background);
+        QCOMPARE(h.slider->size(), QSize(523, 149));
+        const QWidget* control = findControl<QWidget>(h.slider, name);
+        const QRect pixels = qbox::ui::twipsRect(place.x(), place.y(), place.width(),
+                                                 place.height());
+        if (place.width() == 0)
+            QCOMPARE(control->pos(), pixels.topLeft());
+        else
+            QCOMPARE(control->geometry(), pixels);
     }
 
     // Opened from both pages, both lists show and Apply and Undo act on both targets.
@@ -212,8 +282,8 @@ private slots:
         QCOMPARE(applied.count(), 2);
         QCOMPARE(applied.at(0).at(0).value<Mode>(), Mode::Background);
         QCOMPARE(applied.at(1).at(0).value<Mode>(), Mode::Font);
-        QCOMPARE(changes(colored), (QList<Change>{{qboxFormColor::ContentsBox, QColor(7, 8, 9)},
-                                                  {qboxFormColor::ContentsFont, QColor(7, 8, 9)}}));
+        QCOMPARE(changes(colored), (QList<Change>{{qboxFormColor::ContentsBox, plain(7, 8, 9)},
+                                                  {qboxFormColor::ContentsFont, plain(7, 8, 9)}}));
     }
 
     // A sample coloured elsewhere is what the sliders load the next time; closing the
@@ -222,7 +292,7 @@ private slots:
     {
         Harness h(Mode::Background);
         QVERIFY(h.ready());
-        h.slider->setTargetColor(qboxFormColor::ContentsBox, QColor(9, 99, 199));
+        h.slider->setTargetColor(qboxFormColor::ContentsBox, plain(9, 99, 199));
         QCOMPARE(h.components(), (QList<int>{0, 0, 0})); // not at once
         QTest::keyClick(h.cboColors, Qt::Key_Up);        // still "Contents box": no entry chosen
         h.cboColors->activated(0);
