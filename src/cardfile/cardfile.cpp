@@ -826,8 +826,26 @@ CardFile::Format CardFile::format() const
     }
     char first[RecordLength];
     readAt(file, first, RecordLength, 0, status.st_size);
+    const auto tagged = [](const char* record) {
+        return std::memcmp(record + TagOffset, CurrentVersionTag, TagLength) == 0;
+    };
+    if (tagged(first))
+        return Format::Current;
+    // A damaged first record does not make a current file an old one: whole records
+    // whose every other tag is the current one are cards of this format, whatever the
+    // length has in common with old records (166 records are also 335 old ones).
+    const qint64 count = status.st_size / RecordLength;
+    bool othersTagged = false;
+    if (status.st_size % RecordLength == 0 && count >= 2 && count <= MaxRecords) {
+        RecordReader records(file, status.st_size, RecordLength, count);
+        records.next();
+        qint64 n = 2;
+        while (n <= count && tagged(records.next()))
+            ++n;
+        othersTagged = n > count;
+    }
     file.close();
-    if (std::memcmp(first + TagOffset, CurrentVersionTag, TagLength) == 0)
+    if (othersTagged)
         return Format::Current;
     return status.st_size % OldRecordLength == 0 ? Format::Old : Format::Unknown;
 }

@@ -176,7 +176,8 @@ public:
     void copyTo(const QString& destination) const;
 
     enum class Format {
-        Current, // empty, or record 1 tagged "ver103"
+        Current, // empty, or record 1 tagged "ver103", or whole records whose every
+                 // tag after the first is "ver103" (the first record damaged)
         Old,     // else, a version 1.02 file: a whole number of 332-byte records
         Unknown, // neither: not a card file, never to be rewritten
     };

@@ -43,6 +43,19 @@ inline QByteArray cardFileBytes(const QStringList& titles, const QByteArray& tag
     return bytes;
 }
 
+// 166 cards (111,220 bytes, also a whole number of 332-byte records, as an old file's
+// are) whose first tag, and the tags of the records numbered in blanked, are blanks.
+inline QByteArray cardsWithBlankedTags(const QList<int>& blanked = {1})
+{
+    QStringList titles;
+    for (int i = 1; i <= 166; ++i)
+        titles << QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'));
+    QByteArray bytes = cardFileBytes(titles);
+    for (int n : blanked)
+        bytes.replace(n * RecordLength - TagLength, TagLength, QByteArray(TagLength, ' '));
+    return bytes;
+}
+
 inline QByteArray readAll(const QString& path)
 {
     QFile file(path);

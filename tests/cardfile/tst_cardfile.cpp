@@ -520,6 +520,15 @@ private slots:
         QTest::newRow("other tag, no old length") << cardFileBytes({"a"}, "ver102") << Unknown;
         QTest::newRow("short text") << QByteArray("hello\n") << Unknown;
         QTest::newRow("one byte past old records") << QByteArray(997, 'x') << Unknown;
+        // 111,220 bytes hold 166 current records or 335 old ones: the tags decide.
+        QTest::newRow("current, first tag blanked") << cardsWithBlankedTags() << Current;
+        QTest::newRow("current, a later tag blanked too")
+            << cardsWithBlankedTags({1, 100}) << Old;
+        QTest::newRow("old records of a current length") << QByteArray(111220, 'x') << Old;
+        QTest::newRow("two records, first tag blanked")
+            << cardsWithBlankedTags().first(2 * RecordLength) << Current;
+        QTest::newRow("one record, tag blanked")
+            << cardsWithBlankedTags().first(RecordLength) << Unknown;
     }
     void format()
     {

@@ -250,29 +250,38 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // "<folder>" and "<pipe>" make those
         QTest::addColumn<QString>("message");  // "" for none; %1 the file, %2 the backup
         QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("listed"); // titles listed once opened
         QRandomGenerator random(19);
         QByteArray noise(1000, Qt::Uninitialized);
         for (char& byte : noise)
             byte = char(random.bounded(256));
         const QString notCardFile =
             QStringLiteral("%1\ris not a card file. It has not been opened.");
-        QTest::newRow("random bytes") << noise << notCardFile << false;
-        QTest::newRow("short text") << QByteArray("notes\n") << notCardFile << false;
+        QTest::newRow("random bytes") << noise << notCardFile << false << 0;
+        QTest::newRow("short text") << QByteArray("notes\n") << notCardFile << false << 0;
         QTest::newRow("3 x 332 random bytes")
             << noise.first(3 * OldRecordLength)
-            << QStringLiteral("%1\r in version 1.02 has been saved as\r%2") << true;
-        QTest::newRow("empty") << QByteArray() << QString() << true;
+            << QStringLiteral("%1\r in version 1.02 has been saved as\r%2") << true << 3;
+        QTest::newRow("old records of a current length")
+            << noise.repeated(112).first(335 * OldRecordLength)
+            << QStringLiteral("%1\r in version 1.02 has been saved as\r%2") << true << 335;
+        // A current file whose first record is damaged is shown as it is.
+        QTest::newRow("current, first tag blanked, old length")
+            << cardsWithBlankedTags() << QString() << true << 166;
+        QTest::newRow("empty") << QByteArray() << QString() << true << 0;
         QTest::newRow("a folder") << QByteArray("<folder>")
-                                  << QStringLiteral("No File Specified\rIs a directory") << true;
+                                  << QStringLiteral("No File Specified\rIs a directory") << true
+                                  << 0;
         QTest::newRow("a named pipe")
             << QByteArray("<pipe>") << QStringLiteral("No File Specified\rNot a regular file")
-            << true;
+            << true << 0;
     }
     void openOnlyCardFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QFETCH(bool, opened);
+        QFETCH(int, listed);
         MainWindowFixture fx;
         qboxmain* main = fx.start();
         const QString path = fx.cardPath("notes.qbox");
@@ -307,8 +316,8 @@ private slots:
         };
         if (message.contains(QStringLiteral("1.02"))) {
             QCOMPARE(readAll(backup), bytes);
-            QCOMPARE(QFileInfo(path).size(), 3 * RecordLength);
-            QCOMPARE(fx.listedTitles().size(), 3);
+            QCOMPARE(QFileInfo(path).size(), listed * RecordLength);
+            QCOMPARE(fx.listedTitles().size(), listed);
             QCOMPARE(folderEntries(fx.cardDir()),
                      expectedEntries(before + QStringList{"notes-1.bak"}));
             return;
@@ -316,7 +325,9 @@ private slots:
         QCOMPARE(folderEntries(fx.cardDir()), expectedEntries(before));
         if (!bytes.startsWith('<'))
             QCOMPARE(readAll(path), bytes);
-        QCOMPARE(fx.listedTitles(), QStringList{});
+        QCOMPARE(fx.listedTitles().size(), listed);
+        if (listed > 0)
+            QCOMPARE(fx.listedTitles().first(), fromAnsi(bytes.first(TitleLength)));
     }
 
     void openWritesBackTheCardOnShow()
