@@ -99,4 +99,14 @@ QString CardFileLock::path() const
     return m_lock ? m_lock->fileName() : lockPathOf(m_cardFilePath);
 }
 
+bool CardFileLock::isHeld(const QString& cardFilePath)
+{
+    // Where no lock file lies, nothing holds the file, and none is made to find that out.
+    const QString path = lockPathOf(cardFilePath);
+    if (path.isEmpty() || !QFile::exists(path))
+        return false;
+    CardFileLock probe(cardFilePath);
+    return probe.tryLock() != Result::Locked;
+}
+
 } // namespace qbox::cardfile

@@ -38,6 +38,11 @@ public:
     // the card file's path cannot be resolved.
     QString path() const;
 
+    // Whether a lock, this process's or a live one elsewhere, holds the file at this path
+    // now. A lock file there that cannot be checked counts as held; one left by a process
+    // that died is taken over and dropped.
+    static bool isHeld(const QString& cardFilePath);
+
 private:
     QString m_cardFilePath;
     std::unique_ptr<QLockFile> m_lock;

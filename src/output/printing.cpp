@@ -46,7 +46,8 @@ std::unique_ptr<PrintDestination> openPrinter(const CardSession& session)
                                 documentsFolder(session.CurrentFile()));
 }
 
-// The open card file is looked at before anything is sent: with none, nothing is.
+// The open card file is looked at before the port is opened: with none, the port is
+// left as it was.
 void checkCardFile(const CardSession& session)
 {
     if (session.CurrentFile().isEmpty())
@@ -61,17 +62,24 @@ void printAllCards(const CardSession& session, MainView& view)
     const bool withFileName =
         MsgBox(QStringLiteral("Include File Name On First Page"), YesNo | Question) == Yes;
     orPrintingError([&] {
-        const auto printer = openPrinter(session);
+        // Every card is read before the port is opened, so that whatever the port turns
+        // out to be, what is printed is the file as it was.
         checkCardFile(session);
+        QByteArray cards;
+        session.forEachView([&](qint16, const cardfile::CardRecordView& card) {
+            cards.append(card.Title).append(card.Contents).append(card.VersionTag);
+        });
+        const auto printer = openPrinter(session);
         if (withFileName)
             printer->write(qbox::core::printedFileName(session.CurrentFile()));
         view.setCardStatus(QStringLiteral("Sending file to printer"));
         // The window stays usable while a long file goes out.
         PeriodicYield yield;
-        session.forEach([&](qint16, const CardRecord& card) {
-            printer->write(qbox::core::printedCardOfFile(card));
+        for (qsizetype at = 0; at < cards.size(); at += cardfile::RecordLength) {
+            printer->write(qbox::core::printedCardOfFile(
+                CardRecord::fromBytes(QByteArrayView(cards).sliced(at, cardfile::RecordLength))));
             yield();
-        });
+        }
         printer->write(qbox::core::PageEject);
         printer->close();
         view.showCardStatusSoon();
@@ -81,8 +89,8 @@ void printAllCards(const CardSession& session, MainView& view)
 void printCurrentCard(const CardSession& session, MainView& view)
 {
     orPrintingError([&] {
-        const auto printer = openPrinter(session);
         checkCardFile(session);
+        const auto printer = openPrinter(session);
         printer->write(qbox::core::printedFileName(session.CurrentFile()));
         view.setCardStatus(QStringLiteral("Sending Card to printer"));
         // The boxes of a stored card hold its fields, blanks and all; a new card, or text

@@ -2,6 +2,7 @@
 // file and of the printer stream, the messages and status texts on the way, and the
 // failures (a refused write, a printer port that cannot be opened or takes nothing).
 
+#include "cardfile/cardfilelock.h"
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/printedtext.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -344,6 +346,107 @@ private slots:
         QCOMPARE(fx.panel(2), status);
         if (!captured.isEmpty())
             QCOMPARE(readAll(captured), QByteArray()); // nothing was sent
+    }
+
+    // A port named after a card file is refused before anything reaches it: the card
+    // file keeps its cards. Any other file, and a pipe, take the printout.
+    void aPortThatIsACardFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("allCards");
+        QTest::addColumn<QString>("cause"); // "" when it prints
+        const QString open = QStringLiteral(" is a card file open in a Quillbox window");
+        const QString card = QStringLiteral(" is a card file:");
+        QTest::newRow("the open card file, all cards") << "open" << true << open;
+        QTest::newRow("the open card file, current card") << "open" << false << open;
+        QTest::newRow("a link to the open card file") << "link" << true << open;
+        QTest::newRow("a PDF over the open card file") << "pdf:open" << false << open;
+        QTest::newRow("another card file") << "other" << true << card;
+        QTest::newRow("an old card file") << "old" << false << card;
+        QTest::newRow("a file another window locks") << "locked" << true << open;
+        QTest::newRow("a plain file") << "plain" << true << "";
+        QTest::newRow("a pipe") << "fifo" << false << "";
+    }
+    void aPortThatIsACardFileIsRefused()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, allCards);
+        QFETCH(QString, cause);
+        MainWindowFixture fx;
+        qboxmain* main = startWithTwoCards(fx);
+        const QString cardFile = session().CurrentFile();
+        const QByteArray cards = readAll(cardFile);
+        fx.clickTitle(0);
+
+        QString path = fx.cardPath(port);
+        QByteArray before;
+        std::optional<CardFileLock> otherWindow;
+        int reader = -1;
+        if (port == "open" || port == "pdf:open") {
+            path = cardFile;
+        } else if (port == "link") {
+            QVERIFY(QFile::link(cardFile, path));
+        } else if (port == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+        } else {
+            before = port == "other" ? cardFileBytes({"Other"})
+                     : port == "old" ? QByteArray(3 * OldRecordLength, 'x')
+                                     : QByteArray("an earlier printout");
+            writeAll(path, before);
+        }
+        if (port == "locked") {
+            otherWindow.emplace(path);
+            QCOMPARE(otherWindow->tryLock(), CardFileLock::Result::Locked);
+        }
+        setPrinterPort(port.startsWith("pdf:") ? "pdf:" + path : path);
+
+        if (allCards)
+            fx.prompts.expect(No);
+        if (!cause.isEmpty())
+            fx.prompts.expect(OK);
+        fx.trigger(allCards ? part<QAction>(main, "mnuPrintAll") : main->toolbarButton("Print"));
+
+        QCOMPARE(readAll(cardFile), cards);
+        if (!cause.isEmpty()) {
+            verifyPrintingError(fx.prompts, path + cause);
+            QVERIFY(!part<QTimer>(main, "PrintDisplay")->isActive());
+            if (!before.isEmpty())
+                QCOMPARE(readAll(path), before);
+            return;
+        }
+        QCOMPARE(fx.prompts.prompts().size(), allCards ? 1 : 0);
+        QByteArray printed;
+        if (reader >= 0) {
+            char buffer[65536];
+            const ssize_t got = ::read(reader, buffer, sizeof buffer);
+            ::close(reader);
+            QVERIFY(got > 0);
+            printed = QByteArray(buffer, got);
+        } else {
+            printed = readAll(path);
+        }
+        QVERIFY2(printed.startsWith(allCards ? Title1 : cardFile.toUtf8()), printed.constData());
+        QVERIFY(printed.endsWith(QByteArray("\x1b&l0H") + CrLf));
+    }
+
+    // Print All reads the card file before it opens the port: when the file cannot be
+    // read, the port keeps what it held.
+    void aCardFileThatCannotBeReadLeavesThePortAlone()
+    {
+        MainWindowFixture fx;
+        startWithTwoCards(fx);
+        const QString port = fx.cardPath(QStringLiteral("printer"));
+        writeAll(port, "an earlier printout");
+        setPrinterPort(port);
+        QVERIFY(QFile::remove(session().CurrentFile()));
+
+        fx.prompts.expect(No);
+        fx.prompts.expect(OK);
+        fx.trigger("mnuPrintAll");
+        verifyPrintingError(fx.prompts, "No such file or directory");
+        QCOMPARE(readAll(port), QByteArray("an earlier printout"));
     }
 
     void aPrinterThatTakesNothingEndsTheCommand()
