@@ -8,6 +8,7 @@
 #include "platform/events.h"
 #include "platform/keycodes.h"
 #include "platform/vbconv.h"
+#include "platform/windowplace.h"
 #include "ui/controls.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
@@ -45,7 +46,11 @@ qboxmain::qboxmain(qbox::CardSession& session, qbox::MainView& view, QWidget* pa
     setObjectName(QStringLiteral("qboxmain"));
     setWindowTitle(QStringLiteral("Quillbox"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quillbox.svg")));
-    // Design size of the window: 7680 x 4575 twips.
+    // Design place and size of the window: 600, 1515 and 7680 x 4575 twips. The place
+    // stays where the restore of the saved geometry stops before it; where the window
+    // system places windows itself, the place is not ours to give.
+    if (windowPlacesKnown())
+        move(twipsToPixels(600), twipsToPixels(1515));
     resize(twipsToPixels(7680), twipsToPixels(4575));
 
     m_designFont = QFont(QStringLiteral("Arial"));

@@ -429,8 +429,21 @@ private slots:
         QCOMPARE(main->size(), QSize(520, 351));
     }
 
+    // The restore stops at a value that is no number: what came before it stays, nothing
+    // after it is read, and the window keeps its design place (600, 1515 twips) and size
+    // (7680 x 4575) for what was not restored.
+    void aValueThatIsNoNumberStopsTheRestore_data()
+    {
+        QTest::addColumn<QString>("badKey");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("at FormTop") << "FormTop" << QPoint(40, 101);
+        QTest::newRow("at FormLeft") << "FormLeft" << QPoint(40, 60); // the top restored
+        QTest::newRow("at FormHeight") << "FormHeight" << QPoint(80, 60);
+    }
     void aValueThatIsNoNumberStopsTheRestore()
     {
+        QFETCH(QString, badKey);
+        QFETCH(QPoint, place);
         MainWindowFixture fx;
         for (const auto& [key, value] : {std::pair{"TitleWidth", "300"},
                                          {"ContentsWidth", "300"},
@@ -439,12 +452,12 @@ private slots:
                                          {"ListWidth", "140"},
                                          {"ListHeight", "190"},
                                          {"FormTop", "900"},
-                                         {"FormLeft", "wide"},
+                                         {"FormLeft", "1200"},
                                          {"FormHeight", "7500"},
                                          {"FormWidth", "9000"}})
-            fx.setSetting(key, value);
+            fx.setSetting(key, key == badKey ? "wide" : value);
         qboxmain* main = fx.start();
-        QCOMPARE(main->y(), 60);                 // applied before the bad key
+        QCOMPARE(main->pos(), place);
         QCOMPARE(main->size(), QSize(512, 305)); // not read after it: the design size stays
     }
 
