@@ -5,10 +5,10 @@
 // what comes out must keep to what its reader promises.
 
 #include "core/password.h"
-#include "platform/colorvalue.h"
-#include "platform/fontface.h"
+#include "platform/widgets/colorvalue.h"
+#include "platform/widgets/fontface.h"
 #include "platform/vbconv.h"
-#include "platform/windowplace.h"
+#include "platform/widgets/windowplace.h"
 
 #include <QGuiApplication>
 #include <QStringList>

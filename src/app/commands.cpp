@@ -2,7 +2,7 @@
 
 #include "app/failures.h"
 #include "platform/events.h"
-#include "platform/prompts.h"
+#include "platform/widgets/prompts.h"
 
 #include <QPointer>
 

@@ -13,8 +13,8 @@
 #include "import/reader/cardfileimport.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
-#include "platform/prompts.h"
-#include "platform/qtprompts.h"
+#include "platform/widgets/prompts.h"
+#include "platform/widgets/qtprompts.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 

@@ -1,6 +1,6 @@
-#include "devices.h"
+#include "platform/devices.h"
 
-#include "settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "documentsfolder.h"
-#include "programfolder.h"
-#include "settingsstore.h"
+#include "platform/documentsfolder.h"
+#include "platform/programfolder.h"
+#include "platform/settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "otherwindows.h"
+#include "platform/otherwindows.h"
 
 #include "platform/windowlink.h"
 

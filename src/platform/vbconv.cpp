@@ -1,4 +1,4 @@
-#include "vbconv.h"
+#include "platform/vbconv.h"
 
 #include <QLocale>
 #include <QRegularExpression>

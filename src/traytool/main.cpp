@@ -1,7 +1,7 @@
 // The tray helper program: started by Quillbox, or at log-on from the user's autostart
 // folder, and ended by Quillbox's close message, its menu or its window.
 
-#include "trayhelper.h"
+#include "traytool/trayhelper.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "trayhelper.h"
+#include "traytool/trayhelper.h"
 
 #include "platform/windowlink.h"
 

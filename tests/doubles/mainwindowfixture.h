@@ -6,7 +6,7 @@
 #include "app/module1.h"
 #include "doubles/scripteddialogs.h"
 #include "doubles/scriptedprompts.h"
-#include "platform/windowplace.h"
+#include "platform/widgets/windowplace.h"
 #include "ui/main/qboxmain.h"
 #include "ui/startup/startup.h"
 

@@ -2,7 +2,7 @@
 // A DialogProvider double: answers the common dialogs from a queue and records what
 // each dialog was shown with. An unexpected dialog fails the running test and cancels.
 
-#include "platform/commondialog.h"
+#include "platform/widgets/commondialog.h"
 
 #include <QList>
 #include <QQueue>

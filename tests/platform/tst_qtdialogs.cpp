@@ -3,12 +3,12 @@
 #include "doubles/modalwindows.h"
 #include "doubles/scripteddialogs.h"
 #include "doubles/testmain.h"
-#include "platform/colorvalue.h"
-#include "platform/commondialog.h"
+#include "platform/widgets/colorvalue.h"
+#include "platform/widgets/commondialog.h"
 #include "platform/documentsfolder.h"
 #include "platform/programfolder.h"
-#include "platform/qtdialogs.h"
-#include "platform/qtprompts.h"
+#include "platform/widgets/qtdialogs.h"
+#include "platform/widgets/qtprompts.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

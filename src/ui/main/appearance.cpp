@@ -4,8 +4,8 @@
 #include "ui/main/qboxmain.h"
 
 #include "app/module1.h"
-#include "platform/colorvalue.h"
-#include "platform/fontface.h"
+#include "platform/widgets/colorvalue.h"
+#include "platform/widgets/fontface.h"
 #include "platform/vbconv.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/titlelist.h"

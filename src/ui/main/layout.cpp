@@ -6,7 +6,7 @@
 #include "app/module1.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
-#include "platform/windowplace.h"
+#include "platform/widgets/windowplace.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"

@@ -1,4 +1,4 @@
-#include "statusbar.h"
+#include "ui/main/statusbar.h"
 
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "titlelist.h"
+#include "ui/main/titlelist.h"
 
 #include "core/titlematch.h"
 

@@ -1,4 +1,4 @@
-#include "toolbarcustomize.h"
+#include "ui/main/toolbarcustomize.h"
 
 #include "ui/controls.h"
 

@@ -7,7 +7,7 @@
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/vbconv.h"
-#include "platform/windoweffects.h"
+#include "platform/widgets/windoweffects.h"
 #include "ui/controls.h"
 #include "ui/drawingsurface.h"
 #include "ui/options/clicklabel.h"

@@ -1,6 +1,6 @@
 #include "ui/options/colorslider.h"
 
-#include "platform/colorvalue.h"
+#include "platform/widgets/colorvalue.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 

@@ -3,7 +3,7 @@
 #include "app/commands.h"
 #include "app/mainview.h"
 #include "platform/events.h"
-#include "platform/keycodes.h"
+#include "platform/widgets/keycodes.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 #include "ui/options/backgroundpage.h"

@@ -1,7 +1,7 @@
 #include "ui/options/samples.h"
 
-#include "platform/colorvalue.h"
-#include "platform/fontface.h"
+#include "platform/widgets/colorvalue.h"
+#include "platform/widgets/fontface.h"
 #include "platform/vbconv.h"
 #include "ui/options/clicklabel.h"
 #include "ui/options/colorspage.h"

@@ -2,7 +2,7 @@
 
 #include "platform/events.h"
 #include "platform/vbconv.h"
-#include "platform/windoweffects.h"
+#include "platform/widgets/windoweffects.h"
 #include "ui/controls.h"
 #include "ui/startup/startup.h"
 

@@ -5,7 +5,7 @@
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
-#include "platform/colorvalue.h"
+#include "platform/widgets/colorvalue.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/titlelist.h"

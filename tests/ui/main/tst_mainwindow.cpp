@@ -6,7 +6,7 @@
 #include "doubles/modalwindows.h"
 #include "doubles/testmain.h"
 #include "platform/settingsstore.h"
-#include "platform/windowplace.h"
+#include "platform/widgets/windowplace.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"

@@ -2,7 +2,7 @@
 
 #include "doubles/modalwindows.h"
 #include "doubles/testmain.h"
-#include "platform/colorvalue.h"
+#include "platform/widgets/colorvalue.h"
 #include "ui/controls.h"
 #include "ui/options/colorslider.h"
 

@@ -4,7 +4,7 @@
 
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
-#include "platform/colorvalue.h"
+#include "platform/widgets/colorvalue.h"
 #include "platform/settingsstore.h"
 #include "ui/controls.h"
 #include "ui/main/cardboxes.h"

@@ -7,7 +7,7 @@
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
 #include "platform/settingsstore.h"
-#include "platform/windoweffects.h"
+#include "platform/widgets/windoweffects.h"
 #include "ui/main/titlelist.h"
 #include "ui/startup/qboxintro.h"
 #include "ui/startup/qboxpwenter.h"

@@ -1,9 +1,9 @@
-#include "prompts.h"
-#include "commondialog.h"
-#include "events.h"
-#include "programfolder.h"
-#include "qtprompts.h"
-#include "vbconv.h"
+#include "platform/widgets/prompts.h"
+#include "platform/widgets/commondialog.h"
+#include "platform/events.h"
+#include "platform/programfolder.h"
+#include "platform/widgets/qtprompts.h"
+#include "platform/vbconv.h"
 
 #include <QAbstractButton>
 #include <QApplication>

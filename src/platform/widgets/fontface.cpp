@@ -1,4 +1,4 @@
-#include "fontface.h"
+#include "platform/widgets/fontface.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
-#include "windoweffects.h"
-#include "colorvalue.h"
-#include "vbconv.h"
-#include "windowplace.h"
+#include "platform/widgets/windoweffects.h"
+#include "platform/widgets/colorvalue.h"
+#include "platform/vbconv.h"
+#include "platform/widgets/windowplace.h"
 
 #include "core/windoweffects.h"
 

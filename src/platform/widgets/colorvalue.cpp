@@ -1,6 +1,6 @@
-#include "colorvalue.h"
+#include "platform/widgets/colorvalue.h"
 
-#include "vbconv.h"
+#include "platform/vbconv.h"
 
 #include <QGuiApplication>
 #include <QPalette>

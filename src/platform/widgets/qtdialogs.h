@@ -3,7 +3,7 @@
 // behave the same everywhere), with the translation of the dialog's properties exposed
 // for tests.
 
-#include "commondialog.h"
+#include "platform/widgets/commondialog.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "windowroles.h"
+#include "platform/widgets/windowroles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
-#include "qtdialogs.h"
-#include "colorvalue.h"
-#include "documentsfolder.h"
-#include "events.h"
-#include "programfolder.h"
-#include "regularfile.h"
+#include "platform/widgets/qtdialogs.h"
+#include "platform/widgets/colorvalue.h"
+#include "platform/documentsfolder.h"
+#include "platform/events.h"
+#include "platform/programfolder.h"
+#include "platform/regularfile.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
-#include "commondialog.h"
-#include "documentsfolder.h"
-#include "qtdialogs.h"
+#include "platform/widgets/commondialog.h"
+#include "platform/documentsfolder.h"
+#include "platform/widgets/qtdialogs.h"
 
 #include <QFileInfo>
 
