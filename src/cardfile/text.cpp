@@ -147,15 +147,15 @@ constexpr int Lanes = 32; // two of the narrowest vectors, one of the wider ones
 using Bytes = unsigned char __attribute__((vector_size(Lanes)));
 using Units = unsigned short __attribute__((vector_size(2 * Lanes)));
 
-Bytes load(const unsigned char* at)
+// The vectors go by reference: passed by value, their calling convention would differ
+// between the clone with the wider vectors and the one without.
+void load(Bytes& bytes, const unsigned char* at)
 {
-    Bytes bytes;
     std::memcpy(&bytes, at, sizeof bytes);
-    return bytes;
 }
 
 // Each byte rotated as the codec rotates a character by `by`.
-template <int By> Bytes rotated(Bytes b)
+template <int By> void rotate(Bytes& b)
 {
     constexpr auto first = static_cast<unsigned char>(RangeFirst);
     constexpr auto wrapFrom = static_cast<unsigned char>(RangeFirst + RangeSize - By);
@@ -163,7 +163,7 @@ template <int By> Bytes rotated(Bytes b)
     const auto wraps = reinterpret_cast<Bytes>(b >= wrapFrom);
     const Bytes step = (wraps & static_cast<unsigned char>(By - RangeSize)) |
                        (~wraps & static_cast<unsigned char>(By));
-    return b + (moves & step);
+    b += moves & step;
 }
 
 // The last Lanes bytes of a field whose length is no multiple of Lanes: the bytes before
@@ -187,10 +187,12 @@ QBOX_WIDER_VECTORS bool rotateToCharacters(const unsigned char* __restrict in,
 {
     Bytes high{};
     QBOX_EVERY_LANES(n, {
-        const Bytes b = load(in + at);
+        Bytes b;
+        load(b, in + at);
         high |= reinterpret_cast<Bytes>(Bytes(b - static_cast<unsigned char>(HighFirst)) <
                                         HighCount);
-        const Units units = __builtin_convertvector(rotated<By>(b), Units);
+        rotate<By>(b);
+        const Units units = __builtin_convertvector(b, Units);
         std::memcpy(out + at, &units, sizeof units);
     });
     quint64 parts[Lanes / 8];
@@ -207,7 +209,9 @@ QBOX_WIDER_VECTORS void rotateBytes(const unsigned char* __restrict in, char* __
                                     qsizetype n)
 {
     QBOX_EVERY_LANES(n, {
-        const Bytes b = rotated<By>(load(in + at));
+        Bytes b;
+        load(b, in + at);
+        rotate<By>(b);
         std::memcpy(out + at, &b, sizeof b);
     });
 }

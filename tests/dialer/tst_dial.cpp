@@ -250,7 +250,7 @@ private slots:
         QFETCH(bool, cardOnShow);
         QFETCH(bool, asked);
         MainWindowFixture fx;
-        qboxmain* main = showCard(fx, text);
+        showCard(fx, text);
         if (!cardOnShow)
             fx.trigger("mnuAddCard"); // both boxes empty
         FakeModem modem(FakeModem::Echoing);
@@ -266,7 +266,7 @@ private slots:
     void noPortSetUp()
     {
         MainWindowFixture fx;
-        qboxmain* main = showCard(fx, "555-1234");
+        showCard(fx, "555-1234");
         fx.setSetting("ComPort", "");
         fx.prompts.expect(OK);
         fx.trigger("mnuDial");

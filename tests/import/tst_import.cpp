@@ -561,7 +561,7 @@ private slots:
             QSKIP("runs only as the second program of another test");
         MainWindowFixture fx;
         setExecutableFolderForTesting(folder);
-        qboxmain* main = fx.start();
+        fx.start();
         fx.dialogs.chooseFile(qEnvironmentVariable("QBOX_TEST_CARDFILE"));
         fx.trigger("mnuImport");
         Import* import = Import::openWindow();

@@ -108,7 +108,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, written);
         MainWindowFixture fx;
-        qboxmain* main = startWithTwoCards(fx);
+        startWithTwoCards(fx);
         const QString path = session().CurrentFile();
         fx.clickTitle(1);
         const QByteArray stored = readAll(path);
@@ -140,7 +140,7 @@ private slots:
     void exportOfAnEmptyFileIsEmpty()
     {
         MainWindowFixture fx;
-        qboxmain* main = fx.startWith("empty.qbox", {});
+        fx.startWith("empty.qbox", {});
         fx.prompts.expectInput("cards");
         fx.prompts.expect(OK);
         fx.trigger("mnuExport");
@@ -167,7 +167,7 @@ private slots:
         const QString path = fx.cardPath("home.qbox");
         writeAll(path, cardFileBytes({"Apple", "Banana"}) + QByteArray(extraBytes, ' '));
         fx.useDefaultFile(path);
-        qboxmain* main = fx.start();
+        fx.start();
         if (cardOnShow)
             fx.clickTitle(0);
         fx.prompts.expectInput(QString());
@@ -191,7 +191,7 @@ private slots:
         QFETCH(bool, diskFull);
         QFETCH(QString, cause);
         MainWindowFixture fx;
-        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
+        fx.startWith("home.qbox", {"Apple", "Banana"});
         const QString earlier = fx.cardDir() + "/cards.txt";
         writeAll(earlier, "an earlier export");
         const QStringList before = folderEntries(fx.cardDir());
@@ -249,7 +249,7 @@ private slots:
     void printAllCardsOfAnEmptyFile()
     {
         MainWindowFixture fx;
-        qboxmain* main = fx.startWith("empty.qbox", {});
+        fx.startWith("empty.qbox", {});
         const QString port = capturedPort(fx);
         fx.prompts.expect(Yes);
         fx.trigger("mnuPrintAll");
@@ -486,7 +486,7 @@ private slots:
     {
         QFETCH(bool, withFileName);
         MainWindowFixture fx;
-        qboxmain* main = startWithTwoCards(fx);
+        startWithTwoCards(fx);
         const QString path = session().CurrentFile();
         const QString pdf = fx.cardPath("cards.pdf");
         setPrinterPort("pdf:" + pdf);
@@ -539,7 +539,7 @@ private slots:
             expected << titles.last() << PrintedRule << "Text of " + titles.last() << "second line"
                      << PrintedStars;
         }
-        qboxmain* main = fx.startWith("many.qbox", titles);
+        fx.startWith("many.qbox", titles);
         expected.prepend(session().CurrentFile());
         const QString pdf = fx.cardPath("cards.pdf");
         setPrinterPort("pdf:" + pdf);

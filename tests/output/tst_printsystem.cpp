@@ -233,7 +233,7 @@ private slots:
     {
         MainWindowFixture fx;
         const QStringList titles{"Apple", "Banana"};
-        qboxmain* main = fx.startWith("home.qbox", titles);
+        fx.startWith("home.qbox", titles);
         fx.clickTitle(1);
 
         fx.prompts.expect(Yes);

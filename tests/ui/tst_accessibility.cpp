@@ -133,7 +133,6 @@ private slots:
         QTest::keyClicks(password, Secret);
         QTest::keyClick(password, Qt::Key_Return);
         QTRY_VERIFY(fx.window() && fx.window()->isVisible());
-        qboxmain* main = fx.window();
 
         // The windows the commands open, all at once.
         fx.trigger("mnuSearch");

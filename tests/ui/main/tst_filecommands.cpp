@@ -100,7 +100,7 @@ private slots:
     void newThatCannotBeMadeKeepsTheOpenFile()
     {
         MainWindowFixture fx;
-        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         // A folder of the chosen name: it takes the lock file beside it, not the new file.
         QVERIFY(QDir().mkdir(fx.cardPath("x.qbox")));
@@ -234,7 +234,7 @@ private slots:
     void openAMissingFileCreatesIt()
     {
         MainWindowFixture fx;
-        qboxmain* main = fx.start();
+        fx.start();
         const QString path = fx.cardPath("fresh.qbox");
         fx.dialogs.chooseFile(path);
         fx.trigger("mnuOpenFile");
@@ -400,7 +400,7 @@ private slots:
     void saveAsOntoTheOpenFileItself()
     {
         MainWindowFixture fx;
-        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
         const QByteArray original = readAll(path);
         fx.dialogs.chooseFile(path);

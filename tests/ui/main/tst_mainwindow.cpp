@@ -718,7 +718,7 @@ private slots:
     void settingsThatCannotBeWrittenAreToldOnce()
     {
         MainWindowFixture fx;
-        qboxmain* main = fx.start();
+        fx.start();
         const QString settings = qbox::platform::settingsFilePath(QStringLiteral("Marlow"));
         const QString folder = QFileInfo(settings).absolutePath();
         // A file where the settings folder should be: no settings file can be written.

@@ -67,7 +67,7 @@ private slots:
         const QByteArray before = readAll(path);
         if (mode == QLatin1String("refused")) {
             fx.prompts.expect(OK);
-            qboxmain* main = fx.start();
+            fx.start();
             QCOMPARE(fx.prompts.last().text, heldMessage(path));
             QVERIFY(session().CurrentFile().isEmpty());
             fx.prompts.expect(OK);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         fx.useDefaultFile(pipe);
         fx.prompts.expect(OK);
-        qboxmain* main = fx.start();
+        fx.start();
         QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified\rNot a regular file"));
         QCOMPARE(fx.listedTitles().size(), 0);
 

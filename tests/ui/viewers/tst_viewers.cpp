@@ -175,7 +175,7 @@ private slots:
     void technicalNotesShowTheFileLineByLine()
     {
         MainWindowFixture fx;
-        qboxmain* main = fx.start();
+        fx.start();
         writeAll(fx.appDir() + QStringLiteral("/QBOXTECHNOTES.TXT"),
                  "First line\r\n\r\nThird \xe9\r\nlast, ended by LF\n");
         QDir::setCurrent(fx.cardDir());
@@ -208,7 +208,7 @@ private slots:
             QCOMPARE(
                 ::mkfifo(QFile::encodeName(fx.appDir() + "/qboxtechnotes.txt").constData(), 0600),
                 0);
-        qboxmain* main = fx.start();
+        fx.start();
         fx.prompts.expect(OK);
         fx.trigger("mnuTechNotes");
         QCOMPARE(fx.prompts.last().text,
@@ -248,7 +248,7 @@ private slots:
     void helpOpensTheHelpFileTopics()
     {
         MainWindowFixture fx;
-        qboxmain* main = fx.start();
+        fx.start();
         fx.trigger("mnuHelpContents");
         QCOMPARE(fx.dialogs.last().kind, QStringLiteral("help"));
         QCOMPARE(fx.dialogs.last().HelpFile, fx.appDir() + QStringLiteral("/QBOX.HLP"));
