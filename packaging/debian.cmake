@@ -1,6 +1,7 @@
 # The Debian package that scripts/package builds with CPack's DEB generator, over the same
 # install as `cmake --install` with the prefix /usr, and the two documents Debian asks of
-# every package. Its dependencies are read from the shared libraries the programs link.
+# every package. Its dependencies are read from the shared libraries the programs link, with the
+# toolkit's translations besides.
 
 set(qbox_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quillbox) # the package's name, in any case
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${qbox_docdir})
@@ -32,6 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://git.quillbox.io/quillbox/quillbox)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's own translations (its file dialog, its buttons), beside the libraries.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

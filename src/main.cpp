@@ -1,6 +1,7 @@
 #include "dialer/dial.h"
 #include "import/import.h"
 #include "output/outputcommands.h"
+#include "platform/translations.h"
 #include "ui/startup/startup.h"
 
 #include <QApplication>
@@ -39,24 +40,29 @@ void addToolkitOptions(QCommandLineParser& parser)
 std::variant<QString, int> fileToOpen(int argc, char* argv[])
 {
     QCoreApplication info(argc, argv);
+    qbox::platform::installTranslations(
+        qbox::platform::messageLanguages(qbox::platform::languageEnvironment()));
     QCoreApplication::setApplicationName(QStringLiteral("Quillbox"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QBOX_VERSION));
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Quillbox, the card file manager: cards of a title and a text, kept in "
-                       "title order."));
+        QCoreApplication::translate("CommandLine", "Quillbox, the card file manager: cards of a "
+                                                   "title and a text, kept in title order."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("The card file to open instead of the default file."),
-        QStringLiteral("[FILE]"));
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate("CommandLine",
+                                    "The card file to open instead of the default file."),
+        QCoreApplication::translate("CommandLine", "[FILE]"));
     addToolkitOptions(parser);
     parser.process(info); // answers --help and --version, refuses a wrong option: all end here
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fputs("quillbox: one card file at most\n", stderr);
+        std::fputs(qPrintable(QCoreApplication::translate("CommandLine",
+                                                          "quillbox: one card file at most\n")),
+                   stderr);
         return 2;
     }
     // The program works in its own folder, so a path given relative to ours is made whole first.
@@ -71,6 +77,8 @@ int main(int argc, char* argv[])
     if (const int* exitCode = std::get_if<int>(&file))
         return *exitCode;
     QApplication app(argc, argv); // keeps the name and version given above
+    qbox::platform::installTranslations(
+        qbox::platform::messageLanguages(qbox::platform::languageEnvironment()));
     // The launcher's name, by which the desktop matches the windows to their icon and entry.
     QApplication::setDesktopFileName(QStringLiteral("io.quillbox.Quillbox"));
 

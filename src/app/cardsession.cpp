@@ -138,7 +138,7 @@ CardFile CardSession::writableFile() const
 {
     if (!m_lock || !m_lock->isLocked())
         throw CardFileError(QStringLiteral("%1 is not held by this window").arg(m_currentFile),
-                            QStringLiteral("The card file is not held by this window"));
+                            tr("The card file is not held by this window"));
     return file();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/events.h"
 #include "platform/widgets/prompts.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <array>
@@ -103,12 +104,14 @@ QString withCause(const QString& text, const QString& cause, const QLoggingCateg
 
 void noFileSpecified(const std::exception& error)
 {
-    platform::MsgBox(withCause(QStringLiteral("No File Specified"), error), platform::Information);
+    platform::MsgBox(withCause(QCoreApplication::translate("Messages", "No File Specified"), error),
+                     platform::Information);
 }
 
 void fileError(const std::exception& error)
 {
-    platform::MsgBox(withCause(QStringLiteral("File Error"), error), platform::Exclamation);
+    platform::MsgBox(withCause(QCoreApplication::translate("Messages", "File Error"), error),
+                     platform::Exclamation);
 }
 
 bool commandRunning()

@@ -2,11 +2,13 @@
 
 #include "platform/vbconv.h"
 
+#include <QCoreApplication>
+
 QString viewingText(qint16 recordNo, double count)
 {
     using namespace qbox::platform;
-    return QStringLiteral("Viewing ") + withSignPlace(recordNo) + QStringLiteral(" of ") +
-           numberWithSignPlace(count);
+    return QCoreApplication::translate("MainWindow", "Viewing %1 of %2")
+        .arg(withSignPlace(recordNo), numberWithSignPlace(count));
 }
 
 namespace qbox

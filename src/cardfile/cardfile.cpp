@@ -6,6 +6,7 @@
 #include "cardfile/fileops.h"
 #include "cardfile/siblings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -44,10 +45,23 @@ std::atomic<quint64> g_writes{0};
     fail(what, path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-const QString NotARegularFile = QStringLiteral("Not a regular file");
-const QString TooManyCards = QStringLiteral("More cards than a card file can hold");
-const QString CardFileFull = QStringLiteral("The card file holds as many cards as it can");
-const QString NoSuchCard = QStringLiteral("No such card");
+// The causes a message shows, in the user's language.
+QString NotARegularFile()
+{
+    return QCoreApplication::translate("CardFile", "Not a regular file");
+}
+QString TooManyCards()
+{
+    return QCoreApplication::translate("CardFile", "More cards than a card file can hold");
+}
+QString CardFileFull()
+{
+    return QCoreApplication::translate("CardFile", "The card file holds as many cards as it can");
+}
+QString NoSuchCard()
+{
+    return QCoreApplication::translate("CardFile", "No such card");
+}
 
 // An open descriptor, closed on every way out. close() reports a failing close; the
 // destructor closes quietly, on the way out of a failure or where nothing hangs on it.
@@ -118,7 +132,7 @@ OpenCardFile adoptCardFile(int fd, const QByteArray& path)
     if (fileOps().fstat(fd, &status) != 0)
         fail(QStringLiteral("Cannot read the size of"), path, errno);
     if (!S_ISREG(status.st_mode))
-        fail(QStringLiteral("Cannot open"), path, NotARegularFile);
+        fail(QStringLiteral("Cannot open"), path, NotARegularFile());
     // O_NONBLOCK is the only file status flag these opens set.
     if (fileOps().fcntl(fd, F_SETFL, 0) != 0)
         fail(QStringLiteral("Cannot open"), path, errno);
@@ -140,7 +154,7 @@ qint64 cardCount(qint64 length, const QByteArray& path)
 {
     const qint64 count = roundedCount(length, RecordLength);
     if (count > MaxRecords)
-        fail(QStringLiteral("Cannot read"), path, TooManyCards);
+        fail(QStringLiteral("Cannot read"), path, TooManyCards());
     return count;
 }
 
@@ -456,7 +470,7 @@ qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& rec
                     bool flush = true)
 {
     if (count >= MaxRecords)
-        fail(QStringLiteral("Cannot add a card to"), file.path(), CardFileFull);
+        fail(QStringLiteral("Cannot add a card to"), file.path(), CardFileFull());
     const qint64 offset = count * RecordLength;
     try {
         if (length < offset) {
@@ -578,7 +592,7 @@ qint16 CardFile::count() const
     if (fileOps().stat(path.constData(), &status) != 0)
         fail(QStringLiteral("Cannot read the size of"), path, errno);
     if (!S_ISREG(status.st_mode))
-        fail(QStringLiteral("Cannot open"), path, NotARegularFile);
+        fail(QStringLiteral("Cannot open"), path, NotARegularFile());
     return qint16(cardCount(status.st_size, path));
 }
 
@@ -587,7 +601,7 @@ CardRecord CardFile::read(qint16 n) const
     auto [file, status] = openCardFile(m_path, O_RDONLY);
     const qint64 count = cardCount(status.st_size, file.path());
     if (n < 1 || n > count)
-        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard);
+        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard());
     char bytes[RecordLength];
     readAt(file, bytes, RecordLength, qint64(n - 1) * RecordLength, status.st_size);
     file.close();
@@ -623,7 +637,7 @@ bool CardFile::rewrite(qint16 n, const CardRecord& record) const
         return false;
     }
     if (n < 1 || n > count)
-        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard);
+        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard());
     const QByteArray bytes = record.toBytes();
     writeAt(file, bytes.constData(), bytes.size(), qint64(n - 1) * RecordLength);
     if (m_flushing == Flushing::EveryWrite)
@@ -647,7 +661,7 @@ qint16 CardFile::insert(const CardRecord& record) const
     const qint64 length = status.st_size;
     const qint64 count = cardCount(length, file.path());
     if (count >= MaxRecords)
-        fail(QStringLiteral("Cannot add a card to"), file.path(), CardFileFull);
+        fail(QStringLiteral("Cannot add a card to"), file.path(), CardFileFull());
     if (count == 0 || sortsAfter(file, length, count, bytes.constData()))
         return appendRecord(file, length, count, bytes);
 
@@ -668,7 +682,7 @@ qint16 CardFile::replace(qint16 n, const CardRecord& record) const
     const qint64 length = status.st_size;
     const qint64 count = cardCount(length, file.path());
     if (n < 1 || n > count)
-        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard);
+        fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard());
 
     // The new record goes where insert() would put it into the file without record n.
     const qint64 last = n == count ? count - 1 : count;
@@ -718,9 +732,10 @@ void CardFile::copyTo(const QString& destination) const
             fail(QStringLiteral("Cannot read the size of"), target, errno);
         if (other.st_dev == status.st_dev && other.st_ino == status.st_ino)
             fail(QStringLiteral("Cannot copy onto"), target,
-                 QStringLiteral("The copy would take the place of the card file itself"));
+                 QCoreApplication::translate(
+                     "CardFile", "The copy would take the place of the card file itself"));
         if (!S_ISREG(other.st_mode))
-            fail(QStringLiteral("Cannot write"), target, NotARegularFile);
+            fail(QStringLiteral("Cannot write"), target, NotARegularFile());
         mode = other.st_mode;
         existing.close();
     } else if (errno != ENOENT) {
@@ -777,7 +792,7 @@ CardRecordView CardReader::read(qint16 n)
     Open& open = *m_open;
     if (n < 1 || n > open.count)
         fail(QStringLiteral("Cannot find card %1 in").arg(n), QFile::encodeName(open.path),
-             NoSuchCard);
+             NoSuchCard());
     const qint64 index = n - 1;
     if (open.writes != g_writes) {
         // Written since: perhaps replaced by a new file under the same name.
@@ -807,7 +822,7 @@ void replaceFile(const QString& path, QByteArrayView contents)
     };
     if (fileOps().stat(target.constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
-            fail(QStringLiteral("Cannot write"), target, NotARegularFile);
+            fail(QStringLiteral("Cannot write"), target, NotARegularFile());
         mode = status.st_mode;
     } else if (errno != ENOENT) {
         fail(QStringLiteral("Cannot write"), target, errno);
@@ -865,13 +880,13 @@ void CardFile::convert(const QString& backupName, const std::function<void()>& a
 {
     if (format() != Format::Old)
         fail(QStringLiteral("Cannot convert"), QFile::encodeName(m_path),
-             QStringLiteral("Not a card file of version 1.02"));
+             QCoreApplication::translate("CardFile", "Not a card file of version 1.02"));
     const QByteArray backup = QFile::encodeName(backupName);
     struct stat existing {
     };
     if (fileOps().lstat(backup.constData(), &existing) == 0)
         fail(QStringLiteral("Cannot back up to"), backup,
-             QStringLiteral("A file of that name exists already"));
+             QCoreApplication::translate("CardFile", "A file of that name exists already"));
     copyTo(backupName);
     if (afterBackup)
         afterBackup();
@@ -879,7 +894,7 @@ void CardFile::convert(const QString& backupName, const std::function<void()>& a
     auto [file, status] = openCardFile(m_path, O_RDWR);
     const qint64 count = roundedCount(status.st_size, OldRecordLength);
     if (count > MaxRecords)
-        fail(QStringLiteral("Cannot read"), file.path(), TooManyCards);
+        fail(QStringLiteral("Cannot read"), file.path(), TooManyCards());
 
     // Titles and texts keep their stored bytes, padded to the wider fields.
     Replacement replacement(file.path(), status.st_mode);

@@ -26,7 +26,7 @@ void ComPortTest::testPort(int port)
     } catch (const serial::SerialError& error) {
         logFailure(logDialer(), QStringLiteral("Testing com port %1").arg(port), error);
         closePort();
-        emit notFound(QStringLiteral("Modem not found on com ") + withSignPlace(port));
+        emit notFound(tr("Modem not found on com %1").arg(withSignPlace(port)));
     }
 }
 
@@ -38,7 +38,7 @@ void ComPortTest::closePort()
 void ComPortTest::MSCommTest_OnComm()
 {
     const QString number = withSignPlace(ComPortNum);
-    emit found(QStringLiteral("Modem found on com ") + number, number);
+    emit found(tr("Modem found on com %1").arg(number), number);
     closePort();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/prompts.h"
 #include "platform/vbconv.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -78,7 +79,7 @@ void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText,
         return;
     const ModemSettings modem = readModemSettings();
     if (modem.ComPort.isEmpty()) {
-        MsgBox(QStringLiteral("Please setup your Com Port"));
+        MsgBox(QCoreApplication::translate("Dial", "Please setup your Com Port"));
         return;
     }
     // Any refusal of the port ends the command without a word, and the port closed.
@@ -90,21 +91,22 @@ void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText,
             return;
 
         QString command = QStringLiteral("ATDT") + modem.OutLine;
-        QString question = QStringLiteral("Dial ") + modem.OutLine + QLatin1Char(' ');
+        QString dialed = modem.OutLine + QLatin1Char(' ');
         if (number.size() >= 9) {
             command += modem.LongAccess;
-            question += modem.LongAccess;
+            dialed += modem.LongAccess;
         }
         command += number;
-        question += QLatin1Char(' ') + number;
-        if (MsgBox(question, YesNo | Question) != Yes)
+        dialed += QLatin1Char(' ') + number;
+        if (MsgBox(QCoreApplication::translate("Dial", "Dial %1").arg(dialed), YesNo | Question) !=
+            Yes)
             return;
 
         MSComm1.setPortOpen(true);
         send(MSComm1, QStringLiteral("X0"));
         send(MSComm1, QStringLiteral("H1"));
         if (!modemAnswers(MSComm1)) {
-            MsgBox(QStringLiteral("Please make sure your modem is on"));
+            MsgBox(QCoreApplication::translate("Dial", "Please make sure your modem is on"));
             MSComm1.setPortOpen(false);
             return;
         }

@@ -17,7 +17,7 @@ Dialing::Dialing(qbox::serial::MSComm* port, QWidget* parent)
       m_port(port)
 {
     setObjectName(QStringLiteral("Dialing"));
-    setWindowTitle(QStringLiteral("Dialing"));
+    setWindowTitle(tr("Dialing"));
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(qbox::ui::twipsRect(2760, 3255, 3945, 1560));
     QPalette white = palette();
@@ -25,7 +25,7 @@ Dialing::Dialing(qbox::serial::MSComm* port, QWidget* parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    lblDialing = qbox::ui::makeLabel(QStringLiteral("lblDialing"), QStringLiteral("Dialing"), this);
+    lblDialing = qbox::ui::makeLabel(QStringLiteral("lblDialing"), tr("Dialing"), this);
     lblDialing->setAlignment(Qt::AlignCenter);
     lblDialing->setGeometry(8, 12, width() - 16, 24);
     {
@@ -40,7 +40,7 @@ Dialing::Dialing(qbox::serial::MSComm* port, QWidget* parent)
     }
 
     cmdClosePort = qbox::ui::makeButton(QStringLiteral("cmdClosePort"),
-                                        QStringLiteral("Pick up your phone THEN click here"), this);
+                                        tr("Pick up your phone THEN click here"), this);
     cmdClosePort->setGeometry(16, 52, width() - 32, 30);
     cmdClosePort->hide();
     connect(cmdClosePort, &QPushButton::clicked, this, &Dialing::cmdClosePort_Click);
@@ -57,7 +57,7 @@ void Dialing::Form_Load()
 {
     // 10 digits read 3-3-4, 7 or 8 digits 3-4 (the fourth of eight is left out).
     const QString& number = Module1::DialNumber;
-    QString caption = QStringLiteral("Dialing");
+    QString caption = tr("Dialing");
     if (number.size() == 10)
         caption +=
             QStringLiteral("  %1-%2-%3").arg(number.left(3), number.mid(3, 3), number.mid(6));

@@ -2,6 +2,7 @@
 // The small window shown, minimised, while the Dial command waits for the modem: the
 // time it is up is the wait.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class Searching : public QWidget
@@ -12,7 +13,7 @@ public:
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     {
         setObjectName(QStringLiteral("Searching"));
-        setWindowTitle(QStringLiteral("Searching "));
+        setWindowTitle(QCoreApplication::translate("Dial", "Searching "));
         resize(160, 40);
     }
 };

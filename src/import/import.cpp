@@ -43,7 +43,11 @@ namespace
 QPointer<Import> g_openWindow;
 
 const QString ScratchName = QStringLiteral("quillbox.tmp");
-const QString ImportTitle = QStringLiteral("Quillbox Import");
+// The title of the import's message boxes.
+QString importTitle()
+{
+    return Import::tr("Quillbox Import");
+}
 const QString HelpFileName = QStringLiteral("Qbox.hlp");
 
 CommonDialog& openDialog()
@@ -81,15 +85,17 @@ std::unique_ptr<CardFileLock> lockScratchFile()
     case CardFileLock::Result::Locked:
         return lock;
     case CardFileLock::Result::HeldElsewhere:
-        MsgBox(QStringLiteral("Another Quillbox window is importing a file.\r"
-                              "Please try again once its import has ended."),
-               Exclamation, ImportTitle);
+        MsgBox(Import::tr("Another Quillbox window is importing a file.\r"
+                          "Please try again once its import has ended."),
+               Exclamation, importTitle());
         return nullptr;
     case CardFileLock::Result::CannotLock:
-        MsgBox(qbox::withCause(QStringLiteral("The import cannot use its scratch file ") + scratch +
-                                   QStringLiteral(": no lock file can be made beside it."),
-                               lock->cause(), qbox::logImport()),
-               Exclamation, ImportTitle);
+        MsgBox(qbox::withCause(
+                   Import::tr("The import cannot use its scratch file %1: no lock file can be "
+                              "made beside it.")
+                       .arg(scratch),
+                   lock->cause(), qbox::logImport()),
+               Exclamation, importTitle());
         return nullptr;
     }
     return nullptr;
@@ -97,8 +103,8 @@ std::unique_ptr<CardFileLock> lockScratchFile()
 
 void cannotRead(const std::exception& error)
 {
-    MsgBox(qbox::withCause(QStringLiteral("The file could not be read:"), error, qbox::logImport()),
-           Exclamation, ImportTitle);
+    MsgBox(qbox::withCause(Import::tr("The file could not be read:"), error, qbox::logImport()),
+           Exclamation, importTitle());
 }
 
 } // namespace
@@ -115,9 +121,9 @@ void StartImport(qbox::CardSession& session, qbox::MainView& view)
         view.UpdateCurrentRecord();
 
     CommonDialog& dialog = openDialog();
-    dialog.Filter = QStringLiteral("Card Files (*.crd)|*.crd|All Files(*.*)|*.*");
+    dialog.Filter = Import::tr("Card Files (*.crd)|*.crd|All Files(*.*)|*.*");
     dialog.Flags = cdl::HideReadOnly;
-    dialog.DialogTitle = QStringLiteral("Select File to Import");
+    dialog.DialogTitle = Import::tr("Select File to Import");
     dialog.FileName.clear();
     dialog.InitDir = documentsFolder(session.CurrentFile());
     dialog.CancelError = true;
@@ -135,7 +141,7 @@ void StartImport(qbox::CardSession& session, qbox::MainView& view)
         return;
     }
     if (!cardfile) {
-        MsgBox(QStringLiteral("Not a Windows 3.1 cardfile"), Information, ImportTitle);
+        MsgBox(Import::tr("Not a Windows 3.1 cardfile"), Information, importTitle());
         return;
     }
     std::unique_ptr<CardFileLock> scratchLock = lockScratchFile();
@@ -175,36 +181,35 @@ void Import::Form_Initialize()
 void Import::createControls()
 {
     setObjectName(QStringLiteral("Import"));
-    setWindowTitle(QStringLiteral("Quillbox Import Manager"));
+    setWindowTitle(tr("Quillbox Import Manager"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     move(twipsToPixels(2010), twipsToPixels(2055));
     setFixedSize(272, 268);
 
-    lblTitle = makeLabel(QStringLiteral("lblTitle"), QStringLiteral("Titles"), this);
+    lblTitle = makeLabel(QStringLiteral("lblTitle"), tr("Titles"), this);
     lblTitle->setGeometry(8, 6, 256, 16);
-    List1 = makeControl<QListWidget>(QStringLiteral("List1"), QStringLiteral("Titles"), this);
+    List1 = makeControl<QListWidget>(QStringLiteral("List1"), tr("Titles"), this);
     List1->setGeometry(8, 22, 256, 22);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lblTitle->setBuddy(List1);
 
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Card Contents"), this);
+    Label1 = makeLabel(QStringLiteral("Label1"), tr("Card Contents"), this);
     Label1->setGeometry(8, 50, 256, 16);
-    txtFileContents = makeControl<QPlainTextEdit>(QStringLiteral("txtFileContents"),
-                                                  QStringLiteral("Card Contents"), this);
+    txtFileContents =
+        makeControl<QPlainTextEdit>(QStringLiteral("txtFileContents"), tr("Card Contents"), this);
     txtFileContents->setGeometry(8, 66, 256, 112);
     txtFileContents->setReadOnly(true);
     txtFileContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Label1->setBuddy(txtFileContents);
 
-    cmdBack = makeButton(QStringLiteral("cmdBack"), QStringLiteral("Back"), this);
+    cmdBack = makeButton(QStringLiteral("cmdBack"), tr("Back"), this);
     cmdBack->setGeometry(8, 186, 80, 26);
-    cmdCancel = makeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    cmdCancel = makeButton(QStringLiteral("cmdCancel"), tr("Cancel"), this);
     cmdCancel->setGeometry(96, 186, 80, 26);
-    cmdSave = makeButton(QStringLiteral("cmdSave"), QStringLiteral("Save as"), this);
+    cmdSave = makeButton(QStringLiteral("cmdSave"), tr("Save as"), this);
     cmdSave->setGeometry(184, 186, 80, 26);
-    cmdManImport =
-        makeButton(QStringLiteral("cmdManImport"), QStringLiteral("Manual Import"), this);
+    cmdManImport = makeButton(QStringLiteral("cmdManImport"), tr("Manual Import"), this);
     cmdManImport->setGeometry(76, 218, 120, 26);
     cmdManImport->hide(); // revealed when the automatic import fails; the logo is seen till then
     PicLogo = makeControl<QLabel>(QStringLiteral("PicLogo"), QStringLiteral("Quillbox"), this);
@@ -215,8 +220,8 @@ void Import::createControls()
     Picture1 = makeControl<QWidget>(QStringLiteral("Picture1"), QString(), this);
     Picture1->setGeometry(0, 214, 272, 32);
     Picture1->setAutoFillBackground(true);
-    ProgressBar1 = makeControl<QProgressBar>(QStringLiteral("ProgressBar1"),
-                                             QStringLiteral("Progress"), Picture1);
+    ProgressBar1 =
+        makeControl<QProgressBar>(QStringLiteral("ProgressBar1"), tr("Progress"), Picture1);
     ProgressBar1->setGeometry(8, 2, 256, 12);
     ProgressBar1->setTextVisible(false);
     lblYellow = makeLabel(QStringLiteral("lblYellow"), QString(), Picture1);
@@ -249,7 +254,7 @@ void Import::Form_Load()
     Picture1->hide();
     ProgressBar1->setValue(0);
     cmdSave->setEnabled(false);
-    StatusBar1->setText(QStringLiteral(" Importing ") + Module1::ImportFile + QStringLiteral("  "));
+    StatusBar1->setText(tr(" Importing %1  ").arg(Module1::ImportFile));
     Timer1->start();
 }
 
@@ -275,9 +280,8 @@ void Import::ImportGo()
     std::unique_ptr<CardfileBytes> bytes = openImportFile();
     if (!bytes)
         return;
-    const qint16 TRecords =
-        askCardCount(QStringLiteral("Total Cards To Import"), cardCountLowByte(*bytes),
-                     {QPoint(500, 500), HelpTopic{HelpFileName, 29}});
+    const qint16 TRecords = askCardCount(tr("Total Cards To Import"), cardCountLowByte(*bytes),
+                                         {QPoint(500, 500), HelpTopic{HelpFileName, 29}});
     if (TRecords == 0) {
         setOtherButtonsEnabled(true);
         return;
@@ -295,7 +299,7 @@ void Import::ImportGo()
             *bytes, titlesEnd, TRecords, [this] { return yieldToWindows(); },
             [this, count = 0](const QByteArray& text) mutable {
                 SaveContentsToFile(fromAnsi(text));
-                showFound(QStringLiteral("Record ") + withSignPlace(++count) +
+                showFound(tr("Record %1").arg(withSignPlace(++count)) +
                           QStringLiteral("\r\n------------------\r\n") + fromAnsi(text) +
                           QStringLiteral("\r\n\r\n"));
             });
@@ -319,10 +323,10 @@ void Import::ImportGo()
         return;
     }
     RecordNumber = 0;
-    MsgBox(QStringLiteral("A long record has caused an error in the import process\r\r"
-                          "You can save the file and scan for an \r"
-                          "invalid record or use manual import"),
-           Information | MsgBoxHelpButton, ImportTitle, HelpTopic{HelpFileName, 30});
+    MsgBox(tr("A long record has caused an error in the import process\r\r"
+              "You can save the file and scan for an \r"
+              "invalid record or use manual import"),
+           Information | MsgBoxHelpButton, importTitle(), HelpTopic{HelpFileName, 30});
     cmdManImport->show();
     PicLogo->hide();
     waitForUser();
@@ -335,7 +339,7 @@ void Import::SaveTitleToFile(qint16 n, const QString& TitleText)
     record.Contents = QByteArray(ContentsLength, '\0'); // no text yet, and no blanks either
     record.VersionTag = CurrentVersionTag;
     writeRecord(scratchFile(), n, record);
-    lblYellow->setText(QStringLiteral("Getting Title ") + QString::number(n));
+    lblYellow->setText(tr("Getting Title %1").arg(n));
     ProgressBar1->setValue(n);
 }
 
@@ -351,14 +355,14 @@ void Import::SaveContentsToFile(const QString& RecordContents)
     CardRecord record = n <= scratch.count() ? scratch.read(n) : CardRecord::fromText({}, {});
     record.Contents = fitField(toAnsi(EncodeText(RecordContents)), ContentsLength);
     writeRecord(scratch, n, record);
-    lblYellow->setText(QStringLiteral("Getting Record ") + QString::number(n));
+    lblYellow->setText(tr("Getting Record %1").arg(n));
     ProgressBar1->setValue(n); // beyond the maximum it is simply not shown
 }
 
 void Import::OpenSaveAs()
 {
     CommonDialog1.CancelError = true;
-    CommonDialog1.Filter = QStringLiteral("All files (*.*)|*.*");
+    CommonDialog1.Filter = tr("All files (*.*)|*.*");
     CommonDialog1.Flags = cdl::OverwritePrompt | cdl::HideReadOnly;
     CommonDialog1.FileName = QStringLiteral("*.qbox");
     CommonDialog1.DefaultExt = QStringLiteral("qbox");
@@ -371,9 +375,7 @@ void Import::OpenSaveAs()
         const QString target = CommonDialog1.FileName;
         CardFileLock lock(target);
         if (lock.tryLock() == CardFileLock::Result::HeldElsewhere) {
-            MsgBox(QStringLiteral("The card file ") + target +
-                       QStringLiteral(" is open in a Quillbox window."),
-                   Exclamation);
+            MsgBox(tr("The card file %1 is open in a Quillbox window.").arg(target), Exclamation);
             return;
         }
         // A copy that fails leaves the window open, so that "Save as" can be tried again.
@@ -464,20 +466,20 @@ void Import::scratchWriteFailed(const CardFileError& error)
 {
     RecordNumber = 0;
     QFile::remove(ImportedFile);
-    MsgBox(qbox::withCause(QStringLiteral("The import has stopped: the cards read could not be "
-                                          "written to its scratch file ") +
-                               ImportedFile + QLatin1Char('.'),
+    MsgBox(qbox::withCause(tr("The import has stopped: the cards read could not be written to "
+                              "its scratch file %1.")
+                               .arg(ImportedFile),
                            error),
-           Exclamation, ImportTitle);
+           Exclamation, importTitle());
     waitForUser();
 }
 
 qint16 Import::askCardCount(const QString& title, int defaultCount, const InputBoxOptions& options)
 {
     const QString answer =
-        prompts().inputBox(QStringLiteral("If the file to import contains more than 255 cards,\r"
-                                          "please enter the correct number of cards here.\r"
-                                          "Click okay to continue."),
+        prompts().inputBox(tr("If the file to import contains more than 255 cards,\r"
+                              "please enter the correct number of cards here.\r"
+                              "Click okay to continue."),
                            title, QString::number(defaultCount), options);
     const double count = roundHalfEven(leadingNumberFromText(answer));
     // Beyond what a record number reaches an answer counts as no answer.

@@ -36,7 +36,7 @@ void Import::cmdManImport_Click()
         if (!bytes)
             return;
         const qint16 TRecords =
-            askCardCount(QStringLiteral("Quillbox Import Manager"), cardCountLowByte(*bytes), {});
+            askCardCount(tr("Quillbox Import Manager"), cardCountLowByte(*bytes), {});
         if (TRecords == 0) {
             setOtherButtonsEnabled(true);
             return;
@@ -53,19 +53,19 @@ void Import::cmdManImport_Click()
             finished = scanRuns(
                 *bytes, titlesEnd, [this] { return yieldToWindows(); },
                 [](const QByteArray& run, qint64 zeroPosition) {
-                    const MsgResult answer =
-                        MsgBox(QStringLiteral("Is the follwing text a valid record\r\r"
-                                              "Starting here>") +
-                                   fromAnsi(trimBlanks(run)) + QStringLiteral("<Ending here"),
-                               YesNoCancel | Question,
-                               QStringLiteral("Quillbox Manual Import: byte ") +
-                                   withSignPlace(zeroPosition));
+                    const MsgResult answer = MsgBox(
+                        tr("Is the follwing text a valid record\r\r"
+                           "Starting here>%1<Ending here")
+                            .arg(fromAnsi(trimBlanks(run))),
+                        YesNoCancel | Question,
+                        tr("Quillbox Manual Import: byte %1").arg(withSignPlace(zeroPosition)));
                     return answer == Yes  ? RunAnswer::Accept
                            : answer == No ? RunAnswer::Drop
                                           : RunAnswer::Stop;
                 },
                 [this, &accepted](const QByteArray& run) {
-                    showFound(QStringLiteral("\r\nRecord ") + withSignPlace(++accepted) +
+                    showFound(QStringLiteral("\r\n") +
+                              tr("Record %1").arg(withSignPlace(++accepted)) +
                               QStringLiteral("\r\n--------------\r\n") + fromAnsi(run) +
                               QStringLiteral("\r\n\r\n\r\n"));
                     SaveContentsToFile(fromAnsi(trimBlanks(run)));

@@ -8,6 +8,7 @@
 #include "platform/documentsfolder.h"
 #include "platform/widgets/prompts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace qbox::platform;
@@ -17,7 +18,11 @@ namespace qbox::output
 
 namespace
 {
-const QString ExportTitle = QStringLiteral("Quillbox Export");
+// The title of the export's boxes.
+QString exportTitle()
+{
+    return QCoreApplication::translate("Export", "Quillbox Export");
+}
 
 // The count shown is the file's length over the record length, as it stands: 1.5 for a
 // file of 1,005 bytes.
@@ -34,11 +39,11 @@ void exportCardFile(const CardSession& session, MainView& view)
         const qint16 count = session.count();
         const double quotient =
             double(QFileInfo(session.CurrentFile()).size()) / cardfile::RecordLength;
-        view.setCardStatus(QStringLiteral("Exporting"));
-        const QString answer =
-            prompts().inputBox(QStringLiteral("Enter the file name to export to.\r"
-                                              "a '.txt' extension is automatically added"),
-                               ExportTitle, QStringLiteral("FileName"));
+        view.setCardStatus(QCoreApplication::translate("Export", "Exporting"));
+        const QString answer = prompts().inputBox(
+            QCoreApplication::translate("Export", "Enter the file name to export to.\r"
+                                                  "a '.txt' extension is automatically added"),
+            exportTitle(), QCoreApplication::translate("Export", "FileName"));
         if (answer.isEmpty()) {
             showCardStatus(session, view, quotient);
             return;
@@ -56,11 +61,13 @@ void exportCardFile(const CardSession& session, MainView& view)
         });
         cardfile::replaceFile(output, text);
         showCardStatus(session, view, quotient);
-        MsgBox(session.CurrentFile() + QStringLiteral("\rhas been exported to\r") + output,
-               Information, ExportTitle);
+        MsgBox(QCoreApplication::translate("Export", "%1\rhas been exported to\r%2")
+                   .arg(session.CurrentFile(), output),
+               Information, exportTitle());
     } catch (const cardfile::CardFileError& error) {
-        MsgBox(withCause(QStringLiteral("No file open"), error, qbox::logOutput()), Information,
-               ExportTitle);
+        MsgBox(withCause(QCoreApplication::translate("Export", "No file open"), error,
+                         qbox::logOutput()),
+               Information, exportTitle());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "output/pageprinter.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -43,7 +44,7 @@ PagePrinter::PagePrinter(const QPageLayout& page, const QString& title, Deliver 
     m_writer.setCreator(QStringLiteral("Quillbox"));
     m_writer.setPageLayout(withLeastMargins(page));
     if (!m_painter.begin(&m_writer))
-        throw PrinterError(QStringLiteral("The pages cannot be made."));
+        throw PrinterError(QCoreApplication::translate("Printing", "The pages cannot be made."));
     m_painter.setFont(m_font);
     const QFontMetricsF metrics(m_font, &m_writer);
     m_lineHeight = metrics.lineSpacing();
@@ -73,7 +74,7 @@ void PagePrinter::close()
 {
     m_pages->finish();
     if (!m_painter.end())
-        throw PrinterError(QStringLiteral("The pages cannot be made."));
+        throw PrinterError(QCoreApplication::translate("Printing", "The pages cannot be made."));
     m_deliver(m_document.data());
 }
 

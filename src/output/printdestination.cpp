@@ -7,6 +7,7 @@
 #include "output/printqueue.h"
 #include "platform/devices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -32,8 +33,11 @@ void refuseCardFile(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return;
     if (cardfile::CardFileLock::isHeld(path))
-        throw PrinterError(path + QStringLiteral(" is a card file open in a Quillbox window: "
-                                                 "printing there would write over its cards."));
+        throw PrinterError(QCoreApplication::translate("Printing",
+                                                       "%1 is a card file open in a Quillbox "
+                                                       "window: printing there would write over "
+                                                       "its cards.")
+                               .arg(path));
     if (status.st_size == 0)
         return;
     bool cardFile = false;
@@ -43,8 +47,10 @@ void refuseCardFile(const QString& path)
         return; // not readable: not known for a card file, and the open says what is wrong
     }
     if (cardFile)
-        throw PrinterError(path + QStringLiteral(" is a card file: printing there would write "
-                                                 "over its cards."));
+        throw PrinterError(QCoreApplication::translate("Printing",
+                                                       "%1 is a card file: printing there would "
+                                                       "write over its cards.")
+                               .arg(path));
 }
 
 } // namespace
@@ -68,7 +74,8 @@ std::unique_ptr<PrintDestination> openPrintDestination(const QString& jobTitle,
     }
     case Kind::Pdf: {
         if (to.name.isEmpty())
-            throw PrinterError(QStringLiteral("No PDF file is named after \"pdf:\"."));
+            throw PrinterError(
+                QCoreApplication::translate("Printing", "No PDF file is named after \"pdf:\"."));
         const QString path = QDir(userFolder).absoluteFilePath(to.name);
         refuseCardFile(path);
         // Written as an export is: an earlier file stays as it was until all is written.

@@ -1,5 +1,6 @@
 #include "output/printerport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -19,9 +20,9 @@ namespace
 
 [[noreturn]] void fail(const char* what, const QString& device, int error)
 {
-    throw PrinterError(
-        QStringLiteral("%1 %2: %3")
-            .arg(QLatin1String(what), device, QString::fromLocal8Bit(std::strerror(error))));
+    throw PrinterError(QStringLiteral("%1 %2: %3")
+                           .arg(QCoreApplication::translate("Printing", what), device,
+                                QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // A named pipe whose reader has gone answers a write with SIGPIPE, which would end the
@@ -67,7 +68,7 @@ PrinterPort::PrinterPort(const QString& device, int stallLimitMs)
         m_fd = ::open(path.constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
-        fail("Cannot open", device, errno);
+        fail(QT_TRANSLATE_NOOP("Printing", "Cannot open"), device, errno);
 }
 
 PrinterPort::~PrinterPort()
@@ -97,21 +98,22 @@ void PrinterPort::write(QByteArrayView bytes)
                 got = ::poll(&ready, 1, m_stallLimitMs);
             } while (got < 0 && errno == EINTR);
             if (got == 0)
-                fail("The printer takes no data at", m_device, ETIMEDOUT);
+                fail(QT_TRANSLATE_NOOP("Printing", "The printer takes no data at"), m_device,
+                     ETIMEDOUT);
             if (got < 0)
-                fail("Cannot write to", m_device, errno);
+                fail(QT_TRANSLATE_NOOP("Printing", "Cannot write to"), m_device, errno);
             continue;
         }
         if (put < 0 && errno == EPIPE)
             held.raised();
-        fail("Cannot write to", m_device, put < 0 ? errno : EIO);
+        fail(QT_TRANSLATE_NOOP("Printing", "Cannot write to"), m_device, put < 0 ? errno : EIO);
     }
 }
 
 void PrinterPort::close()
 {
     if (::close(std::exchange(m_fd, -1)) != 0 && errno != EINTR)
-        fail("Cannot close", m_device, errno);
+        fail(QT_TRANSLATE_NOOP("Printing", "Cannot close"), m_device, errno);
 }
 
 } // namespace qbox::output

@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/widgets/prompts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace qbox::platform;
@@ -23,7 +24,9 @@ namespace
 
 void printingError(const std::exception& error)
 {
-    MsgBox(withCause(QStringLiteral("Printing error"), error, qbox::logOutput()), Critical);
+    MsgBox(withCause(QCoreApplication::translate("Printing", "Printing error"), error,
+                     qbox::logOutput()),
+           Critical);
 }
 
 // A print that fails anywhere ends here, with the cause. Whatever reached a port stays
@@ -51,7 +54,7 @@ std::unique_ptr<PrintDestination> openPrinter(const CardSession& session)
 void checkCardFile(const CardSession& session)
 {
     if (session.CurrentFile().isEmpty())
-        throw PrinterError(QStringLiteral("No card file is open."));
+        throw PrinterError(QCoreApplication::translate("Printing", "No card file is open."));
     session.count();
 }
 
@@ -60,7 +63,8 @@ void checkCardFile(const CardSession& session)
 void printAllCards(const CardSession& session, MainView& view)
 {
     const bool withFileName =
-        MsgBox(QStringLiteral("Include File Name On First Page"), YesNo | Question) == Yes;
+        MsgBox(QCoreApplication::translate("Printing", "Include File Name On First Page"),
+               YesNo | Question) == Yes;
     orPrintingError([&] {
         // Every card is read before the port is opened, so that whatever the port turns
         // out to be, what is printed is the file as it was.
@@ -72,7 +76,7 @@ void printAllCards(const CardSession& session, MainView& view)
         const auto printer = openPrinter(session);
         if (withFileName)
             printer->write(qbox::core::printedFileName(session.CurrentFile()));
-        view.setCardStatus(QStringLiteral("Sending file to printer"));
+        view.setCardStatus(QCoreApplication::translate("Printing", "Sending file to printer"));
         // The window stays usable while a long file goes out.
         PeriodicYield yield;
         for (qsizetype at = 0; at < cards.size(); at += cardfile::RecordLength) {
@@ -92,7 +96,7 @@ void printCurrentCard(const CardSession& session, MainView& view)
         checkCardFile(session);
         const auto printer = openPrinter(session);
         printer->write(qbox::core::printedFileName(session.CurrentFile()));
-        view.setCardStatus(QStringLiteral("Sending Card to printer"));
+        view.setCardStatus(QCoreApplication::translate("Printing", "Sending Card to printer"));
         // The boxes of a stored card hold its fields, blanks and all; a new card, or text
         // typed with no card on show, is printed as typed.
         const bool storedCard =

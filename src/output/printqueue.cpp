@@ -2,6 +2,7 @@
 
 #include "output/printdestination.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -29,9 +30,11 @@ QString defaultQueue()
 PrintQueue::PrintQueue(const QString& name) : m_name(name.isEmpty() ? defaultQueue() : name)
 {
     if (m_name.isEmpty())
-        throw PrinterError(QStringLiteral("There is no default printer."));
+        throw PrinterError(QCoreApplication::translate("Printing", "There is no default printer."));
     if (QPrinterInfo::printerInfo(m_name).isNull())
-        throw PrinterError(QStringLiteral("There is no printer named \"%1\".").arg(m_name));
+        throw PrinterError(
+            QCoreApplication::translate("Printing", "There is no printer named \"%1\".")
+                .arg(m_name));
 }
 
 QPageLayout PrintQueue::pageLayout() const

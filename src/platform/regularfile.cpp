@@ -1,5 +1,6 @@
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -39,7 +40,7 @@ bool openRegularFile(QFile& file, const QString& path, QString* cause)
     if (::fstat(fd, &status) != 0)
         return refuseClosing(QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISREG(status.st_mode))
-        return refuseClosing(QStringLiteral("Not a regular file"));
+        return refuseClosing(QCoreApplication::translate("RegularFile", "Not a regular file"));
     // Reads of a regular file wait as usual again.
     if (::fcntl(fd, F_SETFL, 0) != 0)
         return refuseClosing(QString::fromLocal8Bit(std::strerror(errno)));

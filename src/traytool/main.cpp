@@ -3,12 +3,16 @@
 
 #include "traytool/trayhelper.h"
 
+#include "platform/translations.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QboxSysTray"));
+    qbox::platform::installTranslations(
+        qbox::platform::messageLanguages(qbox::platform::languageEnvironment()));
     QApplication::setQuitOnLastWindowClosed(false); // the window may never be shown
     TrayHelper helper;
     if (!helper.start())

@@ -71,7 +71,7 @@ void TrayHelper::makeWindow()
     auto* picture = new QLabel(m_window);
     picture->setPixmap(drawIcon().pixmap(32, 32));
     auto* caption = new QLabel(QStringLiteral("Quillbox"), m_window);
-    auto* quitButton = new QPushButton(QStringLiteral("&Quit"), m_window);
+    auto* quitButton = new QPushButton(tr("&Quit"), m_window);
     quitButton->setObjectName(QStringLiteral("cmdQuit"));
     connect(quitButton, &QPushButton::clicked, this, &TrayHelper::quit);
 
@@ -85,7 +85,7 @@ void TrayHelper::makeWindow()
 void TrayHelper::makeTrayIcon()
 {
     m_menu = new QMenu;
-    QAction* quitItem = m_menu->addAction(QStringLiteral("&Quit"));
+    QAction* quitItem = m_menu->addAction(tr("&Quit"));
     quitItem->setObjectName(QStringLiteral("mnuQuit"));
     connect(quitItem, &QAction::triggered, this, &TrayHelper::quit);
 

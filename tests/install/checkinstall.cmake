@@ -34,6 +34,8 @@ set(expected
     usr/share/quillbox/qboxtechnotes.txt
     usr/share/applications/io.quillbox.Quillbox.desktop
     usr/share/man/man1/quillbox.1.gz
+    usr/share/man/de/man1/quillbox.1.gz
+    usr/share/man/fr/man1/quillbox.1.gz
     usr/share/metainfo/io.quillbox.Quillbox.metainfo.xml
     usr/share/mime/packages/quillbox.xml
     usr/share/icons/hicolor/scalable/apps/quillbox.svg)
@@ -70,6 +72,15 @@ execute_process(COMMAND gzip -dc ${STAGE}/usr/share/man/man1/quillbox.1.gz OUTPU
 if(NOT page MATCHES "Quillbox ${VERSION}")
   fail("the manual page names no version")
 endif()
+foreach(language_name "de;Karteiverwaltung" "fr;gestionnaire de fiches")
+  list(GET language_name 0 language)
+  list(GET language_name 1 name)
+  execute_process(COMMAND gzip -dc ${STAGE}/usr/share/man/${language}/man1/quillbox.1.gz
+                  OUTPUT_VARIABLE page)
+  if(NOT page MATCHES "\\.SH NAME\nquillbox \\\\- ${name}\n")
+    fail("the ${language} manual page's NAME line is not its own:\n${page}")
+  endif()
+endforeach()
 # The launcher and the software-centre entry are valid where their validators are installed
 # (offline: the screenshots' addresses are not fetched), and draw no remark of theirs, even
 # a pedantic one, but for those named in ARGN after ALLOW: the id's capital letter, which

@@ -123,7 +123,8 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
 {
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
     fileDialog.setWindowTitle(dialog.DialogTitle.isEmpty()
-                                  ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                                  ? (save ? QCoreApplication::translate("FileDialog", "Save As")
+                                          : QCoreApplication::translate("FileDialog", "Open"))
                                   : dialog.DialogTitle);
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The named file need not exist, in either dialog.
@@ -225,7 +226,7 @@ bool QtDialogProvider::color(CommonDialog& dialog)
 {
     QColorDialog colorDialog(dialogParent());
     colorDialog.setOption(QColorDialog::DontUseNativeDialog);
-    colorDialog.setWindowTitle(QStringLiteral("Color"));
+    colorDialog.setWindowTitle(QCoreApplication::translate("ColorDialog", "Color"));
     colorDialog.setCurrentColor((dialog.Flags & cdl::RGBInit) ? colorFromValue(dialog.Color)
                                                               : QColor(Qt::black));
     if (!execDialog(colorDialog))
@@ -246,7 +247,7 @@ bool QtDialogProvider::font(CommonDialog& dialog)
 
     QFontDialog fontDialog(dialogParent());
     fontDialog.setOption(QFontDialog::DontUseNativeDialog);
-    fontDialog.setWindowTitle(QStringLiteral("Font"));
+    fontDialog.setWindowTitle(QCoreApplication::translate("FontDialog", "Font"));
     fontDialog.setCurrentFont(preset);
     // The presets as the dialog shows them: "System" 9.75 shows as the desktop's family
     // at 10 points. What the user leaves as shown hands the preset back.
@@ -289,10 +290,10 @@ void QtDialogProvider::help(CommonDialog& dialog)
         window = new QWidget(modal, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setObjectName(QStringLiteral("helpWindow"));
-        window->setWindowTitle(QStringLiteral("Quillbox Help"));
+        window->setWindowTitle(QCoreApplication::translate("HelpWindow", "Quillbox Help"));
         auto* page = new QTextBrowser(window);
         page->setObjectName(QStringLiteral("helpPage"));
-        page->setAccessibleName(QStringLiteral("Help page"));
+        page->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help page"));
         page->setOpenExternalLinks(true);
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -34,7 +34,6 @@ using qbox::ui::makeControl;
 
 namespace
 {
-const QString Searching = QStringLiteral("Searching");
 
 // "Searching" and `dots` dots laid out in lines: the first line holds the word and then
 // at most firstLine dots, every further line at most perLine dots, and there are at most
@@ -42,7 +41,7 @@ const QString Searching = QStringLiteral("Searching");
 // that the last line is the one growing.
 QString indicatorText(int dots, int firstLine, int perLine, int lines)
 {
-    QString text = Searching + QString(qMin(dots, firstLine), QLatin1Char('.'));
+    QString text = Search::tr("Searching") + QString(qMin(dots, firstLine), QLatin1Char('.'));
     const int rest = dots - firstLine;
     if (rest <= 0 || perLine <= 0 || lines < 2)
         return text;
@@ -71,13 +70,12 @@ Search::Search(qbox::CardSession& session, qbox::MainView& view)
 {
     setObjectName(QStringLiteral("Search"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Search For"));
+    setWindowTitle(tr("Search For"));
     // Design place 3960,1080 and size 5760 x 1875 twips, the frame included.
     move(twipsToPixels(3960), twipsToPixels(1080));
     setFixedSize(378, 101);
 
-    Animation1 = makeControl<AnimationControl>(QStringLiteral("Animation1"),
-                                               QStringLiteral("Searching"), this);
+    Animation1 = makeControl<AnimationControl>(QStringLiteral("Animation1"), tr("Searching"), this);
     Animation1->setGeometry(8, 8, 80, 60);
 
     // Shown in the animation's place when the clip cannot be played.
@@ -92,21 +90,20 @@ Search::Search(qbox::CardSession& session, qbox::MainView& view)
     }
     lblSearchIndicator->hide();
 
-    txtSearchFor =
-        makeControl<QLineEdit>(QStringLiteral("txtSearchFor"), QStringLiteral("Search for"), this);
+    txtSearchFor = makeControl<QLineEdit>(QStringLiteral("txtSearchFor"), tr("Search for"), this);
     txtSearchFor->setGeometry(100, 10, 180, 22);
     txtSearchFor->installEventFilter(this);
 
-    optTitles = makeControl<QRadioButton>(QStringLiteral("optTitles"), QString(), this,
-                                          QStringLiteral("Card Titles"));
+    optTitles =
+        makeControl<QRadioButton>(QStringLiteral("optTitles"), QString(), this, tr("Card Titles"));
     optTitles->setGeometry(100, 42, 100, 20);
     optContent = makeControl<QRadioButton>(QStringLiteral("optContent"), QString(), this,
-                                           QStringLiteral("Card Contents"));
+                                           tr("Card Contents"));
     optContent->setGeometry(204, 42, 120, 20);
-    chkMatchCase = makeCheckBox(QStringLiteral("chkMatchCase"), QStringLiteral("Match Case"), this);
+    chkMatchCase = makeCheckBox(QStringLiteral("chkMatchCase"), tr("Match Case"), this);
     chkMatchCase->setGeometry(100, 68, 120, 20);
 
-    cmdFind = makeButton(QStringLiteral("cmdFind"), QStringLiteral("Find"), this);
+    cmdFind = makeButton(QStringLiteral("cmdFind"), tr("Find"), this);
     cmdFind->setGeometry(290, 9, 80, 25);
     connect(cmdFind, &QPushButton::clicked, this, &Search::cmdFind_Click);
 
@@ -116,7 +113,7 @@ Search::Search(qbox::CardSession& session, qbox::MainView& view)
 void Search::Form_Load()
 {
     Jcount = 1;
-    cmdFind->setText(QStringLiteral("Find"));
+    cmdFind->setText(tr("Find"));
 }
 
 void Search::measureIndicator()
@@ -126,7 +123,7 @@ void Search::measureIndicator()
     const QFontMetrics metrics = lblSearchIndicator->fontMetrics();
     const QRect room = lblSearchIndicator->contentsRect();
     const int dot = qMax(1, metrics.horizontalAdvance(QLatin1Char('.')));
-    m_indicatorRoom = {qMax(0, room.width() - metrics.horizontalAdvance(Searching)) / dot,
+    m_indicatorRoom = {qMax(0, room.width() - metrics.horizontalAdvance(tr("Searching"))) / dot,
                        room.width() / dot, qMax(1, room.height() / metrics.lineSpacing())};
 }
 
@@ -224,7 +221,7 @@ void Search::findNext()
                 if (m_view.settleNewCardFirst() && m_view.endTitleEditFirst())
                     m_view.SelectTitle(matchedTitle);
                 Jcount = i + 1;
-                cmdFind->setText(QStringLiteral("Find Next"));
+                cmdFind->setText(tr("Find Next"));
                 lblSearchIndicator->hide();
                 break;
             }
@@ -247,7 +244,7 @@ void Search::findNext()
     if (!found) {
         lblSearchIndicator->hide();
         Animation1->stop();
-        MsgBox(QStringLiteral("No matches found"), Information);
+        MsgBox(tr("No matches found"), Information);
         close();
         return;
     }

@@ -23,16 +23,15 @@ qboxAbout::qboxAbout(QWidget* owner) : QWidget(owner)
         owner ? owner->pos() + QPoint(twipsToPixels(500), twipsToPixels(1500)) : QPoint();
     const QSize design(twipsToPixels(4695), twipsToPixels(2190));
     qbox::ui::setFixedBorder(*this, QRect(place, design));
-    setWindowTitle(QStringLiteral("Quillbox") + QStringLiteral("   Version ") +
-                   Module1::AppVersion);
+    setWindowTitle(tr("Quillbox   Version %1").arg(Module1::AppVersion));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(66, 132, 108));
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Image1 = qbox::ui::makePicture(
-        QStringLiteral("Image1"), QStringLiteral("Quillbox, the card file manager"),
-        QStringLiteral(":/pictures/about.svg"), QRect(QPoint(0, 0), design), this);
+    Image1 = qbox::ui::makePicture(QStringLiteral("Image1"), tr("Quillbox, the card file manager"),
+                                   QStringLiteral(":/pictures/about.svg"),
+                                   QRect(QPoint(0, 0), design), this);
     setFocusPolicy(Qt::StrongFocus);
     qbox::ui::closeOnEscape(this, this);
 }

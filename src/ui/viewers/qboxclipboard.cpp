@@ -35,12 +35,12 @@ qboxClipboard* qboxClipboard::Show()
 qboxClipboard::qboxClipboard()
 {
     setObjectName(QStringLiteral("qboxClipboard"));
-    setWindowTitle(QStringLiteral("Clipboard Contents"));
+    setWindowTitle(tr("Clipboard Contents"));
     setAttribute(Qt::WA_DeleteOnClose);
     qbox::ui::setFixedBorder(*this, twipsRect(1920, 1530, 4275, 2835));
 
     txtContents = qbox::ui::makeControl<QPlainTextEdit>(QStringLiteral("txtContents"),
-                                                        QStringLiteral("Clipboard contents"), this);
+                                                        tr("Clipboard contents"), this);
     txtContents->setGeometry(twipsRect(120, 120, 4035, 2235));
     txtContents->setReadOnly(true);
     txtContents->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -48,10 +48,10 @@ qboxClipboard::qboxClipboard()
     txtContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     qbox::ui::closeOnEscape(txtContents, this);
 
-    cmdClear = qbox::ui::makeButton(QStringLiteral("cmdClear"), QStringLiteral("Clear"), this);
+    cmdClear = qbox::ui::makeButton(QStringLiteral("cmdClear"), tr("Clear"), this);
     cmdClear->setGeometry(twipsRect(960, 2460, 1035, 315));
     connect(cmdClear, &QPushButton::clicked, this, &qboxClipboard::cmdClear_Click);
-    cmdClose = qbox::ui::makeButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+    cmdClose = qbox::ui::makeButton(QStringLiteral("cmdClose"), tr("Close"), this);
     cmdClose->setGeometry(twipsRect(2160, 2460, 1095, 315));
     connect(cmdClose, &QPushButton::clicked, this, &qboxClipboard::cmdClose_Click);
 }

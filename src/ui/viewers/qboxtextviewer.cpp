@@ -41,8 +41,8 @@ qboxTextViewer::qboxTextViewer()
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(qbox::ui::twipsRect(2520, 1695, 4905, 3105));
 
-    Text1 = qbox::ui::makeControl<QPlainTextEdit>(QStringLiteral("Text1"),
-                                                  QStringLiteral("Technical notes"), this);
+    Text1 =
+        qbox::ui::makeControl<QPlainTextEdit>(QStringLiteral("Text1"), tr("Technical notes"), this);
     Text1->setReadOnly(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -61,13 +61,13 @@ bool qboxTextViewer::Form_Load()
     QFile notes;
     if (!qbox::platform::openRegularFile(notes, findProgramFile(NotesFile))) {
         close();
-        MsgBox(QStringLiteral("Could not find qboxTechNotes.txt\r\rPlease move this file to the\r"
-                              "Quillbox application folder."),
+        MsgBox(tr("Could not find qboxTechNotes.txt\r\rPlease move this file to the\r"
+                  "Quillbox application folder."),
                Exclamation, QStringLiteral("Quillbox"));
         return false;
     }
     show();
-    setWindowTitle(QStringLiteral("Loading QboxTechNotes.txt"));
+    setWindowTitle(tr("Loading QboxTechNotes.txt"));
     const QPointer<qboxTextViewer> alive(this);
     DoEvents();
     if (!alive)
@@ -81,6 +81,6 @@ bool qboxTextViewer::Form_Load()
     Text1->setPlainText(lines.isEmpty() ? QString()
                                         : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     notes.close();
-    setWindowTitle(QStringLiteral("Vesion 1.4 Technical Notes"));
+    setWindowTitle(tr("Vesion 1.4 Technical Notes"));
     return true;
 }
