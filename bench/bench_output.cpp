@@ -13,6 +13,7 @@
 #include "platform/widgets/prompts.h"
 #include "output/outputcommands.h"
 #include "ui/main/qboxmain.h"
+#include "ui/controls.h"
 #include "ui/search/search.h"
 #include "ui/startup/startup.h"
 
@@ -79,8 +80,8 @@ void benchOutput(const QString& workDir, int cards)
             [&] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 Search* search = Search::ShowSearch(session, Module1::mainView());
-                (titles ? search->optTitles : search->optContent)->setChecked(true);
-                search->txtSearchFor->setText(QStringLiteral("no card holds this"));
+                (titles ? qbox::ui::findControl<QRadioButton>(search, "optTitles") : qbox::ui::findControl<QRadioButton>(search, "optContent"))->setChecked(true);
+                qbox::ui::findControl<QLineEdit>(search, "txtSearchFor")->setText(QStringLiteral("no card holds this"));
                 answers.last.clear();
             },
             [&] { Search::loaded()->cmdFind_Click(); });

@@ -25,13 +25,13 @@ public:
     void ClosePortButtonTimer_Timer();
     void cmdClosePort_Click();
 
-    QLabel* lblDialing;
-    QPushButton* cmdClosePort;
-    QTimer* ClosePortButtonTimer;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLabel* lblDialing;
+    QPushButton* cmdClosePort;
+    QTimer* ClosePortButtonTimer;
+
     QPointer<qbox::serial::MSComm> m_port;
 };

@@ -82,6 +82,10 @@ public:
     void cmdSave_Click();
     void cmdManImport_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     QLabel* lblTitle = nullptr;
     QListWidget* List1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -98,10 +102,6 @@ public:
     QTimer* Timer1 = nullptr;
     qbox::platform::CommonDialog CommonDialog1;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     qbox::CardSession& m_session;
     qbox::MainView& m_view;
     std::unique_ptr<qbox::cardfile::CardFileLock> m_scratchLock;

@@ -89,7 +89,8 @@ void TrayHelper::makeTrayIcon()
     quitItem->setObjectName(QStringLiteral("mnuQuit"));
     connect(quitItem, &QAction::triggered, this, &TrayHelper::quit);
 
-    m_trayIcon = new QSystemTrayIcon(drawIcon());
+    m_trayIcon = new QSystemTrayIcon(drawIcon(), this);
+    m_trayIcon->setObjectName(QStringLiteral("trayIcon"));
     m_trayIcon->setToolTip(QStringLiteral("Quillbox"));
     m_trayIcon->setContextMenu(m_menu);
 }

@@ -27,9 +27,6 @@ public:
     // made; nothing is shown then.
     bool start();
 
-    QWidget* window() const { return m_window; }
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
-
     // Quillbox's icon, a card with a quill, drawn at the sizes trays ask for.
     static QIcon drawIcon();
 

@@ -183,18 +183,18 @@ private slots:
         Dialing* dialing = dialingWindow();
         QVERIFY(dialing);
         QCOMPARE(dialing->windowTitle(), QStringLiteral("Dialing"));
-        QCOMPARE(dialing->lblDialing->text(), caption);
+        QCOMPARE(part<QLabel>(dialing, "lblDialing")->text(), caption);
         QVERIFY(port(main)->portOpen());
-        QVERIFY(!dialing->cmdClosePort->isVisible());
-        QVERIFY(dialing->ClosePortButtonTimer->isActive());
-        QCOMPARE(dialing->ClosePortButtonTimer->interval(), 3000);
+        QVERIFY(!part<QPushButton>(dialing, "cmdClosePort")->isVisible());
+        QVERIFY(part<QTimer>(dialing, "ClosePortButtonTimer")->isActive());
+        QCOMPARE(part<QTimer>(dialing, "ClosePortButtonTimer")->interval(), 3000);
         dialing->ClosePortButtonTimer_Timer();
-        QVERIFY(dialing->cmdClosePort->isVisible());
-        QCOMPARE(dialing->cmdClosePort->text(),
+        QVERIFY(part<QPushButton>(dialing, "cmdClosePort")->isVisible());
+        QCOMPARE(part<QPushButton>(dialing, "cmdClosePort")->text(),
                  QStringLiteral("Pick up your phone THEN click here"));
 
         QPointer<Dialing> gone = dialing;
-        QTest::mouseClick(dialing->cmdClosePort, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(dialing, "cmdClosePort"), Qt::LeftButton);
         QVERIFY(!port(main)->portOpen());
         QTRY_VERIFY(!gone);
         QCOMPARE(modem.received(), "X0\rH1\r" + command + "\r"); // nothing more

@@ -75,7 +75,7 @@ qboxmain* MainWindowFixture::start(const QString& fileToOpen)
     if (!launch(fileToOpen))
         return nullptr;
     if (qboxIntro* splash = Module1::splashWindow())
-        QTest::mouseClick(splash->Frame1, Qt::LeftButton);
+        QTest::mouseClick(part<QFrame>(splash, "Frame1"), Qt::LeftButton);
     qboxmain* main = window();
     if (main) {
         main->activateWindow();

@@ -116,10 +116,10 @@ private slots:
         QCOMPARE(open.FileName, QString());
         QVERIFY(open.CancelError);
         QCOMPARE(import->windowTitle(), QStringLiteral("Quillbox Import Manager"));
-        QCOMPARE(import->StatusBar1->text(), QStringLiteral(" Importing ") + crd + "  ");
-        QVERIFY(!import->cmdSave->isEnabled());
-        QCOMPARE(import->Timer1->interval(), 500);
-        QVERIFY(import->Timer1->isActive());
+        QCOMPARE(part<QLabel>(import, "StatusBar1")->text(), QStringLiteral(" Importing ") + crd + "  ");
+        QVERIFY(!part<QPushButton>(import, "cmdSave")->isEnabled());
+        QCOMPARE(part<QTimer>(import, "Timer1")->interval(), 500);
+        QVERIFY(part<QTimer>(import, "Timer1")->isActive());
 
         // A name typed without an extension gets the card files' own.
         const QString target = fx.cardPath("five.qbox");
@@ -154,9 +154,9 @@ private slots:
                          .leftJustified(600, ' '));
             QCOMPARE(records[i].VersionTag, QByteArray("ver103"));
         }
-        QCOMPARE(import->txtFileContents->toPlainText(),
+        QCOMPARE(part<QPlainTextEdit>(import, "txtFileContents")->toPlainText(),
                  "Record  5\n------------------\nText of card 5\nsecond line\n\n");
-        QCOMPARE(import->lblYellow->text(), QStringLiteral("Getting Record 5"));
+        QCOMPARE(part<QLabel>(import, "lblYellow")->text(), QStringLiteral("Getting Record 5"));
         QCOMPARE(Import::openWindow(), nullptr);
         QVERIFY(!import->isVisible());
         // Nothing but the chosen file is left behind.
@@ -258,17 +258,17 @@ private slots:
         QCOMPARE(report.help->file, QStringLiteral("Qbox.hlp"));
         QCOMPARE(report.help->context, 30);
         QCOMPARE(import->RecordNumber, 0);
-        QVERIFY(import->cmdCancel->isEnabled());
-        QVERIFY(import->cmdSave->isEnabled());
-        QVERIFY(import->cmdBack->isEnabled());
-        QVERIFY(import->cmdManImport->isVisibleTo(import));
-        QVERIFY(!import->PicLogo->isVisibleTo(import));
-        QVERIFY(!import->Picture1->isVisibleTo(import));
+        QVERIFY(part<QPushButton>(import, "cmdCancel")->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdSave")->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdBack")->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdManImport")->isVisibleTo(import));
+        QVERIFY(!part<QLabel>(import, "PicLogo")->isVisibleTo(import));
+        QVERIFY(!part<QWidget>(import, "Picture1")->isVisibleTo(import));
         QVERIFY(QFile::exists(fx.scratch()));
 
         const QString target = fx.cardPath("partial.qbox");
         fx.dialogs.chooseFile(target);
-        import->cmdSave->click();
+        part<QPushButton>(import, "cmdSave")->click();
         const QList<CardRecord> saved = recordsOf(target);
         QCOMPARE(saved.size(), records);
         for (int i = 0; i < saved.size(); ++i) {
@@ -313,16 +313,16 @@ private slots:
         fx.dialogs.chooseFile(fx.cardPath("no such folder/five.qbox"));
         if (manual) {
             fx.prompts.expectInput(QStringLiteral("5"));
-            import->cmdManImport->click();
+            part<QPushButton>(import, "cmdManImport")->click();
         } else {
             fx.run(import, QStringLiteral("5"));
         }
         QCOMPARE(Import::openWindow(), import);
-        QVERIFY(import->cmdSave->isEnabled());
-        QVERIFY(import->cmdBack->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdSave")->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdBack")->isEnabled());
         const QString target = fx.cardPath("five.qbox");
         fx.dialogs.chooseFile(target);
-        import->cmdSave->click();
+        part<QPushButton>(import, "cmdSave")->click();
         QCOMPARE(recordsOf(target).size(), 5);
         QCOMPARE(Import::openWindow(), nullptr);
     }
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(Import::openWindow(), import); // "Save as" can be tried again elsewhere
         const QString target = fx.cardPath("five.qbox");
         fx.dialogs.chooseFile(target);
-        import->cmdSave->click();
+        part<QPushButton>(import, "cmdSave")->click();
         QCOMPARE(recordsOf(target).size(), 5);
     }
 
@@ -360,7 +360,7 @@ private slots:
         const QString good = fx.write("good.crd", cardfileBytes(plainCards(2)));
         fx.dialogs.chooseFile(good);
         QPointer<Import> old(first);
-        first->cmdBack->click();
+        part<QPushButton>(first, "cmdBack")->click();
         QCOMPARE(fx.dialogs.last().kind, QStringLiteral("open"));
         QVERIFY(!old || !old->isVisible());
         Import* second = Import::openWindow();
@@ -390,7 +390,7 @@ private slots:
         fx.prompts.expect(No);
         const QString target = fx.cardPath("runs.qbox");
         fx.dialogs.chooseFile(target);
-        import->cmdManImport->click();
+        part<QPushButton>(import, "cmdManImport")->click();
 
         const auto prompts = fx.prompts.prompts();
         QCOMPARE(prompts.size(), 3);
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(saved[0].Contents, CardRecord::fromText({}, QStringLiteral("fiv")).Contents);
         QCOMPARE(unpadded(saved[1].text()), QStringLiteral("seven77"));
         QCOMPARE(saved[2].Contents, NoText);
-        QCOMPARE(import->txtFileContents->toPlainText(),
+        QCOMPARE(part<QPlainTextEdit>(import, "txtFileContents")->toPlainText(),
                  QStringLiteral("\nRecord  2\n--------------\nseven77\n\n\n"));
         QVERIFY(!QFile::exists(fx.scratch()));
     }
@@ -425,11 +425,11 @@ private slots:
         QVERIFY(import);
         fx.prompts.expectInput(QStringLiteral("3"));
         fx.prompts.expect(Cancel);
-        import->cmdManImport->click();
+        part<QPushButton>(import, "cmdManImport")->click();
         QCOMPARE(fx.prompts.pending(), 0);
         QCOMPARE(fx.dialogs.pending(), 0); // no save step
-        QVERIFY(import->cmdCancel->isEnabled());
-        QVERIFY(import->cmdManImport->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdCancel")->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdManImport")->isEnabled());
         QList<CardRecord> scratch = recordsOf(fx.scratch());
         QCOMPARE(scratch.size(), 3);
         QCOMPARE(unpadded(scratch[0].text()), QStringLiteral("seven77"));
@@ -440,7 +440,7 @@ private slots:
         fx.prompts.expect(Yes);
         const QString target = fx.cardPath("runs.qbox");
         fx.dialogs.chooseFile(target);
-        import->cmdManImport->click();
+        part<QPushButton>(import, "cmdManImport")->click();
         const QList<CardRecord> saved = recordsOf(target);
         QCOMPARE(saved.size(), 3);
         QCOMPARE(unpadded(saved[0].text()), QStringLiteral("seven77"));
@@ -496,9 +496,9 @@ private slots:
         fx.run(import, answer);
         QCOMPARE(Import::openWindow(), import);
         QVERIFY(!QFile::exists(fx.scratch()));
-        QCOMPARE(import->List1->count(), 0);
-        QVERIFY(!import->cmdCancel->isEnabled());
-        QVERIFY(import->cmdBack->isEnabled());
+        QCOMPARE(part<QListWidget>(import, "List1")->count(), 0);
+        QVERIFY(!part<QPushButton>(import, "cmdCancel")->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdBack")->isEnabled());
     }
 
     void closingTheWindowStopsTheImport()
@@ -545,8 +545,8 @@ private slots:
         QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox Import"));
         QCOMPARE(fx.dialogs.pending(), 0); // no save step
         QVERIFY(!QFile::exists(fx.scratch()));
-        QVERIFY(!import->cmdSave->isEnabled());
-        QVERIFY(import->cmdCancel->isEnabled() && import->cmdBack->isEnabled());
+        QVERIFY(!part<QPushButton>(import, "cmdSave")->isEnabled());
+        QVERIFY(part<QPushButton>(import, "cmdCancel")->isEnabled() && part<QPushButton>(import, "cmdBack")->isEnabled());
         QCOMPARE(import->RecordNumber, qint16(0));
         QCOMPARE(Import::openWindow(), import);
     }
@@ -574,7 +574,7 @@ private slots:
         std::fflush(stdout);
         while (std::getchar() != EOF) {
         }
-        import->cmdCancel->click();
+        part<QPushButton>(import, "cmdCancel")->click();
         QCOMPARE(fx.prompts.pending(), 0);
     }
 

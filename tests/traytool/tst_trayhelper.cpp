@@ -6,6 +6,7 @@
 #include "traytool/trayhelper.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QSignalSpy>
@@ -16,6 +17,26 @@
 
 using namespace qbox::windowlink;
 
+namespace
+{
+// The helper's window, found as the desktop finds it: a top-level window of that name.
+QWidget* trayWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("trayWindow"))
+            return window;
+    qFatal("no tray window");
+}
+
+QSystemTrayIcon* trayIcon(const TrayHelper& helper)
+{
+    auto* icon = helper.findChild<QSystemTrayIcon*>(QStringLiteral("trayIcon"));
+    if (!icon)
+        qFatal("no tray icon");
+    return icon;
+}
+} // namespace
+
 class TrayHelperTest : public QObject
 {
     Q_OBJECT
@@ -25,18 +46,18 @@ private slots:
     {
         TrayHelper helper;
         QVERIFY(helper.start());
-        QCOMPARE(helper.window()->windowTitle(), QStringLiteral("QboxTrayIcon"));
-        QCOMPARE(helper.window()->isVisible(), !QSystemTrayIcon::isSystemTrayAvailable());
+        QCOMPARE(trayWindow()->windowTitle(), QStringLiteral("QboxTrayIcon"));
+        QCOMPARE(trayWindow()->isVisible(), !QSystemTrayIcon::isSystemTrayAvailable());
         for (const int size : {16, 22, 32})
-            QVERIFY(!helper.trayIcon()->icon().pixmap(size, size).isNull());
-        QMenu* menu = helper.trayIcon()->contextMenu();
+            QVERIFY(!trayIcon(helper)->icon().pixmap(size, size).isNull());
+        QMenu* menu = trayIcon(helper)->contextMenu();
         QVERIFY(menu);
         QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("&Quit"));
 
         QSignalSpy finished(&helper, &TrayHelper::finished);
         menu->actions().value(0)->trigger();
         QCOMPARE(finished.count(), 1);
-        QVERIFY(!helper.window()->isVisible());
+        QVERIFY(!trayWindow()->isVisible());
         QVERIFY(!QFile::exists(socketName(TrayWindowTitle)));
     }
 
@@ -45,8 +66,8 @@ private slots:
         TrayHelper helper;
         QVERIFY(helper.start());
         QSignalSpy finished(&helper, &TrayHelper::finished);
-        helper.window()->show();
-        helper.window()->close();
+        trayWindow()->show();
+        trayWindow()->close();
         QCOMPARE(finished.count(), 1);
     }
 

@@ -126,10 +126,10 @@ private slots:
         QVERIFY(fx.launch());
         QTRY_VERIFY(Module1::splashWindow() && Module1::splashWindow()->isVisible());
         look();
-        QTest::mouseClick(Module1::splashWindow()->Frame1, Qt::LeftButton);
+        QTest::mouseClick(part<QFrame>(Module1::splashWindow(), "Frame1"), Qt::LeftButton);
         QTRY_VERIFY(Module1::passwordWindow() && Module1::passwordWindow()->isVisible());
         look();
-        QLineEdit* password = Module1::passwordWindow()->txtBox;
+        QLineEdit* password = part<QLineEdit>(Module1::passwordWindow(), "txtBox");
         QTest::keyClicks(password, Secret);
         QTest::keyClick(password, Qt::Key_Return);
         QTRY_VERIFY(fx.window() && fx.window()->isVisible());
@@ -148,7 +148,7 @@ private slots:
         // Only its window is looked at: its import, started by its timer, would ask for the
         // card count as soon as the rest take half a second to open.
         QVERIFY(Import::openWindow());
-        Import::openWindow()->Timer1->stop();
+        part<QTimer>(Import::openWindow(), "Timer1")->stop();
         Module1::DialNumber = QStringLiteral("555-0199");
         auto* dialing = new Dialing(nullptr);
         dialing->show();

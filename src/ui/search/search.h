@@ -33,6 +33,11 @@ public:
 
     void cmdFind_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     AnimationControl* Animation1 = nullptr;
     QLabel* lblSearchIndicator = nullptr;
     QLineEdit* txtSearchFor = nullptr;
@@ -41,11 +46,6 @@ public:
     QCheckBox* chkMatchCase = nullptr;
     QPushButton* cmdFind = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     Search(qbox::CardSession& session, qbox::MainView& view);
     void Form_Load();
     void findNext();

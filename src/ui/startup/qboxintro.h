@@ -23,6 +23,11 @@ public:
     void Timer1_Timer();
     void Frame1_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     QFrame* Frame1 = nullptr;
     QTimer* Timer1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -31,10 +36,5 @@ public:
     QLabel* lblPlatform = nullptr;
     QLabel* lblVersion = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     bool m_unloading = false;
 };

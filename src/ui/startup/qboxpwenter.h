@@ -18,15 +18,15 @@ public:
     void Form_Activate();
     void cmdOkay_Click();
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtBox = nullptr;
-    QPushButton* cmdOkay = nullptr;
-
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtBox = nullptr;
+    QPushButton* cmdOkay = nullptr;
+
     bool m_accepted = false;
 };

@@ -13,8 +13,8 @@ public:
     // Shows the box below and right of the owner's top-left corner.
     static qboxAbout* Show(QWidget* owner);
 
+private:
     QLabel* Image1 = nullptr;
 
-private:
     explicit qboxAbout(QWidget* owner);
 };

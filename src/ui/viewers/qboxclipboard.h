@@ -18,10 +18,10 @@ public:
     void cmdClear_Click();
     void cmdClose_Click();
 
+private:
     QPlainTextEdit* txtContents = nullptr;
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdClose = nullptr;
 
-private:
     qboxClipboard();
 };

@@ -15,8 +15,8 @@ public:
     // False when the notes could not be read: the viewer is then gone and a message said so.
     bool Form_Load();
 
+private:
     QPlainTextEdit* Text1 = nullptr;
 
-private:
     qboxTextViewer();
 };

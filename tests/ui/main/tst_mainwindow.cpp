@@ -755,7 +755,7 @@ private slots:
         QVERIFY(fx.launch());
         QCOMPARE(fx.prompts.prompts().size(), 0);
         QVERIFY(!fx.window()->isVisible()); // the splash shows first
-        QTest::mouseClick(Module1::splashWindow()->Frame1, Qt::LeftButton);
+        QTest::mouseClick(part<QFrame>(Module1::splashWindow(), "Frame1"), Qt::LeftButton);
         QTRY_COMPARE(fx.prompts.prompts().size(), 1);
         QVERIFY(fx.window()->isVisible());
         QVERIFY(

@@ -86,9 +86,9 @@ private slots:
             fx.trigger("mnuSearch");
             Search* search = Search::loaded();
             QVERIFY(search);
-            search->optTitles->click();
-            fx.typeInto(search->txtSearchFor, "Cherry");
-            QTest::mouseClick(search->cmdFind, Qt::LeftButton);
+            part<QRadioButton>(search, "optTitles")->click();
+            fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), "Cherry");
+            QTest::mouseClick(part<QPushButton>(search, "cmdFind"), Qt::LeftButton);
             ran = [&] { return part<QLineEdit>(main, "txtName")->text() == "Cherry"; };
         } else if (command == "open") {
             if (goesOn)

@@ -37,8 +37,8 @@ struct PasswordTab {
         fx.setSetting("NoSplash", "True");
         QVERIFY(fx.launch());
         if (qboxPWenter* window = Module1::passwordWindow()) {
-            window->txtBox->setText(Secret);
-            window->cmdOkay->click();
+            part<QLineEdit>(window, "txtBox")->setText(Secret);
+            part<QPushButton>(window, "cmdOkay")->click();
         }
         QVERIFY(fx.window()->isVisible());
         dialog = fx.openProperties();
@@ -293,8 +293,8 @@ private slots:
         qboxPWenter* window = Module1::passwordWindow();
         QVERIFY(window && window->isVisible());
         QVERIFY(!t.fx.window()->isVisible());
-        t.fx.typeInto(window->txtBox, QStringLiteral("Open sesame"));
-        QTest::keyClick(window->txtBox, Qt::Key_Return);
+        t.fx.typeInto(part<QLineEdit>(window, "txtBox"), QStringLiteral("Open sesame"));
+        QTest::keyClick(part<QLineEdit>(window, "txtBox"), Qt::Key_Return);
         QVERIFY(t.fx.window()->isVisible());
         QCOMPARE(t.fx.prompts.prompts().size(), 0);
     }

@@ -53,7 +53,7 @@ Search* openSearch(MainWindowFixture& fx)
 
 void find(Search* search)
 {
-    QTest::mouseClick(search->cmdFind, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(search, "cmdFind"), Qt::LeftButton);
 }
 
 // The end of the matches: the message, then the window goes.
@@ -83,21 +83,21 @@ private slots:
         Search* search = openSearch(fx);
         QVERIFY(search);
         QCOMPARE(search->windowTitle(), QStringLiteral("Search For"));
-        QCOMPARE(search->cmdFind->text(), QStringLiteral("Find"));
-        QVERIFY(!search->optTitles->isChecked() && !search->optContent->isChecked());
-        QVERIFY(!search->lblSearchIndicator->isVisible());
+        QCOMPARE(part<QPushButton>(search, "cmdFind")->text(), QStringLiteral("Find"));
+        QVERIFY(!part<QRadioButton>(search, "optTitles")->isChecked() && !part<QRadioButton>(search, "optContent")->isChecked());
+        QVERIFY(!part<QLabel>(search, "lblSearchIndicator")->isVisible());
 
         // Neither field chosen: a click searches nothing. Enter does nothing either.
-        fx.typeInto(search->txtSearchFor, "Apple");
+        fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), "Apple");
         find(search);
-        fx.pressKey(search->txtSearchFor, Qt::Key_Return);
+        fx.pressKey(part<QLineEdit>(search, "txtSearchFor"), Qt::Key_Return);
         QCOMPARE(search->Jcount, 1);
-        QCOMPARE(search->cmdFind->text(), QStringLiteral("Find"));
+        QCOMPARE(part<QPushButton>(search, "cmdFind")->text(), QStringLiteral("Find"));
         QCOMPARE(fx.selectedRow(), -1);
-        QVERIFY(!search->Animation1->isPlaying());
+        QVERIFY(!part<AnimationControl>(search, "Animation1")->isPlaying());
 
         // Escape in the text box unloads the window.
-        fx.pressKey(search->txtSearchFor, Qt::Key_Escape);
+        fx.pressKey(part<QLineEdit>(search, "txtSearchFor"), Qt::Key_Escape);
         QTRY_VERIFY(!Search::loaded());
         QVERIFY(main->isVisible());
         QCOMPARE(fx.prompts.prompts().size(), 0);
@@ -108,14 +108,14 @@ private slots:
         MainWindowFixture fx;
         fx.startWith("home.qbox", {"Apple", "Banana", "Cherry"});
         Search* search = openSearch(fx);
-        search->optTitles->click();
+        part<QRadioButton>(search, "optTitles")->click();
         for (int row = 0; row < 3; ++row) {
             find(search);
             QCOMPARE(fx.selectedRow(), row);
             QCOMPARE(part<QLineEdit>(fx.window(), "txtName")->text(),
                      fx.listedTitles()[row].trimmed());
             QCOMPARE(search->Jcount, row + 2);
-            QCOMPARE(search->cmdFind->text(), QStringLiteral("Find Next"));
+            QCOMPARE(part<QPushButton>(search, "cmdFind")->text(), QStringLiteral("Find Next"));
         }
         // Opening it again only brings it up, where it was.
         QCOMPARE(openSearch(fx), search);
@@ -128,7 +128,7 @@ private slots:
 
         search = openSearch(fx);
         QCOMPARE(search->Jcount, 1);
-        QCOMPARE(search->cmdFind->text(), QStringLiteral("Find"));
+        QCOMPARE(part<QPushButton>(search, "cmdFind")->text(), QStringLiteral("Find"));
     }
 
     void findsTheText_data()
@@ -156,9 +156,9 @@ private slots:
         MainWindowFixture fx;
         startWithCards(fx, {{"Banana", "Call Bob"}, {"APPLE pie", "the secret plans"}});
         Search* search = openSearch(fx);
-        (titles ? search->optTitles : search->optContent)->click();
-        search->chkMatchCase->setChecked(matchCase);
-        fx.typeInto(search->txtSearchFor, text);
+        (titles ? part<QRadioButton>(search, "optTitles") : part<QRadioButton>(search, "optContent"))->click();
+        part<QCheckBox>(search, "chkMatchCase")->setChecked(matchCase);
+        fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), text);
         if (row < 0)
             expectNoMatches(fx);
         find(search);
@@ -178,16 +178,16 @@ private slots:
         MainWindowFixture fx;
         startWithCards(fx, {{"Home", "alpha"}, {"home", "beta"}, {"Zoo", "gamma"}});
         Search* search = openSearch(fx);
-        search->optContent->click();
-        fx.typeInto(search->txtSearchFor, "beta");
+        part<QRadioButton>(search, "optContent")->click();
+        fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), "beta");
         find(search);
         // The first card of that title is shown; the search goes on after the second.
         QCOMPARE(fx.selectedRow(), 0);
         QCOMPARE(fx.window()->commentsText(), QStringLiteral("alpha"));
         QCOMPARE(search->Jcount, 3);
 
-        search->optTitles->click();
-        search->txtSearchFor->clear();
+        part<QRadioButton>(search, "optTitles")->click();
+        part<QLineEdit>(search, "txtSearchFor")->clear();
         find(search);
         QCOMPARE(fx.selectedRow(), 2);
     }
@@ -201,8 +201,8 @@ private slots:
         part<QLineEdit>(main, "txtName")->selectAll();
         QTest::keyClicks(part<QLineEdit>(main, "txtName"), "Apricot");
         Search* search = openSearch(fx);
-        search->optTitles->click();
-        fx.typeInto(search->txtSearchFor, "Banana");
+        part<QRadioButton>(search, "optTitles")->click();
+        fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), "Banana");
         find(search);
         // As a click on another title: the edit is put back as it was, and the match shown.
         QVERIFY(!session().EditingTitle() && !session().CardUnsaved());
@@ -215,7 +215,7 @@ private slots:
         MainWindowFixture fx;
         fx.start();
         Search* search = openSearch(fx);
-        search->optTitles->click();
+        part<QRadioButton>(search, "optTitles")->click();
         expectNoMatches(fx);
         find(search);
         checkNoMatches(fx);
@@ -243,19 +243,19 @@ private slots:
             titles << QStringLiteral("Card %1").arg(i, 2, 10, QLatin1Char('0'));
         fx.startWith("home.qbox", titles);
         Search* search = openSearch(fx);
-        EventCounter indicator(search->lblSearchIndicator, QEvent::Show);
-        search->optTitles->click();
-        fx.typeInto(search->txtSearchFor, "Card 25");
+        EventCounter indicator(part<QLabel>(search, "lblSearchIndicator"), QEvent::Show);
+        part<QRadioButton>(search, "optTitles")->click();
+        fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), "Card 25");
         find(search);
 
         QCOMPARE(fx.selectedRow(), 24);
-        QCOMPARE(search->Animation1->isVisible(), plays);
-        QCOMPARE(search->Animation1->frameCount() > 1, plays);
-        QVERIFY(!search->Animation1->isPlaying());
+        QCOMPARE(part<AnimationControl>(search, "Animation1")->isVisible(), plays);
+        QCOMPARE(part<AnimationControl>(search, "Animation1")->frameCount() > 1, plays);
+        QVERIFY(!part<AnimationControl>(search, "Animation1")->isPlaying());
         // The text stand-in was up while the search ran, with a dot per ten cards.
         QCOMPARE(indicator.count > 0, !plays);
-        QVERIFY(!search->lblSearchIndicator->isVisible());
-        QCOMPARE(search->lblSearchIndicator->text(), QStringLiteral("Searching.."));
+        QVERIFY(!part<QLabel>(search, "lblSearchIndicator")->isVisible());
+        QCOMPARE(part<QLabel>(search, "lblSearchIndicator")->text(), QStringLiteral("Searching.."));
     }
 
     // However many dots there are, the text stand-in shows them: "Searching" and its dots
@@ -270,10 +270,10 @@ private slots:
         // The stand-in's text once the search has found the card of this number.
         const auto shownUpTo = [&](int match) {
             Search* search = openSearch(fx);
-            search->optTitles->click();
-            fx.typeInto(search->txtSearchFor, titles[match - 1]);
+            part<QRadioButton>(search, "optTitles")->click();
+            fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), titles[match - 1]);
             find(search);
-            const QLabel* label = search->lblSearchIndicator;
+            const QLabel* label = part<QLabel>(search, "lblSearchIndicator");
             const QString text = label->text();
             const QFontMetrics metrics = label->fontMetrics();
             const QRect room = label->contentsRect();
@@ -284,7 +284,7 @@ private slots:
                 fits = fits && metrics.horizontalAdvance(line) <= room.width();
             if (!fits)
                 qWarning() << "does not fit:" << text;
-            fx.pressKey(search->txtSearchFor, Qt::Key_Escape);
+            fx.pressKey(part<QLineEdit>(search, "txtSearchFor"), Qt::Key_Escape);
             if (!QTest::qWaitFor([] { return !Search::loaded(); }))
                 return QString();
             return fits ? text : QString();
@@ -306,14 +306,14 @@ private slots:
             titles << QStringLiteral("Card %1").arg(i);
         qboxmain* main = fx.startWith("home.qbox", titles);
         Search* search = openSearch(fx);
-        search->optTitles->click();
-        fx.typeInto(search->txtSearchFor, "nothing like it");
+        part<QRadioButton>(search, "optTitles")->click();
+        fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), "nothing like it");
 
         bool guarded = false;
         QTimer::singleShot(0, search, [&] {
             guarded = qbox::commandRunning();
             part<QAction>(main, "mnuAddCard")->trigger(); // refused
-            search->cmdFind->click();                     // ignored: no second search
+            part<QPushButton>(search, "cmdFind")->click();                     // ignored: no second search
             search->close();                              // the search stops, then the window goes
         });
         find(search);

@@ -62,7 +62,7 @@ void prepareStart(MainWindowFixture& fx, bool noSplash, bool password)
 
 void enterPassword(const QString& typed)
 {
-    QLineEdit* box = passwordWindow()->txtBox;
+    QLineEdit* box = part<QLineEdit>(passwordWindow(), "txtBox");
     box->setFocus();
     QTest::keyClicks(box, typed);
     QTest::keyClick(box, Qt::Key_Return);
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(main->isVisible(), noSplash && !password);
 
         if (!noSplash) {
-            QTest::mouseClick(splash()->Frame1, Qt::LeftButton);
+            QTest::mouseClick(part<QFrame>(splash(), "Frame1"), Qt::LeftButton);
             QVERIFY(!shown(splash()));
             QCOMPARE(shown(passwordWindow()), password);
             QCOMPARE(main->isVisible(), !password);
@@ -168,14 +168,14 @@ private slots:
         QVERIFY(fx.launch());
         qboxIntro* window = splash();
         QVERIFY(shown(window));
-        QCOMPARE(window->lblPlatform->text(), QStringLiteral("Linux / X11 and Wayland"));
-        QCOMPARE(window->lblVersion->text(), QStringLiteral("Version 1.4"));
+        QCOMPARE(part<QLabel>(window, "lblPlatform")->text(), QStringLiteral("Linux / X11 and Wayland"));
+        QCOMPARE(part<QLabel>(window, "lblVersion")->text(), QStringLiteral("Version 1.4"));
         QCOMPARE(window->size(), QSize(456, 232)); // 6840 x 3480 twips
         // The offscreen screen, 800 x 800 pixels, is 12000 x 12000 twips.
         QCOMPARE(window->screen()->geometry(), QRect(0, 0, 800, 800));
         QCOMPARE(window->pos(), QPoint(172, 284));
-        QCOMPARE(window->Timer1->interval(), 5000);
-        QVERIFY(window->Timer1->isActive());
+        QCOMPARE(part<QTimer>(window, "Timer1")->interval(), 5000);
+        QVERIFY(part<QTimer>(window, "Timer1")->isActive());
 
         // It draws its rectangles over the splash's place and goes, uncovering the splash.
         QTRY_VERIFY_WITH_TIMEOUT(effect.closed, 2000);
@@ -223,9 +223,9 @@ private slots:
         QVERIFY(fx.launch());
         qboxmain* main = fx.window();
         QVERIFY(!main->isVisible());
-        QPointer<QTimer> timer = splash()->Timer1;
+        QPointer<QTimer> timer = part<QTimer>(splash(), "Timer1");
         if (click)
-            QTest::mouseClick(splash()->lblVersion, Qt::LeftButton); // a label is the frame's
+            QTest::mouseClick(part<QLabel>(splash(), "lblVersion"), Qt::LeftButton); // a label is the frame's
         else
             splash()->Timer1_Timer();
         QVERIFY(main->isVisible());
@@ -258,7 +258,7 @@ private slots:
                 return;
             }
             clicked = true;
-            QTest::mouseClick(splash()->Frame1, Qt::LeftButton);
+            QTest::mouseClick(part<QFrame>(splash(), "Frame1"), Qt::LeftButton);
             if (password) {
                 if (giveUp)
                     fx.prompts.expect(Cancel);
@@ -286,10 +286,10 @@ private slots:
         QVERIFY(fx.launch());
         qboxPWenter* window = passwordWindow();
         QCOMPARE(window->windowTitle(), QStringLiteral("Password Protect"));
-        QCOMPARE(window->Label1->text(), QStringLiteral("Enter your Password"));
-        QCOMPARE(window->txtBox->echoMode(), QLineEdit::Password);
+        QCOMPARE(part<QLabel>(window, "Label1")->text(), QStringLiteral("Enter your Password"));
+        QCOMPARE(part<QLineEdit>(window, "txtBox")->echoMode(), QLineEdit::Password);
         window->activateWindow();
-        QTRY_VERIFY(window->txtBox->hasFocus());
+        QTRY_VERIFY(part<QLineEdit>(window, "txtBox")->hasFocus());
 
         for (const char* wrong : {"secret", "SECRET", "Secret "}) {
             fx.prompts.expect(Retry);
@@ -297,12 +297,12 @@ private slots:
             QCOMPARE(fx.prompts.last().text, QStringLiteral("Invalid Password"));
             QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox"));
             QCOMPARE(fx.prompts.last().style, int(RetryCancel | Exclamation));
-            QVERIFY(window->txtBox->text().isEmpty());
-            QVERIFY(window->txtBox->hasFocus());
+            QVERIFY(part<QLineEdit>(window, "txtBox")->text().isEmpty());
+            QVERIFY(part<QLineEdit>(window, "txtBox")->hasFocus());
             QVERIFY(!fx.window()->isVisible());
         }
-        QTest::keyClicks(window->txtBox, Secret);
-        QTest::mouseClick(window->cmdOkay, Qt::LeftButton);
+        QTest::keyClicks(part<QLineEdit>(window, "txtBox"), Secret);
+        QTest::mouseClick(part<QPushButton>(window, "cmdOkay"), Qt::LeftButton);
         QVERIFY(fx.window()->isVisible());
         QCOMPARE(fx.prompts.prompts().size(), 3);
         QTRY_VERIFY(!passwordWindow());

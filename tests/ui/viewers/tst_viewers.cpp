@@ -138,8 +138,8 @@ private slots:
         auto* viewer = openWindow<qboxClipboard>(QStringLiteral("qboxClipboard"));
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Clipboard Contents"));
-        QCOMPARE(viewer->txtContents->toPlainText(), shown);
-        QVERIFY(viewer->txtContents->isReadOnly());
+        QCOMPARE(part<QPlainTextEdit>(viewer, "txtContents")->toPlainText(), shown);
+        QVERIFY(part<QPlainTextEdit>(viewer, "txtContents")->isReadOnly());
     }
 
     // Clear empties the system clipboard, so Paste goes off at the next tick; showing the
@@ -156,19 +156,19 @@ private slots:
         clipboard()->setText(QStringLiteral("changed"));
         fx.trigger("mnuClipboardContents");
         QCOMPARE(openWindow<qboxClipboard>(QStringLiteral("qboxClipboard")), viewer.data());
-        QCOMPARE(viewer->txtContents->toPlainText(), QStringLiteral("held"));
+        QCOMPARE(part<QPlainTextEdit>(viewer, "txtContents")->toPlainText(), QStringLiteral("held"));
 
-        QTest::mouseClick(viewer->cmdClear, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(viewer, "cmdClear"), Qt::LeftButton);
         QCOMPARE(clipboard()->text(), QString());
-        QCOMPARE(viewer->txtContents->toPlainText(), QString());
+        QCOMPARE(part<QPlainTextEdit>(viewer, "txtContents")->toPlainText(), QString());
         main->ToolBarTimer_Timer();
         QVERIFY(!part<QAction>(main, "mnuPaste")->isEnabled());
 
-        QTest::keyClick(viewer->txtContents, Qt::Key_Escape);
+        QTest::keyClick(part<QPlainTextEdit>(viewer, "txtContents"), Qt::Key_Escape);
         QTRY_VERIFY(!viewer);
         fx.trigger("mnuClipboardContents");
         viewer = openWindow<qboxClipboard>(QStringLiteral("qboxClipboard"));
-        QTest::mouseClick(viewer->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(viewer, "cmdClose"), Qt::LeftButton);
         QTRY_VERIFY(!viewer);
     }
 
@@ -182,13 +182,13 @@ private slots:
         fx.trigger("mnuTechNotes");
         auto* viewer = openWindow<qboxTextViewer>(QStringLiteral("qboxTextViewer"));
         QVERIFY(viewer);
-        QCOMPARE(viewer->Text1->toPlainText(),
+        QCOMPARE(part<QPlainTextEdit>(viewer, "Text1")->toPlainText(),
                  QStringLiteral("First line\n\nThird \u00e9\nlast, ended by LF\n"));
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Vesion 1.4 Technical Notes"));
         QCOMPARE(QDir::currentPath(), Module1::AppPath);
         viewer->resize(500, 300);
-        QTRY_COMPARE(viewer->Text1->geometry(), QRect(0, 0, 500, 300));
-        QTest::keyClick(viewer->Text1, Qt::Key_Escape);
+        QTRY_COMPARE(part<QPlainTextEdit>(viewer, "Text1")->geometry(), QRect(0, 0, 500, 300));
+        QTest::keyClick(part<QPlainTextEdit>(viewer, "Text1"), Qt::Key_Escape);
         QTRY_VERIFY(!openWindow<qboxTextViewer>(QStringLiteral("qboxTextViewer")));
         QCOMPARE(fx.prompts.prompts().size(), 0);
     }
