@@ -1,6 +1,5 @@
 #include "platform/widgets/commondialog.h"
 #include "platform/documentsfolder.h"
-#include "platform/widgets/qtdialogs.h"
 
 #include <QFileInfo>
 
@@ -9,8 +8,6 @@ namespace qbox::platform
 
 namespace
 {
-
-DialogProvider* g_replacement = nullptr;
 
 // Runs one dialog and says whether it was answered. A cancel puts every property back as
 // it was before the dialog, whatever the provider did meanwhile, and raises the cancel
@@ -34,17 +31,6 @@ QString withDefaultExtension(const QString& path, const QString& extension)
         QFileInfo(path).fileName().contains(QLatin1Char('.')))
         return path;
     return path + QLatin1Char('.') + extension;
-}
-
-DialogProvider& dialogProvider()
-{
-    static QtDialogProvider qtDialogs;
-    return g_replacement ? *g_replacement : qtDialogs;
-}
-
-void setDialogProvider(DialogProvider* replacement)
-{
-    g_replacement = replacement;
 }
 
 void CommonDialog::ShowOpen()

@@ -312,4 +312,20 @@ void QtDialogProvider::help(CommonDialog& dialog)
     window->activateWindow();
 }
 
+namespace
+{
+DialogProvider* g_replacement = nullptr;
+} // namespace
+
+DialogProvider& dialogProvider()
+{
+    static QtDialogProvider qtDialogs;
+    return g_replacement ? *g_replacement : qtDialogs;
+}
+
+void setDialogProvider(DialogProvider* replacement)
+{
+    g_replacement = replacement;
+}
+
 } // namespace qbox::platform
