@@ -50,8 +50,16 @@ bool askForDuplicate()
 
 void qboxmain::UpdateCurrentRecord()
 {
+    // Only a stored card on show is written back, and only when it was changed: an
+    // emptied text too, but never the empty boxes of no card.
+    if (!m_cardOnShow || m_session.CardUnsaved())
+        return;
+    const ShownCard now{txtName->text(), commentsText()};
+    if (now == *m_cardOnShow)
+        return;
     try {
-        m_session.writeBack(CardRecord::fromText(txtName->text(), commentsText()));
+        m_session.writeBack(CardRecord::fromText(now.title, now.text));
+        m_cardOnShow = now;
     } catch (const qbox::cardfile::CardFileError& error) {
         MsgBox(qbox::withCause(QStringLiteral("The change to the card could not be saved."), error),
                Exclamation);
@@ -396,7 +404,6 @@ void qboxmain::txtName_LostFocus()
 
 void qboxmain::txtComments_LostFocus()
 {
-    if (!txtComments->toPlainText().isEmpty())
-        UpdateCurrentRecord();
+    UpdateCurrentRecord();
     txtComments->document()->setModified(false);
 }

@@ -15,8 +15,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-
 using namespace Module1;
 using namespace qbox::platform;
 using qbox::cardfile::CardFile;
@@ -26,11 +24,6 @@ namespace
 
 const QString SaveFilter = QStringLiteral("All files (*.*)|*.*");
 const QString OpenFilter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
-
-bool holdsNonBlank(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c != QLatin1Char(' '); });
-}
 
 // Asks for a card file to write; returns false when the user cancelled. A name typed
 // without an extension gets the card files' own.
@@ -86,8 +79,7 @@ void qboxmain::mnuNewFile_Click()
 {
     if (!settleNewCardFirst())
         return;
-    if (holdsNonBlank(commentsText()) && holdsNonBlank(txtName->text()))
-        UpdateCurrentRecord();
+    UpdateCurrentRecord();
     CreateNewFile();
 }
 
@@ -116,8 +108,7 @@ void qboxmain::mnuOpenFile_Click()
 {
     if (!settleNewCardFirst())
         return;
-    if (!txtName->text().isEmpty())
-        UpdateCurrentRecord();
+    UpdateCurrentRecord();
     CommonDialog1.CancelError = true;
     CommonDialog1.Filter = OpenFilter;
     CommonDialog1.DialogTitle = QStringLiteral("Select File to Open");
@@ -155,8 +146,7 @@ void qboxmain::mnuClose_Click()
 {
     if (!settleNewCardFirst() || !endTitleEditFirst())
         return;
-    if (!txtComments->toPlainText().isEmpty())
-        UpdateCurrentRecord();
+    UpdateCurrentRecord();
     CloseFileDisables();
     m_session.close();
     clearCardOnShow();

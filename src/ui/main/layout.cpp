@@ -159,8 +159,7 @@ bool qboxmain::isMinimizedForSaving() const
 void qboxmain::UnloadingEvents()
 {
     endTitleEditFirst();
-    if (!txtName->text().isEmpty())
-        UpdateCurrentRecord();
+    UpdateCurrentRecord();
     if (isMinimizedForSaving())
         return;
     QDir::setCurrent(AppPath);

@@ -321,8 +321,15 @@ private:
     void writeBackPendingText();
     // A cut or paste made from outside the box is written back at once.
     void writeBackUnfocusedText();
-    void clearCardOnShow(); // both boxes empty
+    void clearCardOnShow(); // both boxes empty, no stored card on show
     void showCard(const qbox::cardfile::CardRecord& record);
+    // The stored card on show, as the boxes held it when it was shown or last written
+    // back; nothing while the boxes show no stored card.
+    struct ShownCard {
+        QString title, text;
+        bool operator==(const ShownCard&) const = default;
+    };
+    std::optional<ShownCard> m_cardOnShow;
     // After a failure that left the boxes empty, no record is the write-back target.
     void forgetCardIfNoneShown();
     bool isMinimizedForSaving() const;

@@ -277,12 +277,14 @@ void qboxmain::showCard(const CardRecord& record)
 {
     txtName->setText(withoutPadding(record.titleText()));
     txtComments->setStoredText(withoutPadding(record.text()));
+    m_cardOnShow = ShownCard{txtName->text(), commentsText()};
 }
 
 void qboxmain::clearCardOnShow()
 {
     txtName->clear();
     txtComments->clear();
+    m_cardOnShow.reset();
 }
 
 void qboxmain::forgetCardIfNoneShown()

@@ -617,6 +617,68 @@ private slots:
         QCOMPARE(CardFile(path).read(2).text(), shownText("Kept " + textOf("Banana")));
     }
 
+    // A stored card whose text the user empties is stored with an empty text, whether the
+    // box is emptied by keys or by the toolbar's Cut, and however the box or the file is
+    // left. With no card on show, what is typed into the empty boxes is written nowhere.
+    void anEmptiedTextIsStored_data()
+    {
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("leave");
+        for (const char* clear : {"keys", "cut", "no card on show"})
+            for (const char* leave :
+                 {"leave the box", "close", "open", "new", "exit", "close window"})
+                QTest::addRow("%s, %s", clear, leave) << clear << leave;
+    }
+    void anEmptiedTextIsStored()
+    {
+        QFETCH(QString, clear);
+        QFETCH(QString, leave);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString path = session().CurrentFile();
+        const QByteArray before = readAll(path);
+        auto* box = part<CardTextEdit>(main, "txtComments");
+        if (clear == "no card on show") {
+            fx.typeInto(part<QLineEdit>(main, "txtName"), "Stray");
+            fx.typeInto(box, "stray text");
+        } else {
+            fx.clickTitle(1);
+            box->setFocus();
+            box->selectAll();
+            if (clear == "keys") {
+                QTest::keyClick(box, Qt::Key_Delete);
+            } else {
+                QTRY_VERIFY(main->toolbarButton("Cut")->isEnabled());
+                fx.trigger(main->toolbarButton("Cut"));
+            }
+            QVERIFY(box->toPlainText().isEmpty());
+            QVERIFY(box->hasFocus());
+        }
+
+        if (leave == "leave the box") {
+            part<TitleList>(main, "List1")->setFocus();
+        } else if (leave == "close") {
+            fx.trigger("mnuClose");
+        } else if (leave == "open") {
+            fx.dialogs.chooseFile(path);
+            fx.trigger("mnuOpenFile");
+        } else if (leave == "new") {
+            fx.dialogs.chooseFile(fx.cardPath("other.qbox"));
+            fx.trigger("mnuNewFile");
+        } else if (leave == "exit") {
+            main->mnuExit_Click();
+        } else {
+            main->close();
+        }
+        if (clear == "no card on show") {
+            QCOMPARE(readAll(path), before);
+        } else {
+            QCOMPARE(fx.fileTitles(path), Fruit);
+            QCOMPARE(CardFile(path).read(2).text(), shownText(QString()));
+            QCOMPARE(CardFile(path).read(1).text(), shownText(textOf("Apple")));
+        }
+    }
+
     void textTypedWithNoCardOnShowOverwritesNothing()
     {
         MainWindowFixture fx;

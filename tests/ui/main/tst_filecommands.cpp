@@ -342,17 +342,16 @@ private slots:
         QVERIFY(CardFile(path).read(1).text().startsWith(QStringLiteral("changed  ")));
     }
 
-    void closeWritesBackOnlyACardWithText_data()
+    // The card on show is written back, an emptied text too; then no file is open.
+    void closeWritesBackTheCardOnShow_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("empty text") << QString() << false;
-        QTest::newRow("some text") << QStringLiteral("kept") << true;
+        QTest::newRow("empty text") << QString();
+        QTest::newRow("some text") << QStringLiteral("kept");
     }
-    void closeWritesBackOnlyACardWithText()
+    void closeWritesBackTheCardOnShow()
     {
         QFETCH(QString, text);
-        QFETCH(bool, written);
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
@@ -360,8 +359,8 @@ private slots:
         part<QLineEdit>(main, "txtName")->setText("Renamed");
         part<CardTextEdit>(main, "txtComments")->setStoredText(text);
         fx.trigger(main->toolbarButton("Close"));
-        QCOMPARE(fx.fileTitles(path).first(),
-                 written ? QStringLiteral("Renamed") : QStringLiteral("Apple"));
+        QCOMPARE(fx.fileTitles(path).first(), QStringLiteral("Renamed"));
+        QCOMPARE(CardFile(path).read(1).text().trimmed(), text);
         QVERIFY(session().CurrentFile().isEmpty());
         QCOMPARE(session().CurrentRecordNo(), qint16(0));
         QCOMPARE(fx.listedTitles(), QStringList{});
