@@ -9,8 +9,8 @@
 #include "import/cardfilefiles.h"
 #include "import/import.h"
 #include "import/reader/cardfileimport.h"
-#include "platform/widgets/commondialog.h"
-#include "platform/widgets/prompts.h"
+#include "platform/commondialog.h"
+#include "platform/prompts.h"
 #include "ui/startup/startup.h"
 
 #include <QCoreApplication>

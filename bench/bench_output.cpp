@@ -10,7 +10,7 @@
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "output/outputcommands.h"
 #include "ui/main/qboxmain.h"
 #include "ui/controls.h"

@@ -3,6 +3,8 @@
 
 #include "bench.h"
 
+#include "platform/widgets/qtdialogs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,6 +106,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // groups of windows need one
+    qbox::platform::useQtDialogs();
 
     QTemporaryDir scratch;
     const QString workDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();

@@ -2,7 +2,7 @@
 
 #include "app/failures.h"
 #include "platform/events.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // Each returns true when the step ran through, false when it failed and was handled.
 
 #include "cardfile/cardfile.h"
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 
 #include <QLoggingCategory>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "dialer/searching.h"
 #include "dialer/serial/mscomm.h"
 #include "platform/events.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "platform/vbconv.h"
 
 #include <QCoreApplication>

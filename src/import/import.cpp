@@ -13,7 +13,7 @@
 #include "import/reader/cardfileimport.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "platform/widgets/qtprompts.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"

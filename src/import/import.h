@@ -8,9 +8,9 @@
 // the file chosen to save to; it never holds the main window's card file open.
 
 #include "cardfile/cardfilelock.h"
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 #include "platform/events.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 
 #include <QWidget>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "app/commands.h"
 #include "cardfile/cardfile.h"
 #include "import/reader/cardfileimport.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "platform/vbconv.h"
 
 #include <QFile>

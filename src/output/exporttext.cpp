@@ -6,7 +6,7 @@
 #include "cardfile/cardfile.h"
 #include "output/layout/outputlayout.h"
 #include "platform/documentsfolder.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

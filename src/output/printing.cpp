@@ -8,7 +8,7 @@
 #include "output/printdestination.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "scripteddialogs.h"
 
+#include "platform/widgets/qtdialogs.h"
+
 #include <QtTest>
 
 using qbox::platform::CommonDialog;
@@ -7,7 +9,18 @@ using qbox::platform::CommonDialog;
 namespace qbox::test
 {
 
-ScriptedDialogs::ScriptedDialogs() : m_previous(&qbox::platform::dialogProvider())
+namespace
+{
+// The dialogs in use before the double: the program's own, as its start puts them, when
+// none was set.
+qbox::platform::DialogProvider* dialogsBefore()
+{
+    qbox::platform::useQtDialogs();
+    return &qbox::platform::dialogProvider();
+}
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs() : m_previous(dialogsBefore())
 {
     qbox::platform::setDialogProvider(this);
 }

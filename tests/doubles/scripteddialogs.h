@@ -2,7 +2,7 @@
 // A DialogProvider double: answers the common dialogs from a queue and records what
 // each dialog was shown with. An unexpected dialog fails the running test and cancels.
 
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,5 +1,7 @@
 #include "scriptedprompts.h"
 
+#include "platform/widgets/qtdialogs.h"
+
 #include <QtTest>
 
 using qbox::platform::MsgResult;
@@ -38,7 +40,18 @@ void fail(const QString& message)
 
 } // namespace
 
-ScriptedPrompts::ScriptedPrompts() : m_previous(&qbox::platform::prompts())
+namespace
+{
+// The prompts in use before the double: the program's own, as its start puts them, when
+// none were set.
+qbox::platform::Prompts* promptsBefore()
+{
+    qbox::platform::useQtDialogs();
+    return &qbox::platform::prompts();
+}
+} // namespace
+
+ScriptedPrompts::ScriptedPrompts() : m_previous(promptsBefore())
 {
     qbox::platform::setPrompts(this);
 }

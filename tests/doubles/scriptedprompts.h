@@ -2,7 +2,7 @@
 // A Prompts double: answers message and input boxes from queues, records every prompt,
 // and fails the running test on a prompt nobody expected.
 
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 
 #include <QList>
 #include <QQueue>

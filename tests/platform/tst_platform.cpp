@@ -6,14 +6,15 @@
 #include "doubles/scriptedprompts.h"
 #include "doubles/testmain.h"
 #include "platform/widgets/colorvalue.h"
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 #include "platform/devices.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/widgets/fontface.h"
 #include "platform/osversion.h"
 #include "platform/programfolder.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
+#include "platform/widgets/qtdialogs.h"
 #include "platform/widgets/qtprompts.h"
 #include "platform/regularfile.h"
 #include "platform/settingsstore.h"
@@ -65,6 +66,9 @@ class PlatformTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The Qt boxes and dialogs, as the program's start puts them in place.
+    void initTestCase() { useQtDialogs(); }
+
     void cleanup()
     {
         QFile::remove(settingsFilePath(App));

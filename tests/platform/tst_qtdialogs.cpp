@@ -4,7 +4,7 @@
 #include "doubles/scripteddialogs.h"
 #include "doubles/testmain.h"
 #include "platform/widgets/colorvalue.h"
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 #include "platform/documentsfolder.h"
 #include "platform/programfolder.h"
 #include "platform/widgets/qtdialogs.h"
@@ -63,6 +63,9 @@ class QtDialogsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The Qt boxes and dialogs, as the program's start puts them in place.
+    void initTestCase() { useQtDialogs(); }
+
     // --- message and input boxes ---
 
     void messageBoxOfStyle_data()

@@ -9,7 +9,7 @@
 #include "doubles/testmain.h"
 #include "import/cardfilefiles.h"
 #include "import/import.h"
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 #include "platform/widgets/qtdialogs.h"
 #include "ui/options/optionstab.h"
 #include "ui/startup/qboxintro.h"

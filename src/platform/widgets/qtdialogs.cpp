@@ -1,5 +1,6 @@
 #include "platform/widgets/qtdialogs.h"
 #include "platform/widgets/colorvalue.h"
+#include "platform/widgets/qtprompts.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/programfolder.h"
@@ -312,20 +313,12 @@ void QtDialogProvider::help(CommonDialog& dialog)
     window->activateWindow();
 }
 
-namespace
+void useQtDialogs()
 {
-DialogProvider* g_replacement = nullptr;
-} // namespace
-
-DialogProvider& dialogProvider()
-{
+    static QtPrompts qtPrompts;
     static QtDialogProvider qtDialogs;
-    return g_replacement ? *g_replacement : qtDialogs;
-}
-
-void setDialogProvider(DialogProvider* replacement)
-{
-    g_replacement = replacement;
+    setDefaultPrompts(qtPrompts);
+    setDefaultDialogProvider(qtDialogs);
 }
 
 } // namespace qbox::platform

@@ -3,7 +3,7 @@
 // behave the same everywhere), with the translation of the dialog's properties exposed
 // for tests.
 
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 
 #include <QStringList>
 
@@ -26,6 +26,10 @@ void configureFileDialog(QFileDialog& fileDialog, const CommonDialog& dialog, bo
 // The help file as named, or else a file in the same folder whose name differs only in
 // letter case. Empty when there is neither.
 QString resolveHelpFile(const QString& path);
+
+// Qt's message boxes, input boxes and dialogs become the defaults of prompts() and
+// dialogProvider(): the program's start does it first of all.
+void useQtDialogs();
 
 class QtDialogProvider : public DialogProvider
 {

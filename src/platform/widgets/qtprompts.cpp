@@ -16,8 +16,6 @@ namespace qbox::platform
 namespace
 {
 
-Prompts* g_replacement = nullptr;
-
 QString boxTitle(const QString& title)
 {
     return title.isEmpty() ? QStringLiteral("Quillbox") : title;
@@ -185,17 +183,6 @@ QString QtPrompts::inputBox(const QString& prompt, const QString& title, const Q
     if (result != QDialog::Accepted)
         return {};
     return dialog->textValue();
-}
-
-Prompts& prompts()
-{
-    static QtPrompts qtPrompts;
-    return g_replacement ? *g_replacement : qtPrompts;
-}
-
-void setPrompts(Prompts* replacement)
-{
-    g_replacement = replacement;
 }
 
 } // namespace qbox::platform

@@ -2,7 +2,7 @@
 // The Qt message and input boxes behind Prompts, with their construction exposed so
 // that their buttons, icon and text handling can be checked without showing them.
 
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 
 #include <QMessageBox>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
 #include "platform/widgets/keycodes.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"

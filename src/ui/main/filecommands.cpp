@@ -8,7 +8,7 @@
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/documentsfolder.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"

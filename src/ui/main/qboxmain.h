@@ -23,7 +23,7 @@
 //   toolbarcustomize.h  the toolbar's customize dialog
 
 #include "app/mainview.h"
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 #include "ui/drawingsurface.h"
 
 #include <QFont>

@@ -8,7 +8,7 @@
 #include "cardfile/cardfile.h"
 #include "core/titlematch.h"
 #include "platform/events.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "platform/vbconv.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"

@@ -5,7 +5,7 @@
 #include "app/mainview.h"
 #include "app/module1.h"
 #include "platform/widgets/colorvalue.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "ui/controls.h"
 #include "ui/options/backgroundpage.h"
 #include "ui/options/clicklabel.h"

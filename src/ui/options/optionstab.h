@@ -4,7 +4,7 @@
 // buttons; a page fills its tab when the dialog opens and saves it when Apply or OK
 // asks. The dialog is modeless: the main window stays in use while it is open.
 
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 
 #include <QDialog>
 

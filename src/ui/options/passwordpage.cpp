@@ -2,7 +2,7 @@
 
 #include "app/module1.h"
 #include "app/password.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "ui/controls.h"
 
 #include <QCheckBox>

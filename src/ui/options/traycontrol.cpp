@@ -4,7 +4,7 @@
 #include "platform/events.h"
 #include "platform/otherwindows.h"
 #include "platform/programfolder.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "platform/windowlink.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "core/titlematch.h"
 #include "platform/events.h"
 #include "platform/programfolder.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "platform/vbconv.h"
 #include "ui/animationcontrol.h"
 #include "ui/controls.h"

@@ -6,10 +6,11 @@
 #include "app/module1.h"
 #include "app/password.h"
 #include "platform/programfolder.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "platform/settingsstore.h"
 #include "platform/stopsignals.h"
 #include "platform/vbconv.h"
+#include "platform/widgets/qtdialogs.h"
 #include "platform/widgets/windowroles.h"
 #include "ui/main/qboxmain.h"
 #include "ui/startup/qboxintro.h"
@@ -336,6 +337,7 @@ void watchEndRequests()
 
 bool Main(const QString& fileToOpen)
 {
+    useQtDialogs();
     watchEndRequests();
     installWindowRoles();
     onFirstSettingsWriteFailure([](const QString& file) {

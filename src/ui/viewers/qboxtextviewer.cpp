@@ -4,7 +4,7 @@
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
 #include "platform/programfolder.h"
-#include "platform/widgets/prompts.h"
+#include "platform/prompts.h"
 #include "platform/regularfile.h"
 #include "ui/controls.h"
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/commondialog.h"
+#include "platform/commondialog.h"
 #include "platform/documentsfolder.h"
 
 #include <QFileInfo>
@@ -8,6 +8,9 @@ namespace qbox::platform
 
 namespace
 {
+
+DialogProvider* g_replacement = nullptr;
+DialogProvider* g_default = nullptr;
 
 // Runs one dialog and says whether it was answered. A cancel puts every property back as
 // it was before the dialog, whatever the provider did meanwhile, and raises the cancel
@@ -24,6 +27,25 @@ template <typename Show> bool runDialog(CommonDialog& dialog, Show show)
 }
 
 } // namespace
+
+DialogProvider& dialogProvider()
+{
+    if (g_replacement)
+        return *g_replacement;
+    if (!g_default)
+        qFatal("No dialogs in place: the program's start puts Qt's there (useQtDialogs)");
+    return *g_default;
+}
+
+void setDialogProvider(DialogProvider* replacement)
+{
+    g_replacement = replacement;
+}
+
+void setDefaultDialogProvider(DialogProvider& provider)
+{
+    g_default = &provider;
+}
 
 QString withDefaultExtension(const QString& path, const QString& extension)
 {

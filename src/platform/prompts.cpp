@@ -1,5 +1,5 @@
-#include "platform/widgets/prompts.h"
-#include "platform/widgets/commondialog.h"
+#include "platform/prompts.h"
+#include "platform/commondialog.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -7,6 +7,31 @@
 
 namespace qbox::platform
 {
+
+namespace
+{
+Prompts* g_replacement = nullptr;
+Prompts* g_default = nullptr;
+} // namespace
+
+Prompts& prompts()
+{
+    if (g_replacement)
+        return *g_replacement;
+    if (!g_default)
+        qFatal("No prompts in place: the program's start puts Qt's there (useQtDialogs)");
+    return *g_default;
+}
+
+void setPrompts(Prompts* replacement)
+{
+    g_replacement = replacement;
+}
+
+void setDefaultPrompts(Prompts& defaultPrompts)
+{
+    g_default = &defaultPrompts;
+}
 
 QList<MsgResult> msgButtons(int style)
 {

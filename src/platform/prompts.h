@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class QWidget;
-
 namespace qbox::platform
 {
 
@@ -60,10 +58,12 @@ public:
                              const QString& defaultText, const InputBoxOptions& options = {}) = 0;
 };
 
-// The prompts in use. Defaults to Qt dialogs parented to the active window.
+// The prompts in use: the ones set by setPrompts, else the default (Qt dialogs parented to
+// the active window, which the program's start puts in place with useQtDialogs).
 Prompts& prompts();
-// Replaces the prompts in use (tests); nullptr restores the Qt dialogs. Not owned.
+// Replaces the prompts in use (tests); nullptr restores the default. Not owned.
 void setPrompts(Prompts* replacement);
+void setDefaultPrompts(Prompts& defaultPrompts); // not owned
 
 // The buttons of a style in the order they are shown; the first is the default (Enter).
 QList<MsgResult> msgButtons(int style);

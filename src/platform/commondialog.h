@@ -3,7 +3,6 @@
 // call per dialog. The dialogs themselves come from an injectable provider: Qt's own
 // dialogs in the program (the same on every desktop), a scripted provider in tests.
 
-#include <QColor>
 #include <QString>
 #include <stdexcept>
 
@@ -44,11 +43,14 @@ public:
     virtual void help(CommonDialog& dialog) = 0;
 };
 
+// The provider in use: the one set by setDialogProvider, else the default (Qt's dialogs,
+// which the program's start puts in place with useQtDialogs).
 DialogProvider& dialogProvider();
+void setDialogProvider(DialogProvider* replacement); // nullptr restores the default; not owned
+void setDefaultDialogProvider(DialogProvider& provider); // not owned
 
 // The path with ".extension" added when its file name holds no dot at all.
 QString withDefaultExtension(const QString& path, const QString& extension);
-void setDialogProvider(DialogProvider* replacement); // nullptr restores Qt's dialogs; not owned
 
 class CommonDialog
 {
