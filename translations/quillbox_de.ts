@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Save as</source>
-        <translation>Speichern unter</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Manual Import</source>

@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Save as</source>
-        <translation>Enregistrer sous</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Manual Import</source>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>Card Titles</source>
-        <translation>Titres des fiches</translation>
+        <translation>Titres</translation>
     </message>
     <message>
         <source>Card Contents</source>
-        <translation>Texte des fiches</translation>
+        <translation>Textes</translation>
     </message>
     <message>
         <source>Match Case</source>

@@ -101,7 +101,9 @@ Search::Search(qbox::CardSession& session, qbox::MainView& view)
                                            tr("Card Contents"));
     optContent->setGeometry(204, 42, 120, 20);
     chkMatchCase = makeCheckBox(QStringLiteral("chkMatchCase"), tr("Match Case"), this);
-    chkMatchCase->setGeometry(100, 68, 120, 20);
+    // Wider where its caption needs it: nothing stands to its right.
+    chkMatchCase->setGeometry(
+        QRect(QPoint(100, 68), QSize(120, 20).expandedTo(chkMatchCase->sizeHint())));
 
     cmdFind = makeButton(QStringLiteral("cmdFind"), tr("Find"), this);
     cmdFind->setGeometry(290, 9, 80, 25);
