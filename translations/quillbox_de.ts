@@ -20,6 +20,14 @@
         <translation>Diese Karte gibt es nicht</translation>
     </message>
     <message>
+        <source>The card file was deleted or moved by another program</source>
+        <translation>Die Kartei wurde von einem anderen Programm gelöscht oder verschoben</translation>
+    </message>
+    <message>
+        <source>The card file was changed by another program</source>
+        <translation>Die Kartei wurde von einem anderen Programm geändert</translation>
+    </message>
+    <message>
         <source>The copy would take the place of the card file itself</source>
         <translation>Die Kopie würde die Kartei selbst ersetzen</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>Cette fiche n’existe pas</translation>
     </message>
     <message>
+        <source>The card file was deleted or moved by another program</source>
+        <translation>Le fichier de fiches a été supprimé ou déplacé par un autre programme</translation>
+    </message>
+    <message>
+        <source>The card file was changed by another program</source>
+        <translation>Le fichier de fiches a été modifié par un autre programme</translation>
+    </message>
+    <message>
         <source>The copy would take the place of the card file itself</source>
         <translation>La copie remplacerait le fichier de fiches lui-même</translation>
     </message>

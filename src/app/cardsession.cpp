@@ -1,12 +1,22 @@
 #include "app/cardsession.h"
 
 using qbox::cardfile::CardFile;
+using qbox::cardfile::CardFileChanged;
 using qbox::cardfile::CardFileError;
 using qbox::cardfile::CardFileLock;
 using qbox::cardfile::CardRecord;
+using qbox::cardfile::TitleLength;
 
 namespace qbox
 {
+
+namespace
+{
+qsizetype titleOffset(qint16 n)
+{
+    return qsizetype(n - 1) * TitleLength;
+}
+} // namespace
 
 CardSession::CardSession(QObject* parent) : QObject(parent) {}
 
@@ -17,6 +27,7 @@ void CardSession::setCurrentFile(const QString& path)
     if (path == m_currentFile)
         return;
     m_currentFile = path;
+    m_read.reset();
     if (path.isEmpty())
         emit fileClosed();
     else
@@ -66,26 +77,35 @@ void CardSession::open(const QString& path)
 
 void CardSession::create(const QString& path)
 {
+    cardfile::FileIdentity made;
     try {
-        CardFile(path).makeEmpty();
+        made = CardFile(path).makeEmpty();
     } catch (const CardFileError&) {
         dropPendingLock();
         throw;
     }
     open(path);
+    m_read = FileRead{made, {}};
     emit titlesChanged();
 }
 
 void CardSession::saveAs(const QString& path)
 {
+    cardfile::FileIdentity copy;
     try {
-        file().copyTo(path);
+        copy = file().copyTo(path);
     } catch (const CardFileError&) {
         dropPendingLock();
         throw;
     }
+    // The copy holds what the original held: the same titles, in another file.
+    std::optional<FileRead> read = std::move(m_read);
     keepLockedFile();
     setCurrentFile(path);
+    if (read) {
+        read->file = copy;
+        m_read = std::move(read);
+    }
 }
 
 void CardSession::close()
@@ -134,12 +154,31 @@ CardFile CardSession::file() const
     return CardFile(m_currentFile);
 }
 
-CardFile CardSession::writableFile() const
+void CardSession::checkLock() const
 {
     if (!m_lock || !m_lock->isLocked())
         throw CardFileError(QStringLiteral("%1 is not held by this window").arg(m_currentFile),
                             tr("The card file is not held by this window"));
-    return file();
+}
+
+template <class Write> auto CardSession::checkedWrite(qint16 n, Write&& write)
+{
+    checkLock();
+    try {
+        // A record this session never read is no record it may write over.
+        if (!m_read || (n > 0 && titleOffset(n) + TitleLength > m_read->titles.size()))
+            throw CardFileChanged(m_currentFile);
+        cardfile::WriteCheck check{
+            m_read->file, n > 0 ? m_read->titles.mid(titleOffset(n), TitleLength) : QByteArray()};
+        auto result = write(CardFile(m_currentFile, check));
+        m_read->file = check.file;
+        return result;
+    } catch (const CardFileChanged&) {
+        m_read.reset();
+        setCurrentRecordNo(0);
+        setEditState(true, false);
+        throw;
+    }
 }
 
 void CardSession::touch() const
@@ -174,6 +213,18 @@ cardfile::CardReader CardSession::reader() const
     return cardfile::CardReader(m_currentFile);
 }
 
+void CardSession::readTitleList(
+    const std::function<void(qint16 n, const cardfile::CardRecordView& record)>& visit)
+{
+    QByteArray titles;
+    const cardfile::FileIdentity read =
+        file().forEachView([&](qint16 n, const cardfile::CardRecordView& record) {
+            titles.append(record.Title);
+            visit(n, record);
+        });
+    m_read = FileRead{read, std::move(titles)};
+}
+
 void CardSession::forEachTitle(
     const std::function<void(qint16 n, const QString& title)>& visit) const
 {
@@ -190,28 +241,45 @@ void CardSession::writeBack(const CardRecord& record)
     // With no stored card on show there is nothing to write back.
     if (m_cardUnsaved || m_currentRecordNo < 1)
         return;
-    writableFile().rewrite(m_currentRecordNo, record);
+    const qint16 n = m_currentRecordNo;
+    checkedWrite(n, [&](const CardFile& target) { return target.rewrite(n, record); });
+    m_read->titles.replace(titleOffset(n), TitleLength, record.Title);
 }
 
 qint16 CardSession::store(const CardRecord& record)
 {
-    const CardFile target = writableFile();
-    target.touch();
-    const qint16 position =
-        m_editingTitle ? target.replace(m_editedRecord, record) : target.insert(record);
+    const qint16 replaced = m_editingTitle ? m_editedRecord : 0;
+    const qint16 position = checkedWrite(replaced, [&](const CardFile& target) {
+        return replaced ? target.replace(replaced, record) : target.insert(record);
+    });
+    if (replaced)
+        m_read->titles.remove(titleOffset(replaced), TitleLength);
+    // Past the titles known, the file had grown meanwhile: it is to be read again anyway.
+    if (titleOffset(position) <= m_read->titles.size())
+        m_read->titles.insert(titleOffset(position), record.Title);
+    else
+        m_read.reset();
     emit titlesChanged();
     return position;
 }
 
 void CardSession::remove(qint16 n, const std::function<void()>& afterEachRecord)
 {
-    writableFile().remove(n, afterEachRecord);
+    checkedWrite(n, [&](const CardFile& target) {
+        target.remove(n, afterEachRecord);
+        return true;
+    });
+    if (n >= 1)
+        m_read->titles.remove(titleOffset(n), TitleLength);
     emit titlesChanged();
 }
 
 void CardSession::convert(const QString& backupName, const std::function<void()>& afterBackup)
 {
-    writableFile().convert(backupName, afterBackup);
+    // Part of reading the file as it is now, whichever file that is.
+    checkLock();
+    m_read.reset();
+    file().convert(backupName, afterBackup);
     emit titlesChanged();
 }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qbox
 {
@@ -83,8 +84,18 @@ public:
     // A reader of the records one after another, for a pass that yields between them.
     cardfile::CardReader reader() const;
     cardfile::CardFile::Format format() const;
+    // The pass the title list is read with, every record as forEachView gives it. The
+    // file it reads is the one the writes below expect, with these titles.
+    void readTitleList(
+        const std::function<void(qint16 n, const cardfile::CardRecordView& record)>& visit);
 
-    // --- writing it: refused (CardFileError) unless this session holds its lock
+    // --- writing it: refused (CardFileError) unless this session holds its lock, and
+    // (CardFileChanged) unless the path still names the file the title list was read
+    // from, each record written over or taken out still holding the title it was read
+    // with: another program may replace or change the file at any time (a sync tool
+    // renames a new file over it). Then nothing is written, and the card on show becomes
+    // a card being added, with no record on show, so that nothing typed is written over
+    // another card or lost; the list is to be read again.
     // The card on show written back over its record; nothing while no stored card is on
     // show or a card is under edit.
     void writeBack(const cardfile::CardRecord& record);
@@ -92,6 +103,7 @@ public:
     // in the same replacement of the file. Returns the card's new record number.
     qint16 store(const cardfile::CardRecord& record);
     void remove(qint16 n, const std::function<void()>& afterEachRecord = {});
+    // Converts the file as the list is read; the list is to be read again.
     void convert(const QString& backupName, const std::function<void()>& afterBackup = {});
 
 signals:
@@ -103,7 +115,10 @@ signals:
 
 private:
     cardfile::CardFile file() const;
-    cardfile::CardFile writableFile() const;
+    void checkLock() const;
+    // A write of record n (0: of no one record) with what it must find, which is kept up
+    // to date; a file found changed turns the card on show into a card being added.
+    template <class Write> auto checkedWrite(qint16 n, Write&& write);
     void setEditState(bool cardUnsaved, bool editingTitle);
 
     QString m_currentFile;
@@ -114,6 +129,14 @@ private:
     qint16 m_editedRecord = 0;
     std::unique_ptr<cardfile::CardFileLock> m_lock;
     std::unique_ptr<cardfile::CardFileLock> m_pendingLock;
+
+    // The file as this session last read or wrote it: which file it is and the stored
+    // title of each record, 64 bytes a record. Nothing before the list is read.
+    struct FileRead {
+        cardfile::FileIdentity file;
+        QByteArray titles;
+    };
+    std::optional<FileRead> m_read;
 };
 
 } // namespace qbox

@@ -148,6 +148,37 @@ OpenCardFile openCardFile(const QString& path, int flags)
     return adoptCardFile(fd, name);
 }
 
+FileIdentity identityOf(const struct stat& status)
+{
+    return {quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+[[noreturn]] void changed(const QByteArray& path,
+                          CardFileChanged::How how = CardFileChanged::How::Changed)
+{
+    throw CardFileChanged(QFile::decodeName(path), how);
+}
+
+// The card file opened for a write, with these flags when nothing is checked. With a
+// check it must be the file read: one that is gone is not made anew, and another one
+// under its name is not written.
+OpenCardFile openForWrite(const QString& path, const WriteCheck* check,
+                          int unchecked = O_RDWR | O_CREAT)
+{
+    if (!check)
+        return openCardFile(path, unchecked);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = openRetrying(name, O_RDWR | CardFileOpenFlags, 0);
+    if (fd < 0 && errno == ENOENT)
+        changed(name, CardFileChanged::How::Removed);
+    if (fd < 0)
+        fail(QStringLiteral("Cannot open"), name, errno);
+    OpenCardFile open = adoptCardFile(fd, name);
+    if (identityOf(open.status) != check->file)
+        changed(name);
+    return open;
+}
+
 // The record count of a card file of this length; a file made elsewhere may be longer
 // than record numbers reach.
 qint64 cardCount(qint64 length, const QByteArray& path)
@@ -198,6 +229,20 @@ void writeAt(const Fd& fd, const char* data, qint64 size, qint64 offset)
             fail(QStringLiteral("Cannot write"), fd.path(), put < 0 ? errno : EIO);
         done += put;
     }
+}
+
+// With a check, record n of the open file (count records, length bytes) must still hold
+// the title it was read with.
+void checkRecord(const OpenCardFile& open, qint64 count, qint64 n, const WriteCheck* check)
+{
+    if (!check)
+        return;
+    if (n < 1 || n > count)
+        changed(open.file.path());
+    char title[TitleLength];
+    readAt(open.file, title, TitleLength, (n - 1) * RecordLength, open.status.st_size);
+    if (QByteArrayView(title, TitleLength) != check->title)
+        changed(open.file.path());
 }
 
 // Hands out the records of a file one by one, reading many at a time.
@@ -439,9 +484,14 @@ public:
 
     const Fd& file() const { return *m_file; }
 
-    void commit()
+    // Returns the file now in the target's place.
+    FileIdentity commit()
     {
         syncFile(*m_file);
+        struct stat status {
+        };
+        if (fileOps().fstat(m_file->get(), &status) != 0)
+            fail(QStringLiteral("Cannot write"), m_temporary, errno);
         m_file->close();
         Fd folder = openFile(m_folder, O_RDONLY | O_DIRECTORY);
         ++g_writes;
@@ -452,6 +502,7 @@ public:
         // by now and cannot be taken back, so neither this flush nor closing the folder
         // reports a failure: after a crash the folder holds the old or the new file.
         fileOps().fsync(folder.get());
+        return identityOf(status);
     }
 
 private:
@@ -461,6 +512,15 @@ private:
     std::unique_ptr<Fd> m_file;
     bool m_committed = false;
 };
+
+// Puts the replacement in its target's place; a check then names the new file.
+FileIdentity committed(Replacement& replacement, WriteCheck* check)
+{
+    const FileIdentity made = replacement.commit();
+    if (check)
+        check->file = made;
+    return made;
+}
 
 // Appends a 670-byte record as record count + 1. A short final record (a file made
 // elsewhere) is completed with blanks in the same write, so no gap of zero bytes opens.
@@ -498,7 +558,7 @@ qint16 appendRecord(Fd& file, qint64 length, qint64 count, const QByteArray& rec
 }
 
 // Every record of the file in order, from one sequential read: visit(n, its 670 bytes).
-template <typename Visit> void visitRecords(const QString& path, Visit&& visit)
+template <typename Visit> FileIdentity visitRecords(const QString& path, Visit&& visit)
 {
     auto [file, status] = openCardFile(path, O_RDONLY);
     const qint64 count = cardCount(status.st_size, file.path());
@@ -506,6 +566,7 @@ template <typename Visit> void visitRecords(const QString& path, Visit&& visit)
     for (qint64 i = 1; i <= count; ++i)
         visit(qint16(i), records.next());
     file.close();
+    return identityOf(status);
 }
 
 } // namespace
@@ -516,6 +577,24 @@ CardFileError::CardFileError(const QString& message, QString cause)
 }
 
 CardFileError::CardFileError(const QString& message) : CardFileError(message, message) {}
+
+namespace
+{
+QString changedCause(CardFileChanged::How how)
+{
+    return how == CardFileChanged::How::Removed
+               ? QCoreApplication::translate("CardFile",
+                                             "The card file was deleted or moved by another program")
+               : QCoreApplication::translate("CardFile",
+                                             "The card file was changed by another program");
+}
+} // namespace
+
+CardFileChanged::CardFileChanged(const QString& path, How how)
+    : CardFileError(QStringLiteral("Cannot write %1: %2").arg(path, changedCause(how)),
+                    changedCause(how))
+{
+}
 
 QByteArray detail::resolvedPath(const QByteArray& path)
 {
@@ -571,6 +650,11 @@ CardFile::CardFile(QString path, Flushing flushing) : m_path(std::move(path)), m
 {
 }
 
+CardFile::CardFile(QString path, WriteCheck& check)
+    : m_path(std::move(path)), m_flushing(Flushing::EveryWrite), m_check(&check)
+{
+}
+
 void CardFile::touch() const
 {
     const QByteArray path = QFile::encodeName(m_path);
@@ -608,30 +692,35 @@ CardRecord CardFile::read(qint16 n) const
     return CardRecord::fromBytes(QByteArrayView(bytes, RecordLength));
 }
 
-void CardFile::forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const
+FileIdentity
+CardFile::forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const
 {
-    visitRecords(m_path, [&](qint16 n, const char* bytes) {
+    return visitRecords(m_path, [&](qint16 n, const char* bytes) {
         visit(n, CardRecord::fromBytes(QByteArrayView(bytes, RecordLength)));
     });
 }
 
-void CardFile::forEachView(
+FileIdentity CardFile::forEachView(
     const std::function<void(qint16 n, const CardRecordView& record)>& visit) const
 {
-    visitRecords(m_path, [&](qint16 n, const char* bytes) { visit(n, CardRecordView(bytes)); });
+    return visitRecords(m_path,
+                        [&](qint16 n, const char* bytes) { visit(n, CardRecordView(bytes)); });
 }
 
-void CardFile::forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const
+FileIdentity
+CardFile::forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const
 {
-    visitRecords(m_path, [&](qint16 n, const char* bytes) {
+    return visitRecords(m_path, [&](qint16 n, const char* bytes) {
         visit(n, fromAnsi(QByteArrayView(bytes, TitleLength)));
     });
 }
 
 bool CardFile::rewrite(qint16 n, const CardRecord& record) const
 {
-    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
+    OpenCardFile open = openForWrite(m_path, m_check);
+    auto& [file, status] = open;
     const qint64 count = cardCount(status.st_size, file.path());
+    checkRecord(open, count, n, m_check);
     if (count == 0) {
         file.close();
         return false;
@@ -648,7 +737,7 @@ bool CardFile::rewrite(qint16 n, const CardRecord& record) const
 
 qint16 CardFile::append(const CardRecord& record) const
 {
-    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
+    auto [file, status] = openForWrite(m_path, m_check);
     const qint64 length = status.st_size;
     return appendRecord(file, length, cardCount(length, file.path()), record.toBytes(),
                         m_flushing == Flushing::EveryWrite);
@@ -657,7 +746,7 @@ qint16 CardFile::append(const CardRecord& record) const
 qint16 CardFile::insert(const CardRecord& record) const
 {
     const QByteArray bytes = record.toBytes();
-    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
+    auto [file, status] = openForWrite(m_path, m_check);
     const qint64 length = status.st_size;
     const qint64 count = cardCount(length, file.path());
     if (count >= MaxRecords)
@@ -671,16 +760,18 @@ qint16 CardFile::insert(const CardRecord& record) const
     const qint64 position =
         rebuild(file, length, count, out, {.added = bytes.constData(), .tagAfterAdded = false});
     file.close();
-    replacement.commit();
+    committed(replacement, m_check);
     return qint16(position);
 }
 
 qint16 CardFile::replace(qint16 n, const CardRecord& record) const
 {
     const QByteArray bytes = record.toBytes();
-    auto [file, status] = openCardFile(m_path, O_RDWR);
+    OpenCardFile open = openForWrite(m_path, m_check, O_RDWR);
+    auto& [file, status] = open;
     const qint64 length = status.st_size;
     const qint64 count = cardCount(length, file.path());
+    checkRecord(open, count, n, m_check);
     if (n < 1 || n > count)
         fail(QStringLiteral("Cannot find card %1 in").arg(n), file.path(), NoSuchCard());
 
@@ -692,30 +783,32 @@ qint16 CardFile::replace(qint16 n, const CardRecord& record) const
     const qint64 position = rebuild(
         file, length, count, out, {.skip = n, .added = bytes.constData(), .addedLast = addedLast});
     file.close();
-    replacement.commit();
+    committed(replacement, m_check);
     return qint16(position);
 }
 
 void CardFile::remove(qint16 n, const std::function<void()>& afterEachRecord) const
 {
-    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
+    OpenCardFile open = openForWrite(m_path, m_check);
+    auto& [file, status] = open;
     const qint64 count = cardCount(status.st_size, file.path());
+    checkRecord(open, count, n, m_check);
     Replacement replacement(file.path(), status.st_mode);
     SequentialWriter out(replacement.file());
     rebuild(file, status.st_size, count, out, {.skip = n, .afterEachRecord = &afterEachRecord});
     file.close();
-    replacement.commit();
+    committed(replacement, m_check);
 }
 
-void CardFile::makeEmpty() const
+FileIdentity CardFile::makeEmpty() const
 {
-    auto [file, status] = openCardFile(m_path, O_RDWR | O_CREAT);
+    auto [file, status] = openForWrite(m_path, m_check);
     Replacement replacement(file.path(), status.st_mode);
     file.close();
-    replacement.commit();
+    return committed(replacement, m_check);
 }
 
-void CardFile::copyTo(const QString& destination) const
+FileIdentity CardFile::copyTo(const QString& destination) const
 {
     auto [source, status] = openCardFile(m_path, O_RDONLY);
     mode_t mode = status.st_mode;
@@ -751,7 +844,7 @@ void CardFile::copyTo(const QString& destination) const
         writeAt(replacement.file(), buffer.data(), size, offset);
     }
     source.close();
-    replacement.commit();
+    return replacement.commit();
 }
 
 CardRecordView::CardRecordView(const char* record)
@@ -891,7 +984,7 @@ void CardFile::convert(const QString& backupName, const std::function<void()>& a
     if (afterBackup)
         afterBackup();
 
-    auto [file, status] = openCardFile(m_path, O_RDWR);
+    auto [file, status] = openForWrite(m_path, m_check, O_RDWR);
     const qint64 count = roundedCount(status.st_size, OldRecordLength);
     if (count > MaxRecords)
         fail(QStringLiteral("Cannot read"), file.path(), TooManyCards());
@@ -910,7 +1003,7 @@ void CardFile::convert(const QString& backupName, const std::function<void()>& a
     }
     out.flush();
     file.close();
-    replacement.commit();
+    committed(replacement, m_check);
 }
 
 } // namespace qbox::cardfile

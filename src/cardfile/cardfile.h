@@ -44,6 +44,33 @@ private:
     QString m_cause;
 };
 
+// A write that found the card file other than when it was read: another program
+// replaced, changed or removed it. Nothing was written.
+class CardFileChanged : public CardFileError
+{
+public:
+    enum class How { Changed, Removed };
+    explicit CardFileChanged(const QString& path, How how = How::Changed);
+};
+
+// Which file a path named: its device and inode. A file renamed over the path, or made
+// anew there, is another file under the same name.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// What a write makes sure of before it writes anything: that the path still names the
+// file that was read, never a file made anew there, and, for a write to one record (a
+// rewrite, a replacement, a removal), that the record still holds the title it was read
+// with (as stored, 64 bytes). Otherwise it throws CardFileChanged. A write that replaces
+// the file leaves `file` naming the new one.
+struct WriteCheck {
+    FileIdentity file;
+    QByteArray title;
+};
+
 // One card as stored: each field holds exactly its width in bytes.
 struct CardRecord {
     QByteArray Title;      // 64 bytes, plain
@@ -124,6 +151,8 @@ public:
     enum class Flushing { EveryWrite, Scratch };
 
     explicit CardFile(QString path, Flushing flushing = Flushing::EveryWrite);
+    // Writes make sure of what check says first, and keep it up to date.
+    CardFile(QString path, WriteCheck& check);
     const QString& path() const { return m_path; }
 
     // Opens for random access, as every command does first: creates an empty file
@@ -138,12 +167,16 @@ public:
     CardRecord read(qint16 n) const;
 
     // Every record in file order, from one sequential read; n is the record number.
-    void forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const;
+    // Each returns the file it read.
+    FileIdentity
+    forEach(const std::function<void(qint16 n, const CardRecord& record)>& visit) const;
     // Every record's title as titleText() gives it, from one sequential read that builds
     // no whole records: listing a full file costs little more than reading it.
-    void forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const;
+    FileIdentity
+    forEachTitle(const std::function<void(qint16 n, const QString& title)>& visit) const;
     // Every record in file order as it lies in the read buffer, nothing copied.
-    void forEachView(const std::function<void(qint16 n, const CardRecordView& record)>& visit) const;
+    FileIdentity
+    forEachView(const std::function<void(qint16 n, const CardRecordView& record)>& visit) const;
 
     // Rewrites record n in place. Nothing is written into an empty file (returns false);
     // throws for n outside 1..count().
@@ -168,12 +201,12 @@ public:
     // rewrites the same records. afterEachRecord runs after every record copied.
     void remove(qint16 n, const std::function<void()>& afterEachRecord = {}) const;
 
-    // Makes the file an empty card file (created or emptied).
-    void makeEmpty() const;
+    // Makes the file an empty card file (created or emptied); returns the file made.
+    FileIdentity makeEmpty() const;
 
-    // Copies the file to destination, replacing what is there. Throws when the
-    // destination is this file itself or cannot be written.
-    void copyTo(const QString& destination) const;
+    // Copies the file to destination, replacing what is there; returns the copy. Throws
+    // when the destination is this file itself or cannot be written.
+    FileIdentity copyTo(const QString& destination) const;
 
     enum class Format {
         Current, // empty, or record 1 tagged "ver103", or whole records whose every
@@ -192,6 +225,7 @@ public:
 private:
     QString m_path;
     Flushing m_flushing;
+    WriteCheck* m_check = nullptr;
 };
 
 // Reads the records of a card file one after another from one open file, many records

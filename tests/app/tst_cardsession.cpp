@@ -1,5 +1,5 @@
-// The open card file as one object: who may write it, what a title edit stores, and what
-// a failed Save As leaves.
+// The open card file as one object: who may write it, what a title edit stores, what a
+// failed Save As leaves, and what it writes once another program changed the file.
 
 #include "app/cardsession.h"
 #include "cardfile/cardfixtures.h"
@@ -21,6 +21,7 @@ QString openWith(CardSession& session, const QString& path, const QStringList& t
     if (session.lockCardFile(path) != CardFileLock::Result::Locked)
         qWarning("the file could not be locked");
     session.open(path);
+    session.readTitleList([](qint16, const CardRecordView&) {});
     return path;
 }
 } // namespace
@@ -76,6 +77,50 @@ private slots:
         session.setCurrentRecordNo(3);
         session.writeBack(CardRecord::fromText("Zebra", "striped"));
         QCOMPARE(session.read(3).text().trimmed(), QStringLiteral("striped"));
+    }
+
+    // Once another program renamed a file over the open one, no write reaches either
+    // file: each takes the card on show for a card being added. Read again, the file
+    // takes writes again, and the session's own replacements never count as a change.
+    void writesFindTheFileTheyRead()
+    {
+        QTemporaryDir dir;
+        CardSession session;
+        const QString path = openWith(session, dir.filePath("cards.qbox"), {"Apple", "Cherry"});
+        session.setCurrentRecordNo(2);
+        session.writeBack(CardRecord::fromText("Cherry", "red"));
+        QCOMPARE(session.store(CardRecord::fromText("Banana", "b")), qint16(2));
+        session.setCurrentRecordNo(3);
+        session.writeBack(CardRecord::fromText("Cherry", "dark red"));
+        QCOMPARE(session.read(3).text().trimmed(), QStringLiteral("dark red"));
+
+        const CardRecord edited = CardRecord::fromText("Cherry", "edited");
+        const std::function<void()> writes[] = {
+            [&] { session.writeBack(edited); },
+            [&] { session.store(edited); },
+            [&] { session.remove(1); },
+        };
+        const QString other = dir.filePath("other.qbox");
+        const QByteArray otherBytes = cardFileBytes({"Other 1", "Other 2", "Other 3"});
+        for (const auto& write : writes) {
+            session.readTitleList([](qint16, const CardRecordView&) {});
+            session.endEdit();
+            session.setCurrentRecordNo(2);
+            writeAll(other, otherBytes);
+            QCOMPARE(
+                ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()),
+                0);
+            QVERIFY_THROWS_EXCEPTION(CardFileChanged, write());
+            QCOMPARE(readAll(path), otherBytes);
+            QVERIFY(session.CardUnsaved() && !session.EditingTitle());
+            QCOMPARE(session.CurrentRecordNo(), qint16(0));
+            // Until the file is read again, nothing is known of it to write.
+            QVERIFY_THROWS_EXCEPTION(CardFileChanged, session.store(edited));
+        }
+
+        session.readTitleList([](qint16, const CardRecordView&) {});
+        QCOMPARE(session.store(edited), qint16(1));
+        QCOMPARE(titlesOf(readAll(path)), (QStringList{"Cherry", "Other 1", "Other 2", "Other 3"}));
     }
 
     // A copy that cannot be made leaves the open file open, and still writable.

@@ -48,33 +48,65 @@ bool askForDuplicate()
 
 } // namespace
 
-void qboxmain::UpdateCurrentRecord()
+bool qboxmain::writeCardFile(const std::function<void()>& write,
+                             const std::function<void(const std::exception&)>& tell)
+{
+    try {
+        write();
+        return true;
+    } catch (const qbox::cardfile::CardFileChanged& error) {
+        tell(error);
+        takeUpChangedFile();
+    } catch (const qbox::cardfile::CardFileError& error) {
+        tell(error);
+    }
+    return false;
+}
+
+void qboxmain::takeUpChangedFile()
+{
+    // The session has made the card on show a card being added; the boxes keep it.
+    m_cardOnShow.reset();
+    RefreshList();
+    StatusBar1->setPanelText(2, QStringLiteral("Adding Card"));
+    setCancelEnabled(true);
+    showWarningStrip(NewCardWarning);
+}
+
+bool qboxmain::UpdateCurrentRecord()
 {
     // Only a stored card on show is written back, and only when it was changed: an
     // emptied text too, but never the empty boxes of no card.
     if (!m_cardOnShow || m_session.CardUnsaved())
-        return;
+        return true;
     const ShownCard now{txtName->text(), commentsText()};
     if (now == *m_cardOnShow)
-        return;
-    try {
-        m_session.writeBack(CardRecord::fromText(now.title, now.text));
-        m_cardOnShow = now;
-    } catch (const qbox::cardfile::CardFileError& error) {
-        MsgBox(qbox::withCause(QStringLiteral("The change to the card could not be saved."), error),
-               Exclamation);
-    }
+        return true;
+    const bool written = writeCardFile(
+        [&] {
+            m_session.writeBack(CardRecord::fromText(now.title, now.text));
+            m_cardOnShow = now;
+        },
+        [](const std::exception& error) {
+            MsgBox(qbox::withCause(QStringLiteral("The change to the card could not be saved."),
+                                   error),
+                   Exclamation);
+        });
+    // Not written because the file changed: the card is now one being added.
+    return written || !m_session.CardUnsaved();
 }
 
 bool qboxmain::SaveTheRecord()
 {
-    return qbox::orNoFileSpecified([&] {
-        const qint16 position =
-            m_session.store(CardRecord::fromText(txtName->text(), commentsText()));
-        RefreshList();
-        m_session.setCurrentRecordNo(position);
-        OpenEntryJustSaved();
-    });
+    return writeCardFile(
+        [&] {
+            const qint16 position =
+                m_session.store(CardRecord::fromText(txtName->text(), commentsText()));
+            RefreshList();
+            m_session.setCurrentRecordNo(position);
+            OpenEntryJustSaved();
+        },
+        qbox::noFileSpecified);
 }
 
 void qboxmain::setCancelEnabled(bool enabled)
@@ -106,7 +138,8 @@ bool qboxmain::endTitleEditFirst()
     if (!m_session.titleEditUnderWay())
         return true;
     mnuCancel_Click();
-    return !m_session.EditingTitle();
+    // Not stored: still under edit, or, in a file another program changed, being added.
+    return !m_session.CardUnsaved();
 }
 
 bool qboxmain::settleNewCardFirst()
@@ -326,23 +359,32 @@ void qboxmain::txtName_KeyDown(int KeyCode, int Shift)
     }
 }
 
-void qboxmain::removeCurrentRecord()
+void qboxmain::removeCurrentRecord(const QString& title, const QString& text)
 {
     // No card on show: there is no record to remove.
     const qint16 recordNo = m_session.CurrentRecordNo();
     if (recordNo < 1)
         return;
-    const bool removed = qbox::orNoFileSpecified([&] {
-        const qint16 count = m_session.count();
-        m_session.remove(recordNo, PeriodicYield());
-        RefreshList();
-        if (count == recordNo)
-            m_session.setCurrentRecordNo(qint16(count - 1));
-        OpenEntryJustSaved();
-        SetHScroll();
-    });
-    if (!removed)
+    const bool removed = writeCardFile(
+        [&] {
+            m_session.remove(recordNo, PeriodicYield());
+            RefreshList();
+            // The last card went: the new last one is shown.
+            if (recordNo > m_session.count())
+                m_session.setCurrentRecordNo(qint16(recordNo - 1));
+            OpenEntryJustSaved();
+            SetHScroll();
+        },
+        qbox::noFileSpecified);
+    if (removed)
+        return;
+    if (m_session.CardUnsaved()) {
+        // The file changed meanwhile: the card stays, as one being added.
+        txtName->setText(title);
+        txtComments->setStoredText(text);
+    } else {
         forgetCardIfNoneShown();
+    }
 }
 
 void qboxmain::mnuDeleteCard_Click()
@@ -366,8 +408,9 @@ void qboxmain::mnuDeleteCard_Click()
         dropNewCard();
         return;
     }
+    const QString title = txtName->text(), text = commentsText();
     clearCardOnShow();
-    removeCurrentRecord();
+    removeCurrentRecord(title, text);
 }
 
 void qboxmain::List1_KeyDown(int KeyCode, int Shift)
@@ -385,7 +428,7 @@ void qboxmain::List1_KeyDown(int KeyCode, int Shift)
         return;
     // The record removed is the one the message named.
     m_session.setCurrentRecordNo(qint16(row + 1));
-    removeCurrentRecord();
+    removeCurrentRecord(txtName->text(), commentsText());
 }
 
 void qboxmain::txtName_GotFocus()

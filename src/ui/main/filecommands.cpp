@@ -79,7 +79,8 @@ void qboxmain::mnuNewFile_Click()
 {
     if (!settleNewCardFirst())
         return;
-    UpdateCurrentRecord();
+    if (!UpdateCurrentRecord())
+        return;
     CreateNewFile();
 }
 
@@ -108,7 +109,8 @@ void qboxmain::mnuOpenFile_Click()
 {
     if (!settleNewCardFirst())
         return;
-    UpdateCurrentRecord();
+    if (!UpdateCurrentRecord())
+        return;
     CommonDialog1.CancelError = true;
     CommonDialog1.Filter = OpenFilter;
     CommonDialog1.DialogTitle = QStringLiteral("Select File to Open");
@@ -146,7 +148,8 @@ void qboxmain::mnuClose_Click()
 {
     if (!settleNewCardFirst() || !endTitleEditFirst())
         return;
-    UpdateCurrentRecord();
+    if (!UpdateCurrentRecord())
+        return;
     CloseFileDisables();
     m_session.close();
     clearCardOnShow();

@@ -184,7 +184,8 @@ void qboxmain::UnloadingEvents()
 
 void qboxmain::mnuExit_Click()
 {
-    if (!settleNewCardFirst())
+    // Written back before the unload, so that a card the file no longer takes stays.
+    if (!settleNewCardFirst() || !UpdateCurrentRecord())
         return;
     UnloadingEvents();
     m_unloaded = true;

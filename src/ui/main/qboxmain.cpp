@@ -391,7 +391,7 @@ void qboxmain::closeEvent(QCloseEvent* event)
     // A card being added is not closed away without the user's word; a reload carries it.
     bool leave = true;
     if (!MainReloading)
-        qbox::runCommand([&] { leave = settleNewCardFirst(); });
+        qbox::runCommand([&] { leave = settleNewCardFirst() && UpdateCurrentRecord(); });
     if (!leave) {
         event->ignore();
         return;

@@ -32,6 +32,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -135,7 +136,10 @@ public:
     // has a title and a title edit ends as Enter ends it. Asks nothing; a card being added
     // without a title cannot be stored and is let go.
     void storeWhatWasTyped();
-    void UpdateCurrentRecord();
+    // False when the card file was changed by another program: nothing was written, the
+    // titles were read again, and the card on show stays as a card being added, which the
+    // command that wrote it back must not clear.
+    bool UpdateCurrentRecord();
     bool SaveTheRecord(); // false when the card could not be stored
     void mnuAddCard_Click();
     void mnuSaveCard_Click();
@@ -304,7 +308,14 @@ private:
     void selectTitle(int row); // a selection made by the program: the click handling runs
     void titleChosen(int row); // the user chose a title in the list
     void openRecord(bool sayWhenEmpty);
-    void removeCurrentRecord(); // the removal shared by both delete commands
+    // The removal shared by both delete commands; the card kept when the file changed.
+    void removeCurrentRecord(const QString& title, const QString& text);
+    // A write of the card file; a failure is told. When another program changed the file
+    // meanwhile, nothing was written: the titles are read again and the card on show
+    // stays in the boxes as a card being added, to be stored or dropped.
+    bool writeCardFile(const std::function<void()>& write,
+                       const std::function<void(const std::exception&)>& tell);
+    void takeUpChangedFile();
     qint16 recordCount() const; // of the open file; 0 when it cannot be read
 
     QFont m_designFont;

@@ -109,7 +109,7 @@ void qboxmain::RefreshList()
         titles.resize(qsizetype(count) * TitleLength);
         qsizetype read = 0;
         const auto keepWhatWasRead = qScopeGuard([&] { titles.truncate(read); });
-        m_session.forEachView([&](qint16 n, const qbox::cardfile::CardRecordView& record) {
+        m_session.readTitleList([&](qint16 n, const qbox::cardfile::CardRecordView& record) {
             if (n > count)
                 return; // grown since it was counted
             qbox::cardfile::fromAnsi(record.Title, titles.data() + read);
