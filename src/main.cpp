@@ -1,11 +1,13 @@
 #include "dialer/dial.h"
 #include "import/import.h"
 #include "output/outputcommands.h"
+#include "platform/filenames.h"
 #include "platform/translations.h"
 #include "ui/startup/startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -37,7 +39,7 @@ void addToolkitOptions(QCommandLineParser& parser)
 // The card file named on the command line (empty for none), or the exit code when the
 // program ends here: --help and --version are answered and a wrong command line is
 // refused in a terminal that has no display.
-std::variant<QString, int> fileToOpen(int argc, char* argv[])
+std::variant<Module1::NamedFile, int> fileToOpen(int argc, char* argv[])
 {
     QCoreApplication info(argc, argv);
     qbox::platform::installTranslations(
@@ -65,15 +67,23 @@ std::variant<QString, int> fileToOpen(int argc, char* argv[])
                    stderr);
         return 2;
     }
+    if (files.isEmpty())
+        return Module1::NamedFile{};
+    // The toolkit reads the arguments as UTF-8 text: bytes that are not come back as
+    // another name, which is refused once the window shows rather than made.
+    bool kept = true;
+    for (int i = 1; i < argc; ++i)
+        if (QFile::decodeName(argv[i]) == files.front())
+            kept = kept && qbox::platform::nameKeptExactly(QByteArrayView(argv[i]));
     // The program works in its own folder, so a path given relative to ours is made whole first.
-    return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
+    return Module1::NamedFile{QFileInfo(files.front()).absoluteFilePath(), kept};
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const std::variant<QString, int> file = fileToOpen(argc, argv);
+    const std::variant<Module1::NamedFile, int> file = fileToOpen(argc, argv);
     if (const int* exitCode = std::get_if<int>(&file))
         return *exitCode;
     QApplication app(argc, argv); // keeps the name and version given above
@@ -86,7 +96,7 @@ int main(int argc, char* argv[])
     qbox::dialer::plugIn();
     qbox::import::plugIn();
     qbox::output::plugIn();
-    if (!Module1::Main(std::get<QString>(file)))
+    if (!Module1::Main(std::get<Module1::NamedFile>(file)))
         return 0;
     const int status = QApplication::exec();
     // The windows closed at the end go now, nothing of theirs running any more.

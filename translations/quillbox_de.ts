@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>The file %1 cannot be used: its name is not valid UTF-8 text.<byte value="xd"/>Nothing has been opened or made under another name. Rename the file, or its folder, and try again.</source>
+        <translation>Die Datei %1 kann nicht verwendet werden: Ihr Name ist kein gültiger UTF-8-Text.<byte value="xd"/>Es wurde nichts geöffnet und nichts unter einem anderen Namen angelegt. Benennen Sie die Datei oder ihren Ordner um und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Font</source>

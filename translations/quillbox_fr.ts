@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>The file %1 cannot be used: its name is not valid UTF-8 text.<byte value="xd"/>Nothing has been opened or made under another name. Rename the file, or its folder, and try again.</source>
+        <translation>Le fichier %1 ne peut pas être utilisé&#xa0;: son nom n’est pas un texte UTF-8 valide.<byte value="xd"/>Rien n’a été ouvert ni créé sous un autre nom. Renommez le fichier, ou son dossier, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Font</source>

@@ -2,6 +2,7 @@
 
 #include "app/failures.h"
 #include "platform/events.h"
+#include "platform/filenames.h"
 #include "platform/prompts.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,14 @@ void fileError(const std::exception& error)
 {
     platform::MsgBox(withCause(QCoreApplication::translate("Messages", "File Error"), error),
                      platform::Exclamation);
+}
+
+void nameNotKept(const QString& path)
+{
+    const QString message = platform::nameNotKeptMessage(path);
+    logLine(logCardFile(), message.section(QLatin1Char('\r'), 0, 0),
+            message.section(QLatin1Char('\r'), 1));
+    platform::MsgBox(message, platform::Exclamation);
 }
 
 bool commandRunning()

@@ -40,6 +40,8 @@ void logSkipped(const std::exception& error) noexcept;
 void noFileSpecified(const std::exception& error);
 // The message of a step that failed where no other message is named.
 void fileError(const std::exception& error);
+// The message that refuses a file whose name the toolkit cannot keep (platform/filenames.h).
+void nameNotKept(const QString& path);
 
 // A step that may fail on its own: a failure skips it (and is logged) and the caller goes on.
 template <class Step> bool skipOnFailure(Step&& step) noexcept

@@ -1,5 +1,7 @@
 #include "platform/commondialog.h"
 #include "platform/documentsfolder.h"
+#include "platform/filenames.h"
+#include "platform/prompts.h"
 
 #include <QFileInfo>
 
@@ -23,6 +25,16 @@ template <typename Show> bool runDialog(CommonDialog& dialog, Show show)
     dialog = before;
     if (dialog.CancelError)
         throw DialogCancelled();
+    return false;
+}
+
+// A file chosen whose name the toolkit could not keep (its bytes are not valid UTF-8)
+// would be another file, or a new one: it is refused, and the dialog counts as cancelled.
+bool keptName(const CommonDialog& dialog)
+{
+    if (nameKeptExactly(dialog.FileName))
+        return true;
+    MsgBox(nameNotKeptMessage(dialog.FileName), Exclamation);
     return false;
 }
 
@@ -57,13 +69,13 @@ QString withDefaultExtension(const QString& path, const QString& extension)
 
 void CommonDialog::ShowOpen()
 {
-    if (runDialog(*this, [this](DialogProvider& p) { return p.open(*this); }))
+    if (runDialog(*this, [this](DialogProvider& p) { return p.open(*this) && keptName(*this); }))
         rememberDocumentsFolder(FileName);
 }
 
 void CommonDialog::ShowSave()
 {
-    if (!runDialog(*this, [this](DialogProvider& p) { return p.save(*this); }))
+    if (!runDialog(*this, [this](DialogProvider& p) { return p.save(*this) && keptName(*this); }))
         return;
     FileName = withDefaultExtension(FileName, DefaultExt);
     rememberDocumentsFolder(FileName);

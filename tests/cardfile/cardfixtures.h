@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <functional>
 #include <optional>
 #include <sys/wait.h>
@@ -85,6 +86,25 @@ inline QStringList folderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// Every path under a folder as the system holds it, bytes and all.
+inline QList<QByteArray> rawTree(const QByteArray& folder)
+{
+    QList<QByteArray> paths;
+    if (DIR* listing = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            paths << folder + '/' + name;
+            if (entry->d_type == DT_DIR)
+                paths << rawTree(folder + '/' + name);
+        }
+        ::closedir(listing);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 // A folder of its own for each test function: made afresh by renew() in init(),

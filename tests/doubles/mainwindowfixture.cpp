@@ -67,7 +67,7 @@ QStringList MainWindowFixture::fileTitles(const QString& path)
 
 bool MainWindowFixture::launch(const QString& fileToOpen)
 {
-    return Module1::Main(fileToOpen);
+    return Module1::Main({fileToOpen});
 }
 
 qboxmain* MainWindowFixture::start(const QString& fileToOpen)

@@ -8,6 +8,7 @@
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/documentsfolder.h"
+#include "platform/filenames.h"
 #include "platform/prompts.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/statusbar.h"
@@ -39,10 +40,22 @@ bool askForSavePath(CommonDialog& dialog, const QString& title, const QString& o
     return qbox::unlessCancelled([&] { dialog.ShowSave(); }) && !dialog.FileName.isEmpty();
 }
 
+// A name the toolkit could not keep (its bytes are not valid UTF-8) names another file, or
+// none: nothing is opened or made under it.
+bool nameKept(const QString& path)
+{
+    if (nameKeptExactly(path))
+        return true;
+    qbox::nameNotKept(path);
+    return false;
+}
+
 } // namespace
 
 bool qboxmain::mayOpenAsCardFile(const QString& path)
 {
+    if (!nameKept(path))
+        return false;
     try {
         if (CardFile(path).format() != CardFile::Format::Unknown)
             return true;
@@ -55,6 +68,8 @@ bool qboxmain::mayOpenAsCardFile(const QString& path)
 
 bool qboxmain::lockCardFile(const QString& path)
 {
+    if (!nameKept(path))
+        return false;
     QString cause;
     switch (m_session.lockCardFile(path, &cause)) {
     case qbox::cardfile::CardFileLock::Result::Locked:

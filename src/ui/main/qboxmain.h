@@ -351,10 +351,12 @@ private:
 
     // False, after a message, for a file that is neither a card file nor one of version
     // 1.02: such a file is never opened, so never rewritten. A missing file (opening
-    // makes it) and one that cannot be read (opening says why) pass.
+    // makes it) and one that cannot be read (opening says why) pass; a name the toolkit
+    // cannot keep does not (as lockCardFile).
     bool mayOpenAsCardFile(const QString& path);
-    // The session's lock on a file about to be opened; false, with a message, when
-    // another window holds it.
+    // The session's lock on a file about to be opened or made; false, with a message,
+    // when another window holds it, or when its name is one the toolkit cannot keep
+    // (platform/filenames.h): the file is then neither opened nor made.
     bool lockCardFile(const QString& path);
     qbox::CardSession& m_session;
     qbox::MainView& m_view;

@@ -2,6 +2,7 @@
 
 #include "app/cardsession.h"
 #include "app/commands.h"
+#include "app/failures.h"
 #include "app/mainview.h"
 #include "app/module1.h"
 #include "app/password.h"
@@ -114,17 +115,22 @@ bool g_starting = false;
 bool g_showWhenLoaded = false;
 bool g_endWhenLoaded = false;
 // The file named on the command line, until the main window first shows.
-QString g_fileToOpen;
+NamedFile g_fileToOpen;
 
 // Queued, so that it runs as a command of its own once the one that showed the window
 // (the password's OK) is through.
 void openFileNamedAtStart()
 {
-    if (g_fileToOpen.isEmpty())
+    if (g_fileToOpen.path.isEmpty())
         return;
     QTimer::singleShot(0, g_mainWindow.data(),
-                       [window = g_mainWindow, path = std::exchange(g_fileToOpen, QString())] {
-                           qbox::runCommand([&] { window->openCardFile(path); });
+                       [window = g_mainWindow, file = std::exchange(g_fileToOpen, {})] {
+                           qbox::runCommand([&] {
+                               if (file.nameKept)
+                                   window->openCardFile(file.path);
+                               else
+                                   qbox::nameNotKept(file.path);
+                           });
                        });
 }
 
@@ -191,7 +197,7 @@ void unloadStartupWindowsForTesting()
     g_starting = false;
     g_showWhenLoaded = false;
     g_endWhenLoaded = false;
-    g_fileToOpen.clear();
+    g_fileToOpen = {};
 }
 
 qboxmain* LoadMainWindow()
@@ -249,7 +255,7 @@ void ShowPasswordWindow()
 void EndProgram()
 {
     g_showWhenLoaded = false;
-    g_fileToOpen.clear();
+    g_fileToOpen = {};
     for (QWidget* window :
          {static_cast<QWidget*>(g_splash.data()), static_cast<QWidget*>(g_passwordWindow.data())}) {
         if (window) {
@@ -335,7 +341,7 @@ void watchEndRequests()
 
 } // namespace
 
-bool Main(const QString& fileToOpen)
+bool Main(const NamedFile& fileToOpen)
 {
     useQtDialogs();
     watchEndRequests();

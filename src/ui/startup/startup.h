@@ -15,11 +15,18 @@ class qboxPWenter;
 namespace Module1
 {
 
+// A card file named on the command line: an absolute path, and whether the text of its
+// name keeps the bytes it was given in (platform/filenames.h).
+struct NamedFile {
+    QString path;
+    bool nameKept = true;
+};
+
 // The program's start. Returns false when the program is to end at once (nothing is
-// left loaded); otherwise the program lives on in the event loop. A file named (an
-// absolute path, as given on the command line) is opened as the Open command opens it
-// once the main window first shows, after the splash and the password.
-bool Main(const QString& fileToOpen = QString());
+// left loaded); otherwise the program lives on in the event loop. A file named is
+// opened as the Open command opens it once the main window first shows, after the
+// splash and the password; one whose name was not kept is refused then with a message.
+bool Main(const NamedFile& fileToOpen = {});
 
 // Makes the main window, a new object whenever the last one has gone (the first start,
 // or a reload after an unload), runs its load and leaves it hidden. Every place that

@@ -7,13 +7,16 @@
 #include "doubles/mainwindowfixture.h"
 #include "doubles/secondprocess.h"
 #include "doubles/testmain.h"
+#include "platform/filenames.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace qbox::test;
@@ -47,6 +50,29 @@ public:
     {
     }
 };
+
+// Starts the program and meets path the way `how` names: as the default file, on the
+// command line, or, once mine is open, by Open, the first recent file, New or Save As.
+// A message expected at the start has been shown when it returns.
+void meetFile(MainWindowFixture& fx, const QString& how, const QString& path, const QString& mine)
+{
+    fx.setSetting("PrevFile1", path);
+    fx.useDefaultFile(how == "default file" ? path : mine);
+    qboxmain* main = fx.start(how == "command line" ? path : QString());
+    if (how == "command line") {
+        QTRY_COMPARE(fx.prompts.prompts().size(), 1);
+    } else if (how != "default file") {
+        QCOMPARE(session().CurrentFile(), mine);
+        if (how == "recent file") {
+            fx.trigger("mnuPrevFile1");
+        } else {
+            fx.dialogs.chooseFile(path);
+            fx.trigger(how == "open"  ? part<QAction>(main, "mnuOpenFile")
+                       : how == "new" ? part<QAction>(main, "mnuNewFile")
+                                      : part<QAction>(main, "mnuSaveAs"));
+        }
+    }
+}
 
 } // namespace
 
@@ -150,28 +176,81 @@ private slots:
         SecondWindow other(QStringLiteral("hold"), held);
         QVERIFY(other.ready());
 
-        fx.setSetting("PrevFile1", held);
-        fx.useDefaultFile(how == "default file" ? held : mine);
         fx.prompts.expect(OK);
-        qboxmain* main = fx.start(how == "command line" ? held : QString());
-        if (how == "command line") {
-            QTRY_COMPARE(fx.prompts.prompts().size(), 1);
-        } else if (how != "default file") {
-            QCOMPARE(session().CurrentFile(), mine);
-            if (how == "recent file") {
-                fx.trigger("mnuPrevFile1");
-            } else {
-                fx.dialogs.chooseFile(held);
-                fx.trigger(how == "open"  ? part<QAction>(main, "mnuOpenFile")
-                           : how == "new" ? part<QAction>(main, "mnuNewFile")
-                                          : part<QAction>(main, "mnuSaveAs"));
-            }
-        }
+        meetFile(fx, how, held, mine);
         QCOMPARE(fx.prompts.last().text, heldMessage(held));
         QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
         QVERIFY(session().CurrentFile() != held);
         QCOMPARE(readAll(held), before);
         QVERIFY(other.finished());
+    }
+
+    // A file whose name is not valid UTF-8 ("caf\xe9.qbox") reaches the program as the
+    // text "caf\uFFFD.qbox", which names no file: every way a file is opened or made
+    // refuses it, and nothing is made under the other name. A name that holds U+FFFD
+    // as text is a name like any other.
+    void aNameThatIsNotTextIsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("name"); // under the card folder
+        QTest::addColumn<bool>("kept");
+        for (const char* how :
+             {"default file", "command line", "open", "recent file", "new", "save as"})
+            QTest::newRow(how) << how << QByteArray("caf\xe9.qbox") << false;
+        QTest::newRow("open, in a folder whose name is not text")
+            << "open" << QByteArray("caf\xe9/home.qbox") << false;
+        QTest::newRow("open, U+FFFD as text") << "open" << QByteArray("caf\xef\xbf\xbd.qbox") << true;
+    }
+    void aNameThatIsNotTextIsRefused()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, kept);
+        MainWindowFixture fx;
+        const QByteArray odd = QFile::encodeName(fx.cardPath("odd"));
+        const QByteArray raw = odd + '/' + name;
+        QCOMPARE(::mkdir(odd.constData(), 0700), 0);
+        if (name.contains('/'))
+            QCOMPARE(::mkdir(raw.left(raw.lastIndexOf('/')).constData(), 0700), 0);
+        // The toolkit cannot remove what it cannot name.
+        const auto removeOdd = qScopeGuard([&] {
+            if (kept)
+                return;
+            const QList<QByteArray> paths = rawTree(odd);
+            for (auto path = paths.rbegin(); path != paths.rend(); ++path)
+                if (::unlink(path->constData()) != 0)
+                    ::rmdir(path->constData());
+        });
+        const QByteArray cards = cardFileBytes({"Apple", "Banana"});
+        {
+            QFile file;
+            QVERIFY(file.open(::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600),
+                              QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(file.write(cards), cards.size());
+        }
+        const QString text = QFile::decodeName(raw);
+        const QString mine = fx.cardPath("mine.qbox");
+        writeAll(mine, cardFileBytes({"Cherry"}));
+        const QList<QByteArray> before = rawTree(odd);
+
+        if (!kept)
+            fx.prompts.expect(OK);
+        meetFile(fx, how, text, mine);
+        if (kept) {
+            QCOMPARE(fx.prompts.prompts().size(), 0);
+            QCOMPARE(session().CurrentFile(), text);
+            QCOMPARE(fx.listedTitles().size(), 2);
+            return;
+        }
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.prompts.last().text, nameNotKeptMessage(text));
+        QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
+        QCOMPARE(session().CurrentFile(), how == "default file" ? QString() : mine);
+        QCOMPARE(rawTree(odd), before);
+        QFile file;
+        QVERIFY(file.open(::open(raw.constData(), O_RDONLY), QIODevice::ReadOnly,
+                          QFileDevice::AutoCloseHandle));
+        QCOMPARE(file.readAll(), cards);
     }
 
     // A window killed with the file open leaves a lock that the next window takes over,

@@ -8,7 +8,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace qbox::test;
 
@@ -102,6 +106,62 @@ private slots:
                                   cards.filePath(QStringLiteral("named.qbox")), 20000);
         process.kill();
         process.waitForFinished();
+    }
+
+    // A name whose bytes are not valid UTF-8, as a shell passes it: the toolkit's text of
+    // it names another file, so it is refused with a message, and nothing is made under
+    // that other name, whether or not the file is there.
+    void aNameThatIsNotTextIsRefused_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("the file is there") << true;
+        QTest::newRow("no such file") << false;
+    }
+    void aNameThatIsNotTextIsRefused()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir cards;
+        const QByteArray raw = QFile::encodeName(cards.path()) + "/caf\xe9.qbox";
+        const auto removeRaw = qScopeGuard([&] { ::unlink(raw.constData()); });
+        const QByteArray bytes = cardFileBytes({"Apple"});
+        if (exists) {
+            QFile file;
+            QVERIFY(file.open(::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600),
+                              QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        store().setValue(QStringLiteral("qboxOptions/NoSplash"), QStringLiteral("True"));
+        const QString recent = store().value(QStringLiteral("qboxOptions/PrevFile1")).toString();
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("quillbox.cardfile.debug=true"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(cards.path());
+        // The shell hands the program the byte 0xE9 itself, which no QString can carry.
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351.qbox')\""),
+                       Program});
+        QVERIFY(process.waitForStarted());
+        QString err;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (err += QString::fromLocal8Bit(process.readAllStandardError()))
+                .contains(QStringLiteral("/caf\uFFFD.qbox cannot be used: its name is not valid "
+                                         "UTF-8 text")),
+            20000);
+        process.kill();
+        process.waitForFinished();
+
+        QCOMPARE(rawTree(QFile::encodeName(cards.path())),
+                 exists ? QList<QByteArray>{raw} : QList<QByteArray>{});
+        if (exists) {
+            QFile file;
+            QVERIFY(file.open(::open(raw.constData(), O_RDONLY), QIODevice::ReadOnly,
+                              QFileDevice::AutoCloseHandle));
+            QCOMPARE(file.readAll(), bytes);
+        }
+        QCOMPARE(store().value(QStringLiteral("qboxOptions/PrevFile1")).toString(), recent);
     }
 };
 
