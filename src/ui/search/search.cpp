@@ -219,11 +219,13 @@ void Search::findNext()
             } else if (!matchedTitle.isNull()) {
                 found = true;
                 // The match is shown as a click on its title shows it: a card being added
-                // or under title edit is settled first.
-                if (m_view.settleNewCardFirst() && m_view.endTitleEditFirst())
+                // or under title edit is settled first. Kept on show at the user's word,
+                // it leaves the match not shown, so the next click finds it again.
+                if (m_view.settleNewCardFirst() && m_view.endTitleEditFirst()) {
                     m_view.SelectTitle(matchedTitle);
-                Jcount = i + 1;
-                cmdFind->setText(tr("Find Next"));
+                    Jcount = i + 1;
+                    cmdFind->setText(tr("Find Next"));
+                }
                 lblSearchIndicator->hide();
                 break;
             }

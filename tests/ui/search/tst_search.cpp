@@ -210,6 +210,35 @@ private slots:
         QCOMPARE(fx.fileTitles(session().CurrentFile()), (QStringList{"Apple", "Banana"}));
     }
 
+    // A card being added meets the match: answered Cancel, it stays on show, the match
+    // is not shown, and the next click finds that match again.
+    void aMatchNotShownIsFoundAgain()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana", "Cherry"});
+        Search* search = openSearch(fx);
+        part<QRadioButton>(search, "optTitles")->click();
+        fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), "an");
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), "Kiwi");
+
+        fx.prompts.expect(Cancel);
+        find(search);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("Save the new card Kiwi?"));
+        QVERIFY(session().CardUnsaved());
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Kiwi"));
+        QCOMPARE(search->Jcount, 1);
+        QCOMPARE(part<QPushButton>(search, "cmdFind")->text(), QStringLiteral("Find"));
+
+        fx.prompts.expect(No);
+        find(search);
+        QVERIFY(!session().CardUnsaved());
+        QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Banana"));
+        QCOMPARE(search->Jcount, 3);
+        QCOMPARE(part<QPushButton>(search, "cmdFind")->text(), QStringLiteral("Find Next"));
+        QCOMPARE(fx.prompts.prompts().size(), 2);
+    }
+
     void noFileOpen()
     {
         MainWindowFixture fx;
