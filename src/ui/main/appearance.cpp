@@ -11,6 +11,7 @@
 #include "ui/main/titlelist.h"
 #include "ui/pictures.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -157,10 +158,13 @@ void qboxmain::SetBackGround()
 
 void qboxmain::tileBackground()
 {
-    // The file is read when its name changes, not on every resize; one that cannot be
-    // read leaves Image1 with the picture it has.
-    if (BitmapName != m_triedPicture) {
-        m_triedPicture = BitmapName;
+    // The file is read when it is another one or was changed (its size or modification
+    // time), not on every resize; one that cannot be read leaves Image1 with the picture
+    // it has.
+    const QFileInfo file(BitmapName);
+    const PictureFile now{BitmapName, file.size(), file.lastModified().toMSecsSinceEpoch()};
+    if (now != m_triedPicture) {
+        m_triedPicture = now;
         const QPixmap picture = qbox::ui::loadPicture(BitmapName);
         if (!picture.isNull()) {
             Image1->setPixmap(picture);

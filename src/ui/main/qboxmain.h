@@ -363,7 +363,14 @@ private:
 
     static std::array<qint64, 7> designColors();
     std::array<qint64, 7> m_colorValues = designColors(); // until SetColor applies a setting
-    QString m_triedPicture; // the picture file last loaded into Image1, or tried
+    // The picture file last loaded into Image1, or tried, as it was then.
+    struct PictureFile {
+        QString path;
+        qint64 size = -1;
+        qint64 modified = -1; // ms since the epoch
+        bool operator==(const PictureFile&) const = default;
+    };
+    PictureFile m_triedPicture;
 
     bool m_unloaded = false;
     int m_layoutDepth = 0;

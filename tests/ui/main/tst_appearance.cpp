@@ -253,6 +253,31 @@ private slots:
         }
     }
 
+    // The picture file replaced on disk is what the next layout pass tiles.
+    void aReplacedPictureIsTakenUp()
+    {
+        MainWindowFixture fx;
+        const QString file = fx.cardPath("stripes.bmp");
+        QVERIFY(stripes().save(file, "BMP"));
+        fx.setSetting("BmpBack", "True");
+        fx.setSetting("BmpName", file);
+        qboxmain* main = fx.start();
+        QVERIFY(showsTiles(main, stripes()));
+
+        QPixmap other(5, 3);
+        other.fill(QColor(250, 200, 0));
+        QPainter(&other).fillRect(0, 0, 1, 3, QColor(10, 10, 10));
+        QVERIFY(other.save(file, "BMP"));
+        QFile changed(file);
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                    QFileDevice::FileModificationTime));
+        changed.close();
+        main->ResizeControls();
+        QCOMPARE(part<QLabel>(main, "Image1")->size(), QSize(5, 3));
+        QVERIFY(showsTiles(main, other));
+    }
+
     void builtInPictures_data()
     {
         using qbox::ui::BuiltInPicture;
