@@ -292,12 +292,12 @@ void BackgroundPage::SaveBackground()
         SetWindowTopmost(m_frame, Topmost);
     }
     {
-        // Also when the reload fails: the program goes on, and the dialog, among the other
-        // windows again, keeps the input it had when its button was pressed.
+        // Also when the reload fails: the program goes on, and the dialog is among the
+        // other windows again, in front of the main window, which keeps the focus it
+        // took when it was loaded.
         const auto reloaded = qScopeGuard([this] {
             MainReloading = false;
             SetWindowTopmost(m_frame, NotTopmost);
-            m_frame.activateWindow();
         });
         const QWidget* main = m_frame.mainView().reload();
         // The dialog belongs to the new window as it did to the old one.

@@ -220,7 +220,9 @@ qboxmain* ReloadMainWindow()
         g_mainWindow->close();
     }
     qboxmain* reloaded = LoadMainWindow();
+    // Loaded again, it is the window in use, as at its first showing.
     reloaded->show();
+    reloaded->activateWindow();
     if (card)
         reloaded->carryOn(*card);
     MainReloading = false;

@@ -225,10 +225,13 @@ private slots:
         QVERIFY(Module1::UseBackgroundBitmap);
         QVERIFY(!Module1::MainReloading);
 
-        // The dialog is still in front, among the other windows again, and in use.
+        // The dialog is still up, among the other windows again; the main window just
+        // loaded has the focus.
         QVERIFY(t.dialog && t.dialog->isVisible());
         QVERIFY(!t.dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QTRY_COMPARE(QApplication::activeWindow(), t.dialog.data());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(second));
+        QTest::qWait(100);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(second));
         QVERIFY(!t.dialog->cmdApply->isEnabled());
         QVERIFY(!t.dialog->BackgroundChanges);
         QCOMPARE(page->Picture1->toolTip(), QStringLiteral("Image1"));
