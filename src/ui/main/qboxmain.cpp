@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -221,8 +222,13 @@ void qboxmain::Form_Load()
         }
     });
     // A card file another window has open is not opened here as well, and a file that
-    // is no card file is not opened at all.
+    // is no card file is not opened at all. A default file in a folder that does not
+    // exist stays named, though no lock is taken, so nothing is ever written into it: the
+    // refresh below says that it cannot be read.
     skipOnFailure([&] {
+        if (m_session.isOpen() &&
+            !QFileInfo(QFileInfo(m_session.CurrentFile()).absolutePath()).isDir())
+            return;
         if (m_session.isOpen() &&
             (!mayOpenAsCardFile(m_session.CurrentFile()) || !lockCardFile(m_session.CurrentFile())))
             m_session.setCurrentFile(QString());

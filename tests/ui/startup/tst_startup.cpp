@@ -158,24 +158,44 @@ private slots:
         QCOMPARE(fx.listedTitles(), QStringList{});
     }
 
-    // No lock file can be made where the file would be: it is not opened, so nothing is
-    // ever written into it unlocked, and the message says why.
-    void defaultFileInMissingFolder()
+    // A default file in a folder that does not exist stays the file named, its commands
+    // enabled, and the list's refresh says it cannot be read; one in a folder that takes
+    // no lock file is not opened, so nothing is ever written into it unlocked. Neither
+    // file is made.
+    void defaultFileWhereItCannotBeUsed_data()
     {
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("missing folder") << false;
+        QTest::newRow("folder refusing the lock") << true;
+    }
+    void defaultFileWhereItCannotBeUsed()
+    {
+        QFETCH(bool, folderExists);
         MainWindowFixture fx;
-        const QString path = fx.cardPath("gone/home.qbox");
+        // A folder no one may make a file in, root included.
+        const QString path =
+            folderExists ? QStringLiteral("/proc/home.qbox") : fx.cardPath("gone/home.qbox");
         fx.useDefaultFile(path);
         fx.prompts.expect(OK);
         qboxmain* main = fx.start();
         QCOMPARE(fx.prompts.prompts().size(), 1);
-        QCOMPARE(fx.prompts.last().text,
-                 QStringLiteral("The card file ") + path +
-                     QStringLiteral(" cannot be used: no lock file can be made beside it.\r"
-                                    "No such file or directory"));
-        QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
-        QVERIFY(!session().isOpen());
-        QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
-        QVERIFY(!part<QAction>(main, "mnuClose")->isEnabled());
+        if (folderExists) {
+            QVERIFY2(fx.prompts.last().text.startsWith(
+                         QStringLiteral("The card file ") + path +
+                         QStringLiteral(" cannot be used: no lock file can be made beside it.\r")),
+                     qPrintable(fx.prompts.last().text));
+            QCOMPARE(fx.prompts.last().style, int(OKOnly | Exclamation));
+            QVERIFY(!session().isOpen());
+            QCOMPARE(fx.panel(1), QStringLiteral("No File Open"));
+        } else {
+            QCOMPARE(fx.prompts.last().text,
+                     QStringLiteral("No File Specified\rNo such file or directory"));
+            QCOMPARE(fx.prompts.last().style, int(OKOnly | Information));
+            QCOMPARE(session().CurrentFile(), path);
+            QCOMPARE(fx.panel(1), path);
+            QCOMPARE(fx.panel(2), QStringLiteral(" 0 Cards"));
+        }
+        QCOMPARE(part<QAction>(main, "mnuClose")->isEnabled(), !folderExists);
         QVERIFY(!QFile::exists(path));
         QVERIFY(part<QWidget>(main, "Picture1")->isHidden());
     }
