@@ -1,12 +1,11 @@
 #pragma once
-// Where printing goes: the printer stream is written to a destination the settings choose
-// (see platform/devices.h): the printer port itself, or a printer or PDF file that gets
-// the same text laid out on pages.
+// Where printing goes: the printer stream is written to a destination, the printer port
+// itself or a printer or PDF file that gets the same text laid out on pages; which one,
+// the settings choose (output/destinationchoice.h).
 
 #include <QByteArrayView>
 #include <QString>
 
-#include <memory>
 #include <stdexcept>
 
 namespace qbox::output
@@ -32,11 +31,5 @@ public:
     virtual void write(QByteArrayView bytes) = 0;
     virtual void close() = 0;
 };
-
-// Opens the destination the settings name; the job gets this title where a job has one,
-// and a PDF file named without a folder goes into userFolder. Throws PrinterError when it
-// cannot be opened: no such device, printer or queue.
-std::unique_ptr<PrintDestination> openPrintDestination(const QString& jobTitle,
-                                                       const QString& userFolder);
 
 } // namespace qbox::output

@@ -5,7 +5,7 @@
 #include "app/mainview.h"
 #include "cardfile/cardfile.h"
 #include "output/layout/outputlayout.h"
-#include "output/printdestination.h"
+#include "output/destinationchoice.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/prompts.h"

@@ -1,6 +1,6 @@
 #pragma once
 // File > Print: cards sent as plain text, ended by a page eject, to where the settings
-// say (output/printdestination.h): straight to the printer port, where the printer breaks
+// say (output/destinationchoice.h): straight to the printer port, where the printer breaks
 // lines and pages itself, or laid out on the pages of a printer or a PDF file.
 
 namespace qbox

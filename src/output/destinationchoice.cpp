@@ -1,4 +1,4 @@
-#include "output/printdestination.h"
+#include "output/destinationchoice.h"
 
 #include "cardfile/cardfile.h"
 #include "cardfile/cardfilelock.h"
