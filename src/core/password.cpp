@@ -86,4 +86,10 @@ bool PasswordMatches(const QString& stored, const QString& typed)
     return equalInConstantTime(derive(typed, parsed->salt, parsed->iterations), parsed->hash);
 }
 
+int StoredPasswordIterations(const QString& stored)
+{
+    const auto parsed = parse(stored);
+    return parsed ? parsed->iterations : 0;
+}
+
 } // namespace qbox::core

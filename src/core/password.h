@@ -35,4 +35,8 @@ QString EncodePassword(const QString& InputPassword, int iterations = PasswordIt
 // count of iterations is outside 1 to PasswordMaxIterations, matches nothing.
 bool PasswordMatches(const QString& stored, const QString& typed);
 
+// The count of iterations checking a password against the stored form costs; 0 for a
+// stored text that matches nothing, so costs nothing.
+int StoredPasswordIterations(const QString& stored);
+
 } // namespace qbox::core

@@ -45,6 +45,21 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(CardFileError, other.writeBack(banana));
         QVERIFY_THROWS_EXCEPTION(CardFileError, other.remove(1));
         QCOMPARE(readAll(path), before);
+
+        // Nor does it convert a file of version 1.02 the other holds: no backup, no new file.
+        const QString old = dir.filePath("old.qbox");
+        writeAll(old, fitField("Alpha", OldTitleLength) + fitField("text", OldContentsLength));
+        CardSession holder;
+        QCOMPARE(holder.lockCardFile(old), CardFileLock::Result::Locked);
+        holder.open(old);
+        const QByteArray oldBytes = readAll(old);
+        const QStringList folder = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        other.setCurrentFile(old);
+        QCOMPARE(other.format(), CardFile::Format::Old);
+        QVERIFY_THROWS_EXCEPTION(CardFileError, other.convert(dir.filePath("old.bak")));
+        QCOMPARE(readAll(old), oldBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), folder);
+
         QCOMPARE(mine.store(banana), qint16(2));
         QCOMPARE(titlesOf(readAll(path)), (QStringList{"Apple", "Banana", "Cherry"}));
         // Once let go, the file can be taken.

@@ -259,8 +259,19 @@ private slots:
     void malformedStoredPasswordMatchesNothing()
     {
         QFETCH(QString, stored);
+        QCOMPARE(StoredPasswordIterations(stored), 0);
         for (const char* typed : {"", "secret", "password"})
             QVERIFY(!PasswordMatches(stored, QString::fromLatin1(typed)));
+    }
+
+    // A stored form may ask for every count up to the bound, the bound itself included
+    // (checking that one takes seconds, so only its cost is asked).
+    void storedPasswordCostUpToTheBound()
+    {
+        const QByteArray hash(32, 'x');
+        for (int iterations : {1, PasswordIterations, PasswordMaxIterations})
+            QCOMPARE(StoredPasswordIterations(storedForm(iterations, "salt", hash)), iterations);
+        QCOMPARE(StoredPasswordIterations(storedForm(PasswordMaxIterations + 1, "salt", hash)), 0);
     }
 
     void passwordMarkers()

@@ -76,9 +76,13 @@ QStringList faultsOf(QWidget* window)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
     if (!iface)
         return {name + QStringLiteral(": no accessible interface")};
+    // A window of the dialog kind is announced as a dialog, every other one as a window.
+    const Qt::WindowType type = window->windowType();
+    const QAccessible::Role expected =
+        type == Qt::Dialog || type == Qt::Sheet ? QAccessible::Dialog : QAccessible::Window;
     const QAccessible::Role role = iface->role();
-    if (role != QAccessible::Window && role != QAccessible::Dialog)
-        faults << name + QStringLiteral(": role %1").arg(int(role));
+    if (role != expected)
+        faults << name + QStringLiteral(": role %1, not %2").arg(int(role)).arg(int(expected));
     if (iface->text(QAccessible::Name) != window->windowTitle())
         faults << name + QStringLiteral(": named \"") + iface->text(QAccessible::Name) +
                       QLatin1Char('"');

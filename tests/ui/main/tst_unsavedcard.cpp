@@ -74,6 +74,7 @@ private slots:
         qboxmain* main = startAdding(fx, "Blueberry", "fresh");
         main->DisplayFileList();
         const QString home = session().CurrentFile();
+        const int selectedBefore = fx.selectedRow();
 
         // What running the command shows, once it has run.
         std::function<bool()> ran;
@@ -127,7 +128,7 @@ private slots:
         if (answer == Cancel) {
             QVERIFY(stillAdding(main, "Blueberry"));
             QCOMPARE(main->commentsText(), QStringLiteral("fresh"));
-            QCOMPARE(fx.selectedRow(), command == "list click" ? 1 : fx.selectedRow());
+            QCOMPARE(fx.selectedRow(), selectedBefore);
         }
     }
 
@@ -140,6 +141,7 @@ private slots:
         fx.prompts.expect(Yes);
         fx.prompts.expect(OK);
         fx.trigger("mnuClose");
+        QCOMPARE(fx.prompts.prompts().size(), 2);
         QCOMPARE(fx.prompts.prompts().at(0).text, QStringLiteral("Save the new card?"));
         QCOMPARE(fx.prompts.last().text, QStringLiteral("A new card must have a title."));
         QVERIFY(stillAdding(main, QString()));
@@ -150,6 +152,24 @@ private slots:
         QCOMPARE(fx.prompts.prompts().size(), 2);
         QVERIFY(!session().CardUnsaved());
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Cherry"));
+    }
+
+    // A card with a title and no text is a card too: it is asked about, and Yes stores
+    // it with its empty text.
+    void aCardWithoutText()
+    {
+        MainWindowFixture fx;
+        startAdding(fx, "Blueberry", QString());
+        const QString home = session().CurrentFile();
+        fx.prompts.expect(Yes);
+        fx.trigger("mnuClose");
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("Save the new card Blueberry?"));
+        QVERIFY(!session().isOpen());
+        QCOMPARE(fx.fileTitles(home), (QStringList{"Apple", "Banana", "Blueberry", "Cherry"}));
+        QCOMPARE(readAll(home).mid(2 * qbox::cardfile::RecordLength + qbox::cardfile::TitleLength,
+                                   qbox::cardfile::ContentsLength),
+                 QByteArray(qbox::cardfile::ContentsLength, ' '));
     }
 
     // The reload the Background tab runs carries a card being added, or a title under
