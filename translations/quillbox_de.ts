@@ -309,6 +309,10 @@
         <translation>Fehler beim Öffnen von</translation>
     </message>
     <message>
+        <source>Printing was stopped at</source>
+        <translation>Der Druck wurde angehalten an</translation>
+    </message>
+    <message>
         <source>The printer takes no data at</source>
         <translation>Keine Datenannahme durch den Drucker an</translation>
     </message>

@@ -309,6 +309,10 @@
         <translation>Impossible d’ouvrir</translation>
     </message>
     <message>
+        <source>Printing was stopped at</source>
+        <translation>L’impression a été arrêtée sur</translation>
+    </message>
+    <message>
         <source>The printer takes no data at</source>
         <translation>L’imprimante n’accepte aucune donnée sur</translation>
     </message>

@@ -10,6 +10,7 @@
 #include "dialer/serial/mscomm.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
+#include "platform/stopsignals.h"
 #include "platform/vbconv.h"
 
 #include <QCoreApplication>
@@ -59,10 +60,11 @@ void pauseForReply(MSComm& port)
     wait.exec();
 }
 
-// True once the modem has echoed "X0".
+// True once the modem has echoed "X0". A program asked to end stops looking: the dial
+// ends with the port closed, as when the modem does not answer, but without a word.
 bool modemAnswers(MSComm& port)
 {
-    for (int look = 0; look < Looks; ++look) {
+    for (int look = 0; look < Looks && !stopRequested(); ++look) {
         pauseForReply(port);
         if (cardfile::fromAnsi(port.input()).contains(QLatin1Char('X')))
             return true;
@@ -106,7 +108,9 @@ void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText,
         send(MSComm1, QStringLiteral("X0"));
         send(MSComm1, QStringLiteral("H1"));
         if (!modemAnswers(MSComm1)) {
-            MsgBox(QCoreApplication::translate("Dial", "Please make sure your modem is on"));
+            if (!stopRequested())
+                MsgBox(QCoreApplication::translate("Dial",
+                                                   "Please make sure your modem is on"));
             MSComm1.setPortOpen(false);
             return;
         }

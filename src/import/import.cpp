@@ -14,6 +14,7 @@
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
+#include "platform/stopsignals.h"
 #include "platform/widgets/qtprompts.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -512,5 +513,9 @@ bool Import::yieldToWindows()
         m_stepsToClock = 4096;
         m_yield();
     }
+    // Asked to end, the program stops the import as Cancel does: the window closes and
+    // the scratch file goes.
+    if (stopRequested() && !m_unloaded)
+        close();
     return !m_unloaded;
 }

@@ -1,8 +1,11 @@
 #include "output/printerport.h"
 
+#include "platform/stopsignals.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -77,6 +80,26 @@ PrinterPort::~PrinterPort()
         ::close(m_fd);
 }
 
+void PrinterPort::waitUntilWritable() const
+{
+    // In short looks, so that a program asked to end stops waiting at once.
+    constexpr int LookMs = 50;
+    pollfd ready{m_fd, POLLOUT, 0};
+    for (int waited = 0; waited < m_stallLimitMs;) {
+        if (platform::stopRequested())
+            fail(QT_TRANSLATE_NOOP("Printing", "Printing was stopped at"), m_device, ECANCELED);
+        const int look = std::min(LookMs, m_stallLimitMs - waited);
+        const int got = ::poll(&ready, 1, look);
+        if (got > 0)
+            return;
+        if (got < 0 && errno != EINTR)
+            fail(QT_TRANSLATE_NOOP("Printing", "Cannot write to"), m_device, errno);
+        if (got == 0)
+            waited += look;
+    }
+    fail(QT_TRANSLATE_NOOP("Printing", "The printer takes no data at"), m_device, ETIMEDOUT);
+}
+
 void PrinterPort::write(QByteArrayView bytes)
 {
     SigpipeHeld held;
@@ -92,16 +115,7 @@ void PrinterPort::write(QByteArrayView bytes)
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd ready{m_fd, POLLOUT, 0};
-            int got;
-            do {
-                got = ::poll(&ready, 1, m_stallLimitMs);
-            } while (got < 0 && errno == EINTR);
-            if (got == 0)
-                fail(QT_TRANSLATE_NOOP("Printing", "The printer takes no data at"), m_device,
-                     ETIMEDOUT);
-            if (got < 0)
-                fail(QT_TRANSLATE_NOOP("Printing", "Cannot write to"), m_device, errno);
+            waitUntilWritable();
             continue;
         }
         if (put < 0 && errno == EPIPE)

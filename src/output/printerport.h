@@ -25,6 +25,10 @@ public:
     void close() override;
 
 private:
+    // Waits for the device to take bytes again; throws PrinterError after the stall limit,
+    // or at once when the program is asked to end.
+    void waitUntilWritable() const;
+
     int m_fd = -1;
     int m_stallLimitMs;
     QString m_device;

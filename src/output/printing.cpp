@@ -9,6 +9,7 @@
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/prompts.h"
+#include "platform/stopsignals.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -77,12 +78,16 @@ void printAllCards(const CardSession& session, MainView& view)
         if (withFileName)
             printer->write(qbox::core::printedFileName(session.CurrentFile()));
         view.setCardStatus(QCoreApplication::translate("Printing", "Sending file to printer"));
-        // The window stays usable while a long file goes out.
+        // The window stays usable while a long file goes out. Should the program be asked
+        // to end meanwhile, the print stops after the card going out: what reached a port
+        // stays printed, a printer or a PDF file gets nothing.
         PeriodicYield yield;
         for (qsizetype at = 0; at < cards.size(); at += cardfile::RecordLength) {
             printer->write(qbox::core::printedCardOfFile(
                 CardRecord::fromBytes(QByteArrayView(cards).sliced(at, cardfile::RecordLength))));
             yield();
+            if (stopRequested())
+                return;
         }
         printer->write(qbox::core::PageEject);
         printer->close();

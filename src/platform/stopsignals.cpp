@@ -15,6 +15,7 @@ namespace
 {
 
 int g_pipe[2] = {-1, -1}; // written by the handler, read on the event loop
+volatile std::sig_atomic_t g_stopRequested = 0;
 
 std::function<void(int)>& stopFunction()
 {
@@ -25,6 +26,7 @@ std::function<void(int)>& stopFunction()
 extern "C" void writeSignalNumber(int signal)
 {
     const int saved = errno;
+    g_stopRequested = 1;
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[0], &number, 1);
     errno = saved;
@@ -41,6 +43,16 @@ void readSignalNumbers()
 }
 
 } // namespace
+
+bool stopRequested()
+{
+    return g_stopRequested != 0;
+}
+
+void forgetStopRequestForTesting()
+{
+    g_stopRequested = 0;
+}
 
 void onStopSignal(std::function<void(int signal)> stop)
 {

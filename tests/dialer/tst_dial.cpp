@@ -13,8 +13,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <csignal>
 
 using namespace qbox::test;
 using namespace qbox::platform;
@@ -301,6 +304,24 @@ private slots:
         QVERIFY(!port(main)->portOpen());
         QCOMPARE(modem.received(), QByteArray("X0\rH1\r"));
         QVERIFY(!dialingWindow());
+    }
+
+    // Asked to end while it waits for the modem (SIGTERM), the program stops looking at
+    // once, closes the port without a word, then ends.
+    void aStopSignalStopsTheWait()
+    {
+        MainWindowFixture fx;
+        QPointer<qboxmain> main = showCard(fx, "555-1234");
+        FakeModem modem(FakeModem::Silent);
+        modem.attachAs(3);
+        SearchingWatch searching;
+        fx.prompts.expect(Yes);
+        QTimer::singleShot(0, main, [] { std::raise(SIGTERM); }); // in the first look
+        fx.trigger("mnuDial");
+        QCOMPARE(fx.prompts.prompts().size(), 1); // the question, no word of the modem
+        QCOMPARE(searching.shown, 1);
+        QVERIFY(!port(main)->portOpen());
+        QTRY_VERIFY(!main);
     }
 
     // A port that cannot be used ends the command without a word, the port closed.

@@ -14,8 +14,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -514,6 +517,22 @@ private slots:
         QVERIFY(!QFile::exists(fx.scratch()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!alive);
+    }
+
+    // Asked to end meanwhile (SIGTERM), the program stops the import as Cancel does: no
+    // report, no save step, the scratch file gone; then it ends.
+    void aStopSignalStopsTheImport()
+    {
+        ImportFixture fx;
+        QPointer<qboxmain> main = fx.window();
+        QPointer<Import> import = fx.pick(fx.write("many.crd", cardfileBytes(plainCards(2000))));
+        QTimer::singleShot(0, import, [] { std::raise(SIGTERM); }); // at its first yield
+        fx.run(import, QStringLiteral("2000"));
+        QCOMPARE(fx.prompts.pending(), 0);
+        QCOMPARE(fx.dialogs.pending(), 0);
+        QVERIFY(!QFile::exists(fx.scratch()));
+        QTRY_VERIFY(!main);
+        QVERIFY(!import);
     }
 
     void oneImportAtATime()

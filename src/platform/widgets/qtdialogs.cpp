@@ -2,7 +2,6 @@
 #include "platform/widgets/colorvalue.h"
 #include "platform/widgets/qtprompts.h"
 #include "platform/documentsfolder.h"
-#include "platform/events.h"
 #include "platform/programfolder.h"
 #include "platform/regularfile.h"
 
@@ -62,11 +61,7 @@ QWidget* dialogParent()
 template <typename Dialog> bool execDialog(Dialog& dialog)
 {
     QPointer<Dialog> alive(&dialog);
-    int result = 0;
-    {
-        const YieldScope modal;
-        result = dialog.exec();
-    }
+    const int result = execModal(dialog);
     return alive && result == QDialog::Accepted;
 }
 

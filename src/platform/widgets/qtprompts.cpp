@@ -1,5 +1,6 @@
 #include "platform/widgets/qtprompts.h"
 #include "platform/events.h"
+#include "platform/stopsignals.h"
 #include "platform/vbconv.h"
 
 #include <QAbstractButton>
@@ -148,15 +149,20 @@ std::unique_ptr<QInputDialog> createInputBox(const QString& prompt, const QStrin
     return dialog;
 }
 
+int execModal(QDialog& dialog)
+{
+    if (stopRequested())
+        return QDialog::Rejected;
+    const YieldScope modal;
+    return dialog.exec();
+}
+
 MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title,
                             const HelpTopic& help)
 {
     auto box = createMessageBox(text, style, title, QApplication::activeWindow(), help);
     QPointer<QMessageBox> alive(box.get());
-    {
-        const YieldScope modal;
-        box->exec();
-    }
+    execModal(*box);
     if (!alive) { // its parent window was deleted meanwhile, and the box with it
         (void)box.release();
         return msgEscapeAnswer(style);
@@ -171,11 +177,7 @@ QString QtPrompts::inputBox(const QString& prompt, const QString& title, const Q
 {
     auto dialog = createInputBox(prompt, title, defaultText, QApplication::activeWindow(), options);
     QPointer<QInputDialog> alive(dialog.get());
-    int result = 0;
-    {
-        const YieldScope modal;
-        result = dialog->exec();
-    }
+    const int result = execModal(*dialog);
     if (!alive) {
         (void)dialog.release();
         return {};

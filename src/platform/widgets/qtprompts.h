@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <memory>
 
+class QDialog;
 class QInputDialog;
 
 namespace qbox::platform
@@ -15,6 +16,10 @@ namespace qbox::platform
 QMessageBox::Icon messageBoxIcon(int style);
 QMessageBox::StandardButton standardButtonOf(MsgResult answer);
 MsgResult answerOf(QMessageBox::StandardButton button);
+
+// Runs a modal dialog's loop as a yield and returns its result. Once the program is to
+// end (a stop signal came) nothing is shown: the dialog is rejected, as Escape does.
+int execModal(QDialog& dialog);
 
 // Texts break lines with CR, CR LF or LF; the boxes show each as one line break.
 QString promptDisplayText(const QString& text);

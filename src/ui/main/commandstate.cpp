@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "core/cardnumber.h"
 #include "platform/events.h"
+#include "platform/widgets/qtprompts.h"
 #include "platform/settingsstore.h"
 #include "platform/vbconv.h"
 #include "ui/main/cardboxes.h"
@@ -187,6 +188,5 @@ void qboxmain::customizeToolbar()
                 setToolbarArrangement(keys);
                 Toolbar2_Change();
             });
-    const YieldScope modal;
-    dialog.exec();
+    execModal(dialog);
 }

@@ -8,6 +8,7 @@
 #include "platform/events.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
+#include "platform/stopsignals.h"
 #include "platform/vbconv.h"
 #include "ui/animationcontrol.h"
 #include "ui/controls.h"
@@ -236,6 +237,9 @@ void Search::findNext()
                     showDots();
             }
             yield();
+            // Asked to end, the program stops the search as closing its window does.
+            if (stopRequested())
+                m_closeRequested = true;
         }
     }
     showDots();

@@ -198,6 +198,7 @@ void unloadStartupWindowsForTesting()
     g_showWhenLoaded = false;
     g_endWhenLoaded = false;
     g_fileToOpen = {};
+    forgetStopRequestForTesting();
 }
 
 qboxmain* LoadMainWindow()
@@ -282,23 +283,36 @@ void EndProgram()
 namespace
 {
 
+// Answers every question or message on show as Escape answers it; true when there was one.
+// The handler that asked it goes on once control is back in its loop.
+bool answerOpenQuestions()
+{
+    bool answered = false;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(shown);
+            dialog && dialog->isModal() && dialog->isVisible()) {
+            dialog->reject();
+            answered = true;
+        }
+    return answered;
+}
+
 // The program asked to end from outside: SIGTERM, SIGHUP, or the desktop session ending
-// (which quits the event loop). What was typed is stored first, then the main window
-// unloads as its close does and the program ends normally.
+// (which quits the event loop). A question or message on show is answered as Escape
+// answers it (and any asked from now on at once); a long print, import, search or dial
+// stops at its next step. What was typed is stored, then the main window unloads as its
+// close does and the program ends normally.
 void endOnRequest()
 {
+    const bool answered = answerOpenQuestions();
     qboxmain* window = g_mainWindow.data();
     if (!window || window->unloaded() || g_starting || !window->isVisible()) {
         EndProgram(); // nothing can have been typed: the window is not up yet
         return;
     }
-    if (qbox::commandRunning()) {
-        // A command is on its way, maybe waiting on a question: the question is answered
-        // as Escape answers it, and the end is tried again once the command is through.
-        for (QWidget* shown : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QDialog*>(shown); dialog && dialog->isModal() &&
-                                                                dialog->isVisible())
-                dialog->reject();
+    if (answered || qbox::commandRunning()) {
+        // The handler that asked, maybe a command on its way, goes on first; the end is
+        // tried again once it is through.
         QTimer::singleShot(20, QCoreApplication::instance(), &endOnRequest);
         return;
     }

@@ -73,7 +73,7 @@ void storeBeforeTheSessionEnds();
 
 // Deletes the main window and forgets the open card file (tests).
 void unloadMainWindowForTesting();
-// Deletes the splash and the password window (tests).
+// Deletes the splash and the password window and forgets a stop request (tests).
 void unloadStartupWindowsForTesting();
 
 } // namespace Module1

@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <csignal>
 
 using namespace qbox::test;
 using namespace qbox::platform;
@@ -351,6 +354,25 @@ private slots:
         QVERIFY(!session().CardUnsaved());
         QTRY_VERIFY(!Search::loaded());
         QCOMPARE(fx.prompts.prompts().size(), 0); // stopped before "No matches found"
+    }
+
+    // Asked to end while it searches (SIGTERM), the program stops the search as closing
+    // its window does, then ends.
+    void aStopSignalStopsTheSearch()
+    {
+        MainWindowFixture fx;
+        QStringList titles;
+        for (int i = 0; i < 30; ++i)
+            titles << QStringLiteral("Card %1").arg(i);
+        QPointer<qboxmain> main = fx.startWith("home.qbox", titles);
+        Search* search = openSearch(fx);
+        part<QRadioButton>(search, "optTitles")->click();
+        fx.typeInto(part<QLineEdit>(search, "txtSearchFor"), "nothing like it");
+        QTimer::singleShot(0, search, [] { std::raise(SIGTERM); }); // at its first step
+        find(search);
+        QCOMPARE(fx.prompts.prompts().size(), 0); // stopped before "No matches found"
+        QTRY_VERIFY(!Search::loaded());
+        QTRY_VERIFY(!main);
     }
 };
 
