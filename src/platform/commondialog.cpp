@@ -1,7 +1,10 @@
 #include "platform/commondialog.h"
 #include "platform/documentsfolder.h"
 #include "platform/filenames.h"
+#include "platform/programfolder.h"
 #include "platform/prompts.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 
@@ -96,6 +99,19 @@ void CommonDialog::ShowFont()
 void CommonDialog::ShowHelp()
 {
     dialogProvider().help(*this);
+}
+
+void ShowHelpTopic(const HelpTopic& help)
+{
+    CommonDialog dialog;
+    dialog.HelpFile = help.file;
+    if (QFileInfo(help.file).isRelative()) {
+        const QString found = findProgramFile(help.file);
+        dialog.HelpFile = found.isEmpty() ? QDir(programFolder()).filePath(help.file) : found;
+    }
+    dialog.HelpCommand = cdl::HelpContext;
+    dialog.HelpContext = help.context;
+    dialog.ShowHelp();
 }
 
 } // namespace qbox::platform

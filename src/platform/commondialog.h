@@ -3,6 +3,8 @@
 // call per dialog. The dialogs themselves come from an injectable provider: Qt's own
 // dialogs in the program (the same on every desktop), a scripted provider in tests.
 
+#include "platform/prompts.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -81,5 +83,9 @@ public:
     void ShowFont();
     void ShowHelp();
 };
+
+// Opens a help topic in the help viewer, through the common dialog's help (a message
+// box's Help button does).
+void ShowHelpTopic(const HelpTopic& help);
 
 } // namespace qbox::platform

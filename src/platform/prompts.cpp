@@ -1,9 +1,4 @@
 #include "platform/prompts.h"
-#include "platform/commondialog.h"
-#include "platform/programfolder.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace qbox::platform
 {
@@ -59,19 +54,6 @@ MsgResult msgEscapeAnswer(int style)
     if (buttons.contains(No))
         return No;
     return buttons.first(); // OK alone; Abort of Abort, Retry, Ignore
-}
-
-void ShowHelpTopic(const HelpTopic& help)
-{
-    CommonDialog dialog;
-    dialog.HelpFile = help.file;
-    if (QFileInfo(help.file).isRelative()) {
-        const QString found = findProgramFile(help.file);
-        dialog.HelpFile = found.isEmpty() ? QDir(programFolder()).filePath(help.file) : found;
-    }
-    dialog.HelpCommand = cdl::HelpContext;
-    dialog.HelpContext = help.context;
-    dialog.ShowHelp();
 }
 
 MsgResult MsgBox(const QString& text, int style, const QString& title, const HelpTopic& help)

@@ -75,7 +75,4 @@ MsgResult msgEscapeAnswer(int style);
 MsgResult MsgBox(const QString& text, int style = OKOnly,
                  const QString& title = QStringLiteral("Quillbox"), const HelpTopic& help = {});
 
-// Opens a help topic in the help viewer, through the common dialog's help.
-void ShowHelpTopic(const HelpTopic& help);
-
 } // namespace qbox::platform

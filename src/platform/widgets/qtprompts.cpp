@@ -1,4 +1,5 @@
 #include "platform/widgets/qtprompts.h"
+#include "platform/commondialog.h"
 #include "platform/events.h"
 #include "platform/stopsignals.h"
 #include "platform/vbconv.h"
