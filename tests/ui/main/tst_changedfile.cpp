@@ -194,6 +194,43 @@ private slots:
         if (how == Change::Vanished)
             QCOMPARE(readAll(otherPath), otherBytes);
     }
+
+    // A command that would take the card off the screen writes it back first; when the
+    // file took nothing, the command stops there and the card stays on show, being added.
+    void aCommandLeavingTheCardStopsWhenItIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command :
+             {"mnuExit", "close box", "mnuClose", "mnuOpenFile", "mnuNewFile"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+    void aCommandLeavingTheCardStopsWhenItIsNotWritten()
+    {
+        QFETCH(QString, command);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("cards.qbox", Cards);
+        const QString path = session().CurrentFile();
+        fx.clickTitle(1);
+        // A title typed over in place: the text box, never entered, writes nothing back
+        // before the command.
+        auto* title = part<QLineEdit>(main, "txtName");
+        fx.typeInto(title, " renamed");
+        const auto [otherPath, otherBytes] = change(Change::Replaced, path);
+
+        fx.prompts.expect(OK);
+        if (command == "close box")
+            main->close();
+        else
+            fx.trigger(command);
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("The change to the card could not be saved.\r") + Changed);
+        QCOMPARE(readAll(path), otherBytes);
+        QVERIFY(!main->unloaded());
+        QCOMPARE(session().CurrentFile(), path);
+        QCOMPARE(title->text(), QStringLiteral("Card 2 renamed"));
+        QVERIFY(session().CardUnsaved() && !session().EditingTitle());
+    }
 };
 
 QBOX_TEST_MAIN(ChangedFileTest)
