@@ -19,6 +19,7 @@ void benchCardFile(const QString& workDir, int cards);
 void benchMainWindow(const QString& workDir, int cards);
 void benchOutput(const QString& workDir, int cards);
 void benchImport(const QString& workDir, int cards); // Cardfile's own full file, once
+void benchStart(const QString& workDir, int cards);  // the program's start, once
 
 // The references.
 inline const QString OneRead = QStringLiteral("one read");

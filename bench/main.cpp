@@ -33,6 +33,7 @@ const Group Groups[] = {
     {"mainwindow", benchMainWindow, true},
     {"output", benchOutput, true},
     {"import", benchImport, false},
+    {"start", benchStart, false},
 };
 
 struct Row {

@@ -54,6 +54,19 @@ QString FileNameFromPath(const QString& path)
     return slash > 0 ? path.mid(slash + 1) : path;
 }
 
+QString shownPath(const QString& path)
+{
+    if (path.size() <= 64)
+        return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QStringLiteral("...") + path.right(60);
+    const QString tail = path.mid(slash);
+    if (tail.size() <= 60)
+        return path.left(60 - tail.size()) + QStringLiteral("...") + tail;
+    return tail.mid(1);
+}
+
 QString GetWindowsVersion()
 {
     const std::uint32_t version = GetVersion();

@@ -36,6 +36,11 @@ QString GetPasswordStateSetting();
 // character, or when it has none).
 QString FileNameFromPath(const QString& path);
 
+// A path as status panel 1 and the messages show it: whole up to 64 characters; a longer
+// one keeps its file name and as much of its start as fits in 64 with "..." between, and
+// a file name that leaves no room is shown alone.
+QString shownPath(const QString& path);
+
 // The running system's version as text, two decimals, the locale's separator ("4.00").
 QString GetWindowsVersion();
 

@@ -94,7 +94,7 @@ std::unique_ptr<CardFileLock> lockScratchFile()
         MsgBox(qbox::withCause(
                    Import::tr("The import cannot use its scratch file %1: no lock file can be "
                               "made beside it.")
-                       .arg(scratch),
+                       .arg(Module1::shownPath(scratch)),
                    lock->cause(), qbox::logImport()),
                Exclamation, importTitle());
         return nullptr;
@@ -376,7 +376,9 @@ void Import::OpenSaveAs()
         const QString target = CommonDialog1.FileName;
         CardFileLock lock(target);
         if (lock.tryLock() == CardFileLock::Result::HeldElsewhere) {
-            MsgBox(tr("The card file %1 is open in a Quillbox window.").arg(target), Exclamation);
+            MsgBox(tr("The card file %1 is open in a Quillbox window.")
+                       .arg(Module1::shownPath(target)),
+                   Exclamation);
             return;
         }
         // A copy that fails leaves the window open, so that "Save as" can be tried again.
@@ -469,7 +471,7 @@ void Import::scratchWriteFailed(const CardFileError& error)
     QFile::remove(ImportedFile);
     MsgBox(qbox::withCause(tr("The import has stopped: the cards read could not be written to "
                               "its scratch file %1.")
-                               .arg(ImportedFile),
+                               .arg(Module1::shownPath(ImportedFile)),
                            error),
            Exclamation, importTitle());
     waitForUser();

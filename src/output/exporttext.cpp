@@ -3,6 +3,7 @@
 #include "app/cardsession.h"
 #include "app/failures.h"
 #include "app/mainview.h"
+#include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "output/layout/outputlayout.h"
 #include "platform/documentsfolder.h"
@@ -62,7 +63,7 @@ void exportCardFile(const CardSession& session, MainView& view)
         cardfile::replaceFile(output, text);
         showCardStatus(session, view, quotient);
         MsgBox(QCoreApplication::translate("Export", "%1\rhas been exported to\r%2")
-                   .arg(session.CurrentFile(), output),
+                   .arg(Module1::shownPath(session.CurrentFile()), Module1::shownPath(output)),
                Information, exportTitle());
     } catch (const cardfile::CardFileError& error) {
         MsgBox(withCause(QCoreApplication::translate("Export", "No file open"), error,

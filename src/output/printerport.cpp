@@ -1,5 +1,6 @@
 #include "output/printerport.h"
 
+#include "app/module1.h"
 #include "platform/stopsignals.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,8 @@ namespace
 [[noreturn]] void fail(const char* what, const QString& device, int error)
 {
     throw PrinterError(QStringLiteral("%1 %2: %3")
-                           .arg(QCoreApplication::translate("Printing", what), device,
+                           .arg(QCoreApplication::translate("Printing", what),
+                                Module1::shownPath(device),
                                 QString::fromLocal8Bit(std::strerror(error))));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/documentsfolder.h"
 #include "platform/programfolder.h"
 #include "platform/settingsstore.h"
+#include "platform/storedvalues.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ QString documentsFolder(const QString& openFile)
 {
     const QString candidates[] = {
         openFile.isEmpty() ? QString() : QFileInfo(openFile).absolutePath(),
-        getSetting(FoldersApp, FoldersSection, LastFolderKey),
+        storedPath(getSetting(FoldersApp, FoldersSection, LastFolderKey)),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
     };
     for (const QString& candidate : candidates) {

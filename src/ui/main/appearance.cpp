@@ -4,6 +4,7 @@
 #include "ui/main/qboxmain.h"
 
 #include "app/module1.h"
+#include "platform/storedvalues.h"
 #include "platform/widgets/colorvalue.h"
 #include "platform/widgets/fontface.h"
 #include "platform/vbconv.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
 #include <functional>
 
 using namespace Module1;
@@ -116,7 +116,8 @@ void qboxmain::SetFonts()
             QString face = GetSetting(key);
             if (face.isEmpty())
                 face = QStringLiteral("System");
-            const auto family = fontFamilyFor(face);
+            const auto family =
+                face.size() <= LongestFontFace ? fontFamilyFor(face) : std::nullopt;
             if (family)
                 font.setFamily(*family);
             return family.has_value();
@@ -132,10 +133,10 @@ void qboxmain::SetFonts()
         }
         changeFont(control, [&](QFont& font) {
             const QString text = GetSetting(key + QStringLiteral("FontSize"));
-            const auto size = text.isEmpty() ? std::optional<double>(9.75) : numberFromText(text);
-            if (!size || !std::isfinite(float(*size)) || float(*size) <= 0)
+            const auto size = text.isEmpty() ? std::optional<float>(9.75f) : storedFontSize(text);
+            if (!size)
                 return false;
-            font.setPointSizeF(float(*size));
+            font.setPointSizeF(*size);
             return true;
         });
     }
@@ -145,7 +146,7 @@ void qboxmain::SetBackGround()
 {
     if (boolFromText(GetSetting(QStringLiteral("BmpBack"))).value_or(false)) {
         UseBackgroundBitmap = true;
-        const QString name = GetSetting(QStringLiteral("BmpName"));
+        const QString name = storedPath(GetSetting(QStringLiteral("BmpName")));
         if (!name.isEmpty()) {
             BitmapName = name;
             return;

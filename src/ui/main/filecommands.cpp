@@ -62,7 +62,8 @@ bool qboxmain::mayOpenAsCardFile(const QString& path)
     } catch (const qbox::cardfile::CardFileError&) {
         return true; // missing (opening makes it) or unreadable (opening says why)
     }
-    MsgBox(path + QStringLiteral("\ris not a card file. It has not been opened."), Exclamation);
+    MsgBox(shownPath(path) + QStringLiteral("\ris not a card file. It has not been opened."),
+           Exclamation);
     return false;
 }
 
@@ -75,12 +76,12 @@ bool qboxmain::lockCardFile(const QString& path)
     case qbox::cardfile::CardFileLock::Result::Locked:
         return true;
     case qbox::cardfile::CardFileLock::Result::HeldElsewhere:
-        MsgBox(QStringLiteral("The card file ") + path +
+        MsgBox(QStringLiteral("The card file ") + shownPath(path) +
                    QStringLiteral(" is open in another Quillbox window."),
                Exclamation);
         return false;
     case qbox::cardfile::CardFileLock::Result::CannotLock:
-        MsgBox(qbox::withCause(QStringLiteral("The card file ") + path +
+        MsgBox(qbox::withCause(QStringLiteral("The card file ") + shownPath(path) +
                                    QStringLiteral(" cannot be used: no lock file can be made "
                                                   "beside it."),
                                cause, qbox::logCardFile()),

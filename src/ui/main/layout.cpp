@@ -5,6 +5,7 @@
 
 #include "app/module1.h"
 #include "platform/events.h"
+#include "platform/storedvalues.h"
 #include "platform/vbconv.h"
 #include "platform/widgets/windowplace.h"
 #include "ui/main/cardboxes.h"
@@ -95,7 +96,11 @@ void qboxmain::SetTopLeft()
             setWidth(List1, 145);
             return;
         }
-        const auto number = numberFromText(value);
+        // A number past any window or control is as bad a value as a text that is none.
+        const double bound = QByteArrayView(entry.key).startsWith("Form")
+                                 ? double(PixelLimit) * TwipsPerPixel
+                                 : double(PixelLimit);
+        const auto number = numberWithin(value, -bound, bound);
         if (!number)
             break;
         entry.apply(*number);

@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
+#include "platform/storedvalues.h"
 #include "platform/widgets/keycodes.h"
 #include "platform/vbconv.h"
 #include "platform/widgets/windowplace.h"
@@ -218,7 +219,7 @@ void qboxmain::Form_Load()
         if (!m_session.isOpen()) {
             const auto useDefault = boolFromText(GetSetting(QStringLiteral("UseDefaultFile")));
             if (useDefault.value_or(false))
-                m_session.setCurrentFile(GetSetting(QStringLiteral("DefaultFile")));
+                m_session.setCurrentFile(storedPath(GetSetting(QStringLiteral("DefaultFile"))));
         }
     });
     // A card file another window has open is not opened here as well, and a file that

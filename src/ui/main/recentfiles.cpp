@@ -5,6 +5,7 @@
 #include "app/cardsession.h"
 #include "app/module1.h"
 #include "platform/events.h"
+#include "platform/storedvalues.h"
 
 #include <QAction>
 
@@ -25,7 +26,7 @@ void qboxmain::DisplayFileList()
     int number = 0;
     for (const auto& entry : entries) {
         ++number;
-        *entry.path = GetSetting(QString::fromLatin1(entry.key));
+        *entry.path = storedPath(GetSetting(QString::fromLatin1(entry.key)));
         const bool used = !entry.path->isEmpty();
         if (used) {
             // A "&" in a file name is shown as it is, not taken for an access key.
@@ -58,7 +59,7 @@ void qboxmain::UpdateRecentFiles()
 
 void qboxmain::openRecentFile(int number)
 {
-    const QString path = GetSetting(QStringLiteral("PrevFile%1").arg(number));
+    const QString path = storedPath(GetSetting(QStringLiteral("PrevFile%1").arg(number)));
     if (path.isEmpty() || !settleNewCardFirst() || !endTitleEditFirst() ||
         !mayOpenAsCardFile(path) || !lockCardFile(path))
         return;

@@ -98,7 +98,8 @@ void qboxmain::RefreshList()
             QDir::setCurrent(AppPath);
             const QString backup = qbox::cardfile::backupNameFor(path);
             m_session.convert(backup, [&] {
-                MsgBox(path + QStringLiteral("\r in version 1.02 has been saved as\r") + backup,
+                MsgBox(shownPath(path) + QStringLiteral("\r in version 1.02 has been saved as\r") +
+                           shownPath(backup),
                        Information);
             });
             break;
@@ -295,21 +296,7 @@ void qboxmain::forgetCardIfNoneShown()
 
 void qboxmain::RefreshFileNameBox()
 {
-    const QString& path = m_session.CurrentFile();
-    QString shown = path;
-    if (path.size() > 64) {
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        if (slash < 0) {
-            shown = QStringLiteral("...") + path.right(60);
-        } else {
-            const QString tail = path.mid(slash);
-            if (tail.size() <= 60)
-                shown = path.left(60 - tail.size()) + QStringLiteral("...") + tail;
-            else
-                shown = tail.mid(1);
-        }
-    }
-    StatusBar1->setPanelText(1, shown);
+    StatusBar1->setPanelText(1, shownPath(m_session.CurrentFile()));
     if (txtName->text().isEmpty())
         StatusBar1->setPanelText(2, QString());
 }

@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
+#include "platform/storedvalues.h"
 #include "platform/vbconv.h"
 #include "platform/widgets/windoweffects.h"
 #include "ui/controls.h"
@@ -168,7 +169,7 @@ void BackgroundPage::paintTheGreyTile()
 
 void BackgroundPage::showStoredNameAsToolTip()
 {
-    const QString stored = GetSetting(QStringLiteral("BmpName"));
+    const QString stored = storedPath(GetSetting(QStringLiteral("BmpName")));
     Picture1->setToolTip(stored.isEmpty() ? NoGraphicsFile : stored);
 }
 
@@ -176,7 +177,7 @@ void BackgroundPage::GetBackgroundSettings()
 {
     if (boolFromText(GetSetting(QStringLiteral("BmpBack"))).value_or(false)) {
         chkUseBmp->setChecked(true);
-        const QString name = GetSetting(QStringLiteral("BmpName"));
+        const QString name = storedPath(GetSetting(QStringLiteral("BmpName")));
         if (!name.isEmpty()) {
             BitmapName = name;
             tileThePicture();
@@ -259,7 +260,7 @@ void BackgroundPage::chkUseBmp_Click()
     m_frame.cmdApply->setEnabled(chkUseBmp->isChecked() != saved);
     m_frame.BackgroundChanges = true;
     // A picture chosen and not saved gives way to the saved one.
-    const QString name = GetSetting(QStringLiteral("BmpName"));
+    const QString name = storedPath(GetSetting(QStringLiteral("BmpName")));
     if (!name.isEmpty()) {
         BitmapName = name;
         tileThePicture();

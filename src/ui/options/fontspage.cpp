@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "platform/widgets/colorvalue.h"
 #include "platform/events.h"
+#include "platform/storedvalues.h"
 #include "platform/widgets/keycodes.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -18,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include <cmath>
 
 using namespace Module1;
 using namespace qbox::platform;
@@ -135,13 +135,12 @@ void FontsPage::loadSample(Sample which)
     // What is missing, or cannot be read in its form, counts as the default.
     SampleFont font;
     const QString face = GetSetting(fontKey(which));
-    if (!face.isEmpty())
+    if (!face.isEmpty() && face.size() <= LongestFontFace)
         font.face = face;
     font.bold = boolFromText(GetSetting(fontKey(which, "Bold"))).value_or(false);
     font.italic = boolFromText(GetSetting(fontKey(which, "Italic"))).value_or(false);
-    const auto size = numberFromText(GetSetting(fontKey(which, "FontSize")));
-    if (size && std::isfinite(float(*size)) && float(*size) > 0)
-        font.size = float(*size);
+    if (const auto size = storedFontSize(GetSetting(fontKey(which, "FontSize"))))
+        font.size = *size;
     setSampleFont(control, font);
 }
 

@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
+#include "platform/storedvalues.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
 #include "ui/options/clicklabel.h"
@@ -101,7 +102,7 @@ void GeneralPage::GetGeneralSettings()
     chkNoSplash->setChecked(boolFromText(GetSetting(QStringLiteral("NoSplash"))).value_or(false));
     chkUseDefaultFile->setChecked(
         boolFromText(GetSetting(QStringLiteral("UseDefaultFile"))).value_or(false));
-    Defaultfile = GetSetting(QStringLiteral("DefaultFile"));
+    Defaultfile = storedPath(GetSetting(QStringLiteral("DefaultFile")));
     lblDefaultFile->setText(Defaultfile.isEmpty() ? NoDefaultFile : Defaultfile);
     chkSystemTray->setChecked(TrayHelperControl::helperRuns());
     chkToolbar->setChecked(m_frame.mainView().toolbarShown());

@@ -143,7 +143,7 @@ void tellSettingsNotSaved(const QString& file)
         QTimer::singleShot(250, qApp, [file] { tellSettingsNotSaved(file); });
         return;
     }
-    MsgBox(QStringLiteral("The settings could not be saved to ") + file +
+    MsgBox(QStringLiteral("The settings could not be saved to ") + shownPath(file) +
                QStringLiteral(".\rChanges to the options, the window's place and the "
                               "recent files may be lost."),
            Exclamation);

@@ -1,5 +1,6 @@
 // Start-up, the title list and the card on show, driven through the real main window.
 
+#include "cardfile/cardfilelock.h"
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/readonlyfolder.h"
@@ -12,6 +13,7 @@
 #include "ui/main/titlelist.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -339,6 +341,81 @@ private slots:
         part<StatusBar>(main, "StatusBar1")->setPanelText(2, QStringLiteral("Adding Card"));
         main->Displayer_Timer();
         QCOMPARE(fx.panel(2), QStringLiteral("Adding Card"));
+    }
+
+    // A settings store edited by hand can hold values past any use: a path longer than
+    // the system takes, a font name longer than any font, a number past any window or
+    // font. Each is its key's bad value: the start goes on quietly, as it does with an
+    // ordinary bad value there (how fast: bench/bench_start.cpp).
+    void valuesPastTheirBoundsAreBadValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("pastBounds");
+        QTest::addColumn<QString>("badValue"); // what the key takes as bad in the ordinary way
+        const QString longPath = QStringLiteral("/tmp/") + QString(5000, QLatin1Char('p'));
+        const QString longName =
+            QDir::tempPath() + QLatin1Char('/') + QString(300, QLatin1Char('n'));
+        QTest::newRow("default file past the path limit") << "DefaultFile" << longPath << "";
+        QTest::newRow("default file, a name past the limit") << "DefaultFile" << longName << "";
+        QTest::newRow("recent file past the path limit") << "PrevFile1" << longPath << "";
+        QTest::newRow("picture past the path limit") << "BmpName" << longPath << "";
+        QTest::newRow("font name longer than any font")
+            << "FontName" << QString(1 << 20, QLatin1Char('f')) << "No Such Font Anywhere";
+        QTest::newRow("font size past any font") << "FontListFontSize" << "1e30" << "big";
+        QTest::newRow("font size past any number") << "FontListFontSize" << "1e309" << "big";
+        QTest::newRow("window width past any window") << "FormWidth" << "2147483647" << "wide";
+        QTest::newRow("window top past any window") << "FormTop" << "-1e12" << "high";
+    }
+    void valuesPastTheirBoundsAreBadValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, pastBounds);
+        QFETCH(QString, badValue);
+        auto startWith = [&](const QString& value) {
+            MainWindowFixture fx;
+            const QString geometry[] = {"TitleWidth", "ContentsWidth", "ContentsHeight",
+                                        "ListLeft",   "ListWidth",     "ListHeight",
+                                        "FormTop",    "FormLeft",      "FormHeight",
+                                        "FormWidth"};
+            const QString values[] = {"300", "300", "150", "330", "140", "190",
+                                      "900", "1200", "6300", "9000"};
+            for (int i = 0; i < 10; ++i)
+                fx.setSetting(geometry[i], values[i]);
+            fx.setSetting("UseDefaultFile", "True");
+            fx.setSetting("BmpBack", "True");
+            fx.setSetting(key, value);
+            qboxmain* main = fx.start();
+            // What the start made of the settings.
+            return QStringList{
+                fx.panel(1),
+                QString::number(part<QAction>(main, "mnuPrevFile1")->isVisible()),
+                QString::number(Module1::UseBackgroundBitmap),
+                QStringLiteral("%1 %2 %3 %4").arg(main->x()).arg(main->y()).arg(main->width())
+                    .arg(main->height()),
+                part<QLineEdit>(main, "txtName")->font().family(),
+                QString::number(part<TitleList>(main, "List1")->font().pointSizeF()),
+            };
+        };
+        QCOMPARE(startWith(pastBounds), startWith(badValue));
+    }
+
+    // A message names a long path as status panel 1 shows it.
+    void messagesShortenAPathAsPanelOneDoes()
+    {
+        MainWindowFixture fx;
+        const QString folder = fx.cardPath(QString(80, QLatin1Char('d')));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/cards.qbox");
+        writeAll(path, cardFileBytes({"Apple"}));
+        qbox::cardfile::CardFileLock otherWindow(path);
+        QCOMPARE(otherWindow.tryLock(), qbox::cardfile::CardFileLock::Result::Locked);
+        fx.useDefaultFile(path);
+        fx.prompts.expect(OK);
+        fx.start();
+        const QString shown = path.left(49) + QStringLiteral("...") + QStringLiteral("/cards.qbox");
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("The card file ") + shown +
+                     QStringLiteral(" is open in another Quillbox window."));
     }
 
     void pathShortening_data()
