@@ -1,3 +1,4 @@
+#include "app/cardfileholder.h"
 #include "dialer/dial.h"
 #include "import/import.h"
 #include "output/outputcommands.h"
@@ -38,7 +39,8 @@ void addToolkitOptions(QCommandLineParser& parser)
 
 // The card file named on the command line (empty for none), or the exit code when the
 // program ends here: --help and --version are answered and a wrong command line is
-// refused in a terminal that has no display.
+// refused in a terminal that has no display, and a file that another Quillbox holds is
+// handed over to it.
 std::variant<Module1::NamedFile, int> fileToOpen(int argc, char* argv[])
 {
     QCoreApplication info(argc, argv);
@@ -76,7 +78,11 @@ std::variant<Module1::NamedFile, int> fileToOpen(int argc, char* argv[])
         if (QFile::decodeName(argv[i]) == files.front())
             kept = kept && qbox::platform::nameKeptExactly(QByteArrayView(argv[i]));
     // The program works in its own folder, so a path given relative to ours is made whole first.
-    return Module1::NamedFile{QFileInfo(files.front()).absoluteFilePath(), kept};
+    const QString file = QFileInfo(files.front()).absoluteFilePath();
+    // A file another Quillbox has open: that window comes forward instead of a new one.
+    if (kept && qbox::bringHolderForward(file))
+        return 0;
+    return Module1::NamedFile{file, kept};
 }
 
 } // namespace

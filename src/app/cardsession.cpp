@@ -37,7 +37,7 @@ void CardSession::setCurrentFile(const QString& path)
 CardFileLock::Result CardSession::lockCardFile(const QString& path, QString* cause)
 {
     // The file this session holds already: nothing to take.
-    if (m_lock && m_lock->isLocked() && CardFileLock(path).path() == m_lock->path())
+    if (holdsLockOf(path))
         return CardFileLock::Result::Locked;
     auto lock = std::make_unique<CardFileLock>(path);
     const CardFileLock::Result result = lock->tryLock();
@@ -49,6 +49,11 @@ CardFileLock::Result CardSession::lockCardFile(const QString& path, QString* cau
     cardfile::removeLeftoverTemporaries(path);
     m_pendingLock = std::move(lock);
     return result;
+}
+
+bool CardSession::holdsLockOf(const QString& path) const
+{
+    return m_lock && m_lock->isLocked() && CardFileLock(path).path() == m_lock->path();
 }
 
 void CardSession::keepLockedFile()

@@ -41,6 +41,8 @@ public:
     cardfile::CardFileLock::Result lockCardFile(const QString& path, QString* cause = nullptr);
     void keepLockedFile();
     void dropPendingLock();
+    // True when this session holds the lock of the card file at path (by whatever name).
+    bool holdsLockOf(const QString& path) const;
     // Both locks go; the file stays named (a reloaded main window takes it again).
     void releaseCardFile();
 

@@ -4,10 +4,12 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace qbox::cardfile
@@ -92,6 +94,22 @@ void CardFileLock::unlock()
 bool CardFileLock::isLocked() const
 {
     return m_lock != nullptr;
+}
+
+std::optional<qint64> CardFileLock::holder() const
+{
+    const QString lockFile = path();
+    if (lockFile.isEmpty())
+        return {};
+    qint64 pid = 0;
+    QString host, application;
+    if (!QLockFile(lockFile).getLockInfo(&pid, &host, &application) || pid <= 0 ||
+        pid == qint64(::getpid()) || host != QSysInfo::machineHostName())
+        return {};
+    // Refused (another user's process) or gone (a stale lock): no holder to ask.
+    if (::kill(pid_t(pid), 0) != 0)
+        return {};
+    return pid;
 }
 
 QString CardFileLock::path() const

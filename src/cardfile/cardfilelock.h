@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -33,6 +34,11 @@ public:
     const QString& cause() const { return m_cause; }
     void unlock();
     bool isLocked() const;
+
+    // The process that holds the lock as its lock file names it, when that is a live
+    // process of this user on this machine other than this one; nothing when the lock is
+    // free, stale, held here, or held by another machine or user.
+    std::optional<qint64> holder() const;
 
     // The lock file: the one held, or else the one tryLock() would take now; empty when
     // the card file's path cannot be resolved.

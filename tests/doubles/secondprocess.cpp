@@ -45,7 +45,8 @@ bool SecondProcess::finished()
 
 QString SecondProcess::output()
 {
-    return QString::fromLocal8Bit(m_output + m_process.readAll());
+    m_output += m_process.readAll(); // kept, so that it can be asked for again
+    return QString::fromLocal8Bit(m_output);
 }
 
 } // namespace qbox::test

@@ -1,9 +1,11 @@
-// The File menu's card file commands: New, Open, Close, Save As, and the lock every
-// file this window opens is taken with.
+// The File menu's card file commands: New, Open, Close, Save As, a card file dropped on
+// the window, and the lock every file this window opens is taken with.
 
 #include "ui/main/qboxmain.h"
 
+#include "app/cardfileholder.h"
 #include "app/cardsession.h"
+#include "app/commands.h"
 #include "app/failures.h"
 #include "app/module1.h"
 #include "cardfile/cardfile.h"
@@ -14,7 +16,12 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 using namespace Module1;
 using namespace qbox::platform;
@@ -67,7 +74,7 @@ bool qboxmain::mayOpenAsCardFile(const QString& path)
     return false;
 }
 
-bool qboxmain::lockCardFile(const QString& path)
+bool qboxmain::lockCardFile(const QString& path, HolderWindow holderWindow)
 {
     if (!nameKept(path))
         return false;
@@ -79,6 +86,8 @@ bool qboxmain::lockCardFile(const QString& path)
         MsgBox(QStringLiteral("The card file ") + shownPath(path) +
                    QStringLiteral(" is open in another Quillbox window."),
                Exclamation);
+        if (holderWindow == HolderWindow::BringForward)
+            qbox::bringHolderForward(path);
         return false;
     case qbox::cardfile::CardFileLock::Result::CannotLock:
         MsgBox(qbox::withCause(QStringLiteral("The card file ") + shownPath(path) +
@@ -121,11 +130,16 @@ void qboxmain::CreateNewFile()
     StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
 }
 
-void qboxmain::mnuOpenFile_Click()
+bool qboxmain::readyToOpen()
 {
     if (!settleNewCardFirst())
-        return;
-    if (!UpdateCurrentRecord())
+        return false;
+    return UpdateCurrentRecord();
+}
+
+void qboxmain::mnuOpenFile_Click()
+{
+    if (!readyToOpen())
         return;
     CommonDialog1.CancelError = true;
     CommonDialog1.Filter = OpenFilter;
@@ -140,9 +154,46 @@ void qboxmain::mnuOpenFile_Click()
     openCardFile(CommonDialog1.FileName);
 }
 
+void qboxmain::openDroppedFile(const QString& path)
+{
+    if (readyToOpen())
+        openCardFile(path);
+}
+
+namespace
+{
+// The file a drop brings: the first of the files dropped, when it is one of this machine's.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl& first = data->urls().constFirst();
+    return first.isLocalFile() ? first.toLocalFile() : QString();
+}
+} // namespace
+
+void qboxmain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty() && !qbox::commandRunning())
+        event->acceptProposedAction();
+}
+
+void qboxmain::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Once the drop is over: the questions and messages of opening wait for nothing.
+    QTimer::singleShot(0, this, [this, path] {
+        qbox::runCommand([this, &path] { openDroppedFile(path); });
+    });
+}
+
 void qboxmain::openCardFile(const QString& path)
 {
-    if (!endTitleEditFirst() || !mayOpenAsCardFile(path) || !lockCardFile(path))
+    if (!endTitleEditFirst() || !mayOpenAsCardFile(path) ||
+        !lockCardFile(path, HolderWindow::BringForward))
         return;
     m_session.open(path);
     listOpenedFile();

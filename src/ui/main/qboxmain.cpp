@@ -78,6 +78,9 @@ void qboxmain::createControls()
     // that a resize runs lets window events run, which must not happen inside it.
     clientArea->installEventFilter(this);
     menuBar()->installEventFilter(this);
+    // Card files dropped from a file manager open here; the text boxes keep the drops of
+    // text they take.
+    setAcceptDrops(true);
 
     StatusBar1 = new StatusBar(clientArea);
     StatusBar1->setPanelText(1, QStringLiteral("No Card File Open "));

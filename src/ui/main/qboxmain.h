@@ -3,7 +3,7 @@
 // the status bar. One class over several source files, one concern each:
 //   qboxmain.cpp        controls, initialisation, load, close
 //   titles.cpp          the title list, the card on show, the status panels
-//   filecommands.cpp    New, Open, Close, Save As, and the lock of a file to open
+//   filecommands.cpp    New, Open, Close, Save As, drops, and the lock of a file to open
 //   editing.cpp         adding, saving, title edits, deleting, the text boxes' keys and focus
 //   commandtable.cpp    the command table: menu bar, toolbar and command dispatch
 //   commandstate.cpp    which commands are enabled, the toolbar timers and arrangement
@@ -97,6 +97,8 @@ public:
     void mnuNewFile_Click();
     void CreateNewFile();
     void mnuOpenFile_Click();
+    // A card file dropped on the window: opened as Open opens the file chosen.
+    void openDroppedFile(const QString& path);
     // Opens this card file as Open does once the file is chosen: the same lock, the same
     // messages. Run it as part of a command (qbox::runCommand).
     void openCardFile(const QString& path);
@@ -234,6 +236,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend struct CommandTable; // its rows name the menu items (commandtable.cpp)
@@ -354,10 +358,17 @@ private:
     // makes it) and one that cannot be read (opening says why) pass; a name the toolkit
     // cannot keep does not (as lockCardFile).
     bool mayOpenAsCardFile(const QString& path);
+    // What Open does before the file is chosen: a card being added is settled, the card
+    // on show written back. False when the user went back to the card being added, or
+    // the card could not be written back.
+    bool readyToOpen();
     // The session's lock on a file about to be opened or made; false, with a message,
-    // when another window holds it, or when its name is one the toolkit cannot keep
-    // (platform/filenames.h): the file is then neither opened nor made.
-    bool lockCardFile(const QString& path);
+    // when another window holds it (which then comes forward when asked for), or when its
+    // name is one the toolkit cannot keep (platform/filenames.h): the file is then neither
+    // opened nor made.
+    enum class HolderWindow { StaysWhereItIs, BringForward };
+    bool lockCardFile(const QString& path,
+                      HolderWindow holderWindow = HolderWindow::StaysWhereItIs);
     qbox::CardSession& m_session;
     qbox::MainView& m_view;
 

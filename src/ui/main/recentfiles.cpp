@@ -61,7 +61,7 @@ void qboxmain::openRecentFile(int number)
 {
     const QString path = storedPath(GetSetting(QStringLiteral("PrevFile%1").arg(number)));
     if (path.isEmpty() || !settleNewCardFirst() || !endTitleEditFirst() ||
-        !mayOpenAsCardFile(path) || !lockCardFile(path))
+        !mayOpenAsCardFile(path) || !lockCardFile(path, HolderWindow::BringForward))
         return;
     m_session.open(path);
     if (number == 1) {

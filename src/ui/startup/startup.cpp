@@ -6,6 +6,7 @@
 #include "app/mainview.h"
 #include "app/module1.h"
 #include "app/password.h"
+#include "platform/holderlink.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/settingsstore.h"
@@ -332,6 +333,40 @@ void storeBeforeTheSessionEnds()
 namespace
 {
 
+// Brings forward the window that shows the card file at path, to a start that asked for
+// it: the window on top of the others of this program (a question, the password window
+// before the main window is shown). False when another file is open here.
+bool bringForwardHolderOf(const QString& path)
+{
+    if (!g_session || !g_session->holdsLockOf(path))
+        return false;
+    QWidget* window = QApplication::activeModalWidget();
+    for (QWidget* candidate : {static_cast<QWidget*>(g_passwordWindow.data()),
+                               static_cast<QWidget*>(g_mainWindow.data()),
+                               static_cast<QWidget*>(g_splash.data())}) {
+        if (!window && candidate && candidate->isVisible())
+            window = candidate;
+    }
+    if (window) {
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+    qCDebug(qbox::logProgram) << "Brought forward for another start:" << path;
+    return true;
+}
+
+void listenForOtherStarts()
+{
+    static bool listening = false;
+    if (std::exchange(listening, true))
+        return;
+    auto* listener = new qbox::platform::HolderListener(&bringForwardHolderOf, qApp);
+    if (!listener->listen())
+        qCDebug(qbox::logProgram) << "Other starts cannot reach this one: no socket can be made";
+}
+
 void watchEndRequests()
 {
     static bool watching = false;
@@ -361,6 +396,7 @@ bool Main(const NamedFile& fileToOpen)
 {
     useQtDialogs();
     watchEndRequests();
+    listenForOtherStarts();
     installWindowRoles();
     onFirstSettingsWriteFailure([](const QString& file) {
         QTimer::singleShot(0, qApp, [file] { tellSettingsNotSaved(file); });

@@ -1,4 +1,5 @@
-// New, Open, Close and Save As through the real main window and the scripted dialogs.
+// New, Open, Close, Save As and a dropped file through the real main window and the
+// scripted dialogs.
 
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
@@ -12,9 +13,15 @@
 #include "ui/options/optionstab.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QUrl>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -328,6 +335,61 @@ private slots:
         QCOMPARE(fx.listedTitles().size(), listed);
         if (listed > 0)
             QCOMPARE(fx.listedTitles().first(), fromAnsi(bytes.first(TitleLength)));
+    }
+
+    // A card file dropped on the window opens as Open opens it: a card being added is
+    // settled first, and of several files the first opens; a file that is not a card file
+    // meets Open's message; a drop of text alone is not taken.
+    void aDroppedCardFileOpens()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", Fruit);
+        const QString home = session().CurrentFile();
+        const QString other = fx.cardPath("other.qbox");
+        writeAll(other, cardFileBytes({"Kiwi", "Lime"}));
+        const QString notes = fx.cardPath("notes.txt");
+        writeAll(notes, "notes\n");
+        // Over the title list, as a file manager drops it.
+        const auto drop = [&](QMimeData& data) {
+            QWidget* target = part<TitleList>(main, "List1")->viewport();
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            if (!enter.isAccepted())
+                return false;
+            QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &dropped);
+            return dropped.isAccepted();
+        };
+        const auto files = [](const QStringList& paths) {
+            auto* data = new QMimeData;
+            QList<QUrl> urls;
+            for (const QString& path : paths)
+                urls << QUrl::fromLocalFile(path);
+            data->setUrls(urls);
+            return std::unique_ptr<QMimeData>(data);
+        };
+
+        QMimeData text;
+        text.setText(other);
+        QVERIFY(!drop(text));
+
+        fx.trigger("mnuAddCard");
+        fx.typeInto(part<QLineEdit>(main, "txtName"), QStringLiteral("Date"));
+        fx.prompts.expect(Yes);
+        QVERIFY(drop(*files({other, notes})));
+        QTRY_COMPARE(session().CurrentFile(), other);
+        QCOMPARE(fx.prompts.last().text, QStringLiteral("Save the new card Date?"));
+        QCOMPARE(fx.fileTitles(home), (QStringList{"Apple", "Banana", "Cherry", "Date"}));
+        QCOMPARE(fx.listedTitles(), (QStringList{padded("Kiwi"), padded("Lime")}));
+        QCOMPARE(fx.setting("PrevFile1"), other);
+
+        fx.prompts.expect(OK);
+        QVERIFY(drop(*files({notes})));
+        QTRY_COMPARE(fx.prompts.prompts().size(), 2);
+        QCOMPARE(fx.prompts.last().text,
+                 notes + QStringLiteral("\ris not a card file. It has not been opened."));
+        QCOMPARE(session().CurrentFile(), other);
     }
 
     void openWritesBackTheCardOnShow()

@@ -1,16 +1,26 @@
-// The command line of the built program itself: its help, its version, and a card file
-// named by a path relative to where it was started.
+// The command line of the built program itself: its help, its version, a card file
+// named by a path relative to where it was started, and a card file that a running
+// Quillbox has open, whose window comes forward in place of a new one.
 
+#include "app/cardfileholder.h"
+#include "cardfile/cardfilelock.h"
 #include "cardfile/cardfixtures.h"
+#include "doubles/mainwindowfixture.h"
+#include "doubles/secondprocess.h"
 #include "doubles/testmain.h"
 
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -51,6 +61,64 @@ QSettings store()
     return QSettings(QDir::homePath() + QStringLiteral("/.config/Quillbox/Marlow.ini"),
                      QSettings::IniFormat);
 }
+
+// The process the lock of a card file names; 0 when it names none.
+qint64 lockHolder(const QString& cardFile)
+{
+    qint64 pid = 0;
+    QString host, application;
+    QLockFile(qbox::cardfile::CardFileLock(cardFile).path()).getLockInfo(&pid, &host, &application);
+    return pid;
+}
+
+// A card file for a Holder to open, and no splash to wait for.
+QString cardFileToHold(const QTemporaryDir& folder)
+{
+    const QString file = folder.filePath(QStringLiteral("held.qbox"));
+    writeAll(file, cardFileBytes({"Apple"}));
+    store().setValue(QStringLiteral("qboxOptions/NoSplash"), QStringLiteral("True"));
+    return file;
+}
+
+// The built program with a card file open, telling on its error output when it brings
+// its window forward for another start.
+class Holder
+{
+public:
+    explicit Holder(const QString& cardFile)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillbox.debug=true"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(Program, {cardFile});
+    }
+    ~Holder() { kill(); }
+    // True once the program has the file open, and so listens for other starts (it
+    // listens before its main window loads the file).
+    bool holds(const QString& cardFile)
+    {
+        return m_process.waitForStarted() &&
+               QTest::qWaitFor([&] { return lockHolder(cardFile) == m_process.processId(); },
+                               20000);
+    }
+    bool broughtForward()
+    {
+        return QTest::qWaitFor(
+            [&] { return errorOutput().contains("Brought forward for another start"); }, 10000);
+    }
+    QByteArray errorOutput() { return m_err += m_process.readAllStandardError(); }
+    qint64 pid() const { return m_process.processId(); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_err;
+};
 
 } // namespace
 
@@ -162,6 +230,100 @@ private slots:
             QCOMPARE(file.readAll(), bytes);
         }
         QCOMPARE(store().value(QStringLiteral("qboxOptions/PrevFile1")).toString(), recent);
+    }
+
+    // A file a running Quillbox has open: a second start brings that window forward and
+    // ends with status 0, without a window; Open and a recent file inside a window say
+    // what they always said, then bring it forward too.
+    void aFileOpenElsewhereBringsItsWindowForward_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("second start") << QStringLiteral("start");
+        QTest::newRow("Open") << QStringLiteral("mnuOpenFile");
+        QTest::newRow("recent file") << QStringLiteral("mnuPrevFile1");
+    }
+    void aFileOpenElsewhereBringsItsWindowForward()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir cards;
+        const QString file = cardFileToHold(cards);
+        Holder holder(file);
+        QVERIFY(holder.holds(file));
+
+        if (how == QLatin1String("start")) {
+            const Run second = runToEnd({file});
+            QCOMPARE(second.exitCode, 0);
+        } else {
+            MainWindowFixture fx;
+            fx.setSetting(QStringLiteral("PrevFile1"), file);
+            fx.start();
+            fx.dialogs.chooseFile(file);
+            fx.prompts.expect(qbox::platform::OK);
+            fx.trigger(how);
+            QCOMPARE(fx.prompts.last().text, QStringLiteral("The card file ") + file +
+                                                 QStringLiteral(" is open in another Quillbox window."));
+            QVERIFY(Module1::cardSession().CurrentFile().isEmpty());
+        }
+        QVERIFY2(holder.broughtForward(), holder.errorOutput().constData());
+        QVERIFY(holder.running());
+        QCOMPARE(lockHolder(file), holder.pid());
+    }
+
+    // Nobody to hand over to: a lock its holder left when it was killed is taken over by
+    // the next start, which opens the file itself; a holder that does not answer is not
+    // waited for beyond a moment.
+    void noHolderToHandOverTo()
+    {
+        QTemporaryDir cards;
+        const QString file = cardFileToHold(cards);
+        {
+            Holder gone(file);
+            QVERIFY(gone.holds(file));
+            gone.kill();
+        }
+        QVERIFY(lockHolder(file) != 0); // the lock is still there, naming a dead process
+        QVERIFY(!qbox::bringHolderForward(file));
+        Holder next(file);
+        QVERIFY(next.holds(file));
+        next.kill();
+
+        SecondProcess silent(
+            QStringLiteral("silentHolder"),
+            {{QStringLiteral("QBOX_TEST_SILENT_HOLDER"), file},
+             {QStringLiteral("QBOX_TEST_RUNTIME"),
+              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)}});
+        QVERIFY(silent.ready());
+        QVERIFY(lockHolder(file) != 0);
+        QVERIFY(!qbox::bringHolderForward(file));
+        QVERIFY2(silent.finished(), qPrintable(silent.output()));
+        QVERIFY2(silent.output().contains(QStringLiteral("\nasked\n")), qPrintable(silent.output()));
+    }
+
+    // The silent holder's side, run in a process of its own by the test above: it holds
+    // the file and takes connections on its socket, but never answers.
+    void silentHolder()
+    {
+        const QString file = qEnvironmentVariable("QBOX_TEST_SILENT_HOLDER");
+        if (file.isEmpty())
+            QSKIP("runs only as the holder of another test");
+        qbox::cardfile::CardFileLock lock(file);
+        QCOMPARE(lock.tryLock(), qbox::cardfile::CardFileLock::Result::Locked);
+        QLocalServer server;
+        server.setSocketOptions(QLocalServer::UserAccessOption);
+        // Where the asking test looks, not in this process's own temporary home.
+        QVERIFY(server.listen(qEnvironmentVariable("QBOX_TEST_RUNTIME") +
+                              QStringLiteral("/quillbox-%1").arg(QCoreApplication::applicationPid())));
+        std::puts("\nready");
+        std::fflush(stdout);
+        QVERIFY(server.waitForNewConnection(20000));
+        QLocalSocket* asking = server.nextPendingConnection();
+        QVERIFY(asking);
+        while (!asking->canReadLine())
+            QVERIFY(asking->waitForReadyRead(20000));
+        std::puts("\nasked");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
     }
 };
 
