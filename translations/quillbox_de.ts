@@ -155,6 +155,13 @@
     </message>
 </context>
 <context>
+    <name>GeneralPage</name>
+    <message>
+        <source>Customize the toolbar</source>
+        <translation>Symbolleiste anpassen</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quillbox Help</source>
@@ -441,6 +448,10 @@
     <message>
         <source>Quillbox, the card file manager</source>
         <translation>Quillbox, die Karteiverwaltung</translation>
+    </message>
+    <message>
+        <source>Quillbox, the card file manager. Version %1. Cards kept in title order, found, printed and dialled.</source>
+        <translation>Quillbox, die Karteiverwaltung. Version %1. Karten nach Titeln geordnet, gefunden, gedruckt und gewählt.</translation>
     </message>
 </context>
 <context>

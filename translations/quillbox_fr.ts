@@ -155,6 +155,13 @@
     </message>
 </context>
 <context>
+    <name>GeneralPage</name>
+    <message>
+        <source>Customize the toolbar</source>
+        <translation>Personnaliser la barre d’outils</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quillbox Help</source>
@@ -441,6 +448,10 @@
     <message>
         <source>Quillbox, the card file manager</source>
         <translation>Quillbox, le gestionnaire de fiches</translation>
+    </message>
+    <message>
+        <source>Quillbox, the card file manager. Version %1. Cards kept in title order, found, printed and dialled.</source>
+        <translation>Quillbox, le gestionnaire de fiches. Version %1. Fiches classées par titre, retrouvées, imprimées et composées.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
@@ -174,6 +175,59 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete options;
         dialing->close();
+    }
+
+    // What a screen reader reads: the titles without the blanks that fill their fields
+    // (the list still shows them whole), the about box's text, "Show Toolbar" once on the
+    // General tab; and the help window closes from the keyboard as the viewers do.
+    void whatAScreenReaderReads()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(part<QAbstractItemView>(main, "List1"));
+        QVERIFY(list && list->childCount() == 2);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Apple"));
+        QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Banana"));
+        QCOMPARE(fx.listedTitles(), (QStringList{padded("Apple"), padded("Banana")}));
+
+        fx.trigger("mnuAbout");
+        QWidget* about = part<QWidget>(main, "qboxAbout");
+        const QString aboutText = QStringLiteral(
+            "Quillbox, the card file manager. Version 1.4. Cards kept in title order, found, "
+            "printed and dialled.");
+        QCOMPARE(QAccessible::queryAccessibleInterface(about)->text(QAccessible::Description),
+                 aboutText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(part<QWidget>(about, "Image1"))
+                     ->text(QAccessible::Description),
+                 aboutText);
+        about->close();
+
+        OptionsTab* options = fx.openProperties();
+        QVERIFY(options);
+        QStringList named;
+        for (QWidget* control : options->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+            if (iface && iface->text(QAccessible::Name) == QLatin1String("Show Toolbar"))
+                named << control->objectName();
+        }
+        QCOMPARE(named, QStringList{"chkToolbar"});
+        delete options;
+
+        for (const auto& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            qbox::platform::CommonDialog help;
+            help.HelpFile = QStringLiteral(QBOX_RUNTIME_DIR "/Qbox.hlp");
+            help.HelpCommand = qbox::platform::cdl::HelpFinder;
+            qbox::platform::QtDialogProvider().help(help);
+            QPointer<QWidget> window;
+            for (QWidget* shown : QApplication::topLevelWidgets())
+                if (shown->objectName() == QLatin1String("helpWindow"))
+                    window = shown;
+            QVERIFY(window && window->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keySequence(window->findChild<QWidget*>(QStringLiteral("helpPage")), keys);
+            QTRY_VERIFY2(!window, qPrintable(keys.toString()));
+        }
     }
 };
 

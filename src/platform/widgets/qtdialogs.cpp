@@ -13,6 +13,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -295,6 +296,12 @@ void QtDialogProvider::help(CommonDialog& dialog)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(page);
         window->resize(640, 480);
+        // Closed as every viewer is closed from the keyboard.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            auto* shortcut = new QShortcut(keys, window);
+            QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+        }
     }
     QUrl url = QUrl::fromLocalFile(file);
     // A topic is the anchor of its context number.

@@ -21,9 +21,16 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) ||
+            !checkIndex(index, CheckIndexOption::IndexIsValid))
             return {};
-        return title(index.row()).toString();
+        QStringView shown = title(index.row());
+        // A screen reader reads the title without the blanks that fill its field.
+        if (role == Qt::AccessibleTextRole) {
+            while (shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+        }
+        return shown.toString();
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {

@@ -71,7 +71,10 @@ GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Gen
     chkToolbar =
         makeCheckBox(QStringLiteral("chkToolbar"), QString(), this, QStringLiteral("Show Toolbar"));
     place(chkToolbar, 480, 3000, 255, 255);
-    lblShowtoolbr = makeControl<ClickLabel>(QStringLiteral("lblShowtoolbr"), QString(), this);
+    // The box beside it is "Show Toolbar" to a screen reader already; the label says what
+    // a click on it does.
+    lblShowtoolbr = makeControl<ClickLabel>(QStringLiteral("lblShowtoolbr"),
+                                            tr("Customize the toolbar"), this);
     lblShowtoolbr->setText(QStringLiteral("Show Toolbar"));
     lblShowtoolbr->setToolTip(QStringLiteral("Click here to customize the toolbar"));
     place(lblShowtoolbr, 780, 3030, 1095, 195);

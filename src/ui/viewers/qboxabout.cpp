@@ -32,6 +32,12 @@ qboxAbout::qboxAbout(QWidget* owner) : QWidget(owner)
     Image1 = qbox::ui::makePicture(QStringLiteral("Image1"), tr("Quillbox, the card file manager"),
                                    QStringLiteral(":/pictures/about.svg"),
                                    QRect(QPoint(0, 0), design), this);
+    // What the picture and the caption say, for a screen reader: read with the box.
+    const QString text = tr("Quillbox, the card file manager. Version %1. Cards kept in title "
+                            "order, found, printed and dialled.")
+                             .arg(Module1::AppVersion);
+    Image1->setAccessibleDescription(text);
+    setAccessibleDescription(text);
     setFocusPolicy(Qt::StrongFocus);
     qbox::ui::closeOnEscape(this, this);
 }
