@@ -15,6 +15,7 @@
 #include "platform/events.h"
 #include "platform/prompts.h"
 #include "platform/stopsignals.h"
+#include "platform/widgets/colorvalue.h"
 #include "platform/widgets/qtprompts.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -229,7 +230,7 @@ void Import::createControls()
     lblYellow->setGeometry(8, 15, 256, 16);
     lblYellow->setAlignment(Qt::AlignCenter);
     QPalette darkBlue = lblYellow->palette();
-    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    darkBlue.setColor(QPalette::WindowText, qbox::platform::designBlueShown());
     lblYellow->setPalette(darkBlue);
 
     auto* statusBar = makeControl<QStatusBar>(QStringLiteral("StatusBar"), QString(), this);

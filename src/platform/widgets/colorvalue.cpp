@@ -99,6 +99,30 @@ QString colorValueText(qint64 value)
     return QString::number(qint32(quint32(value)));
 }
 
+bool darkPalette()
+{
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Base).lightnessF() < palette.color(QPalette::Text).lightnessF();
+}
+
+QColor designColorShown(const QColor& design, QPalette::ColorRole role)
+{
+    return darkPalette() ? QGuiApplication::palette().color(QPalette::Active, role) : design;
+}
+
+QColor designBlueShown()
+{
+    if (!darkPalette())
+        return QColor(0, 0, 128);
+    const QPalette palette = QGuiApplication::palette();
+    const QColor link = palette.color(QPalette::Active, QPalette::Link);
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    // A link colour left at its light-desktop blue hardly shows on a dark window.
+    return link.lightnessF() - window.lightnessF() >= 0.3
+               ? link
+               : palette.color(QPalette::Active, QPalette::WindowText);
+}
+
 quint32 valueFromColor(const QColor& color)
 {
     const QColor rgb = color.toRgb();

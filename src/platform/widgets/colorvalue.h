@@ -4,6 +4,7 @@
 // colour by its index in the low byte; those come from the application's palette.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,5 +28,17 @@ bool isSystemColorValue(qint64 value);
 std::optional<qint64> colorValueFromText(const QString& text);
 // The text a colour value is saved as ("-2147483643" for a system colour reference).
 QString colorValueText(qint64 value);
+
+// True when the application's palette is a dark one: its base (where text is typed and
+// listed) darker than its text.
+bool darkPalette();
+// A plain colour the design gives a control, as the desktop shows it: as designed on a
+// light desktop; on a dark one, the palette's colour of the control's role (the design's
+// white list on navy text was made for a light desktop).
+QColor designColorShown(const QColor& design, QPalette::ColorRole role);
+// The dark blue (0, 0, 128) the design draws some labels in, as the desktop shows it: on
+// a dark desktop the palette's link colour, or its window text where that link colour
+// would hardly show.
+QColor designBlueShown();
 
 } // namespace qbox::platform

@@ -83,13 +83,24 @@ void qboxmain::applyColor(WindowColor which, qint64 value)
         {nullptr, QPalette::Window}, {txtName, QPalette::Base},     {txtComments, QPalette::Base},
         {List1, QPalette::Base},
     };
-    const QColor color = colorFromValue(value);
     const auto& target = targets[size_t(which)];
+    // A colour still at the design's value follows a dark desktop; the value stays as it is,
+    // and a colour the user chose shows as chosen.
+    const qint64 design = designColors()[size_t(which)];
+    const QColor color = value == design && !isSystemColorValue(value)
+                             ? designColorShown(colorFromValue(value), target.role)
+                             : colorFromValue(value);
     if (target.control)
         setPaletteColor(target.control, target.role, color);
     else
         clientArea->setBackColor(color);
     m_colorValues[size_t(which)] = value;
+}
+
+void qboxmain::applyColors()
+{
+    for (int i = 0; i < int(m_colorValues.size()); ++i)
+        applyColor(WindowColor(i), m_colorValues[size_t(i)]);
 }
 
 void qboxmain::SetColor()

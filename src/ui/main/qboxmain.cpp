@@ -107,11 +107,9 @@ void qboxmain::createControls()
     List1 =
         makeControl<TitleList>(QStringLiteral("List1"), QStringLiteral("Card titles"), clientArea);
     List1->setGeometry(351, 44, 145, 199);
+    applyColor(WindowColor::ListFont, colorValue(WindowColor::ListFont));
+    applyColor(WindowColor::List, colorValue(WindowColor::List));
     {
-        QPalette palette = List1->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
-        List1->setPalette(palette);
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setStyleHint(QFont::SansSerif);
         font.setPointSizeF(8.25);
@@ -322,6 +320,10 @@ void qboxmain::Form_Resize()
 
 bool qboxmain::eventFilter(QObject* watched, QEvent* event)
 {
+    // The desktop turned dark or light: the colours follow it as they did at the load (the
+    // application tells every control of the window, the client area among them).
+    if (watched == clientArea && event->type() == QEvent::ApplicationPaletteChange)
+        applyColors();
     // While a command runs, the title list takes no clicks or keys: a selection it cannot
     // act on would leave a highlighted title whose card is not on show.
     if (List1 && (watched == List1 || watched == List1->viewport()) && qbox::commandRunning()) {

@@ -352,6 +352,9 @@ private:
     // The layout pass's first step: the picture named by BitmapName, tiled over the window.
     void tileBackground();
     void applyColor(WindowColor which, qint64 value);
+    // Every colour again, as the desktop's palette now shows the system colours and the
+    // design's own.
+    void applyColors();
 
     // False, after a message, for a file that is neither a card file nor one of version
     // 1.02: such a file is never opened, so never rewritten. A missing file (opening

@@ -8,6 +8,7 @@
 #include "platform/events.h"
 #include "platform/storedvalues.h"
 #include "platform/vbconv.h"
+#include "platform/widgets/colorvalue.h"
 #include "ui/controls.h"
 #include "ui/options/clicklabel.h"
 #include "ui/options/traycontrol.h"
@@ -58,7 +59,7 @@ GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Gen
     lblDefaultFile->setToolTip(QStringLiteral("Click here to change the default file"));
     {
         QPalette palette = lblDefaultFile->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        palette.setColor(QPalette::WindowText, qbox::platform::designBlueShown());
         lblDefaultFile->setPalette(palette);
     }
     place(lblDefaultFile, 780, 2040, 4725, 195);

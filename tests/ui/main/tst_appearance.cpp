@@ -9,6 +9,7 @@
 #include "ui/main/cardboxes.h"
 #include "ui/main/qboxmain.h"
 #include "ui/main/titlelist.h"
+#include "ui/options/optionstab.h"
 #include "ui/pictures.h"
 
 #include <QFontDatabase>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 
@@ -163,6 +165,51 @@ private slots:
                  colorFromValue(0x8000000A));
         QCOMPARE(roleColor(part<CardTextEdit>(main, "txtComments"), QPalette::Text),
                  colorFromValue(0x80000008));
+    }
+
+    // On a dark desktop the colours still at the design's values follow its palette, and
+    // so does the design's blue of a label; a colour the user chose shows as chosen, and
+    // nothing stored changes. Back on a light desktop the design's colours come back.
+    void aDarkDesktop()
+    {
+        const QPalette light = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        dark.setColor(QPalette::Text, QColor(235, 235, 235));
+        dark.setColor(QPalette::Link, QColor(120, 170, 255));
+        QApplication::setPalette(dark);
+
+        MainWindowFixture fx;
+        fx.setSetting("ListFontColor", "8388608"); // the design's navy, as Properties stores it
+        fx.setSetting("TitleColor", "255");        // red, chosen
+        qboxmain* main = fx.start();
+        auto* list = part<TitleList>(main, "List1");
+        QCOMPARE(roleColor(list, QPalette::Text), dark.color(QPalette::Text));
+        QCOMPARE(roleColor(list, QPalette::Base), dark.color(QPalette::Base));
+        QCOMPARE(roleColor(part<QLineEdit>(main, "txtName"), QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(roleColor(part<CardTextEdit>(main, "txtComments"), QPalette::Base),
+                 dark.color(QPalette::Base));
+        QCOMPARE(main->colorValue(Color::ListFont), qint64(0x800000));
+        QCOMPARE(main->colorValue(Color::List), qint64(0xFFFFFF));
+        OptionsTab* options = fx.openProperties();
+        QVERIFY(options);
+        QCOMPARE(roleColor(part<QLabel>(options, "lblDefaultFile"), QPalette::WindowText),
+                 dark.color(QPalette::Link));
+        delete options;
+
+        QApplication::setPalette(light);
+        // What the running program's loop tells each control then (a test runs no such loop).
+        QEvent changed(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(part<QWidget>(main, "clientArea"), &changed);
+        QCOMPARE(roleColor(list, QPalette::Text), QColor(0, 0, 128));
+        QCOMPARE(roleColor(list, QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(roleColor(part<QLineEdit>(main, "txtName"), QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(fx.setting("ListFontColor"), QStringLiteral("8388608"));
+        QCOMPARE(fx.setting("ListColor"), QString());
+        QCOMPARE(fx.setting("TitleColor"), QStringLiteral("255"));
     }
 
     // The Properties dialog applies what it saved by running these again.
