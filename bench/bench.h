@@ -20,6 +20,11 @@ void benchMainWindow(const QString& workDir, int cards);
 void benchOutput(const QString& workDir, int cards);
 void benchImport(const QString& workDir, int cards); // Cardfile's own full file, once
 void benchStart(const QString& workDir, int cards);  // the program's start, once
+// The program at rest over a full file on the display, beside a bare Qt window, once.
+void benchIdle(const QString& workDir, int cards);
+// Run as `qbox_bench --bare-window`: shows a bare Qt window until killed (and never
+// returns); false otherwise.
+bool runBareWindow(int argc, char* argv[]);
 
 // The references.
 inline const QString OneRead = QStringLiteral("one read");
@@ -48,8 +53,8 @@ double medianMs(int repeats, const std::function<void()>& prepare,
 void check(bool ok, const char* what);
 
 // One row of the table: an operation on `cards` cards, its time, its reference and the
-// reference's time.
+// reference's time; or, with another unit, the figures in that unit.
 void report(const QString& operation, int cards, double ms, const QString& reference,
-            double referenceMs);
+            double referenceMs, const char* unit = "ms");
 
 } // namespace qbox::bench

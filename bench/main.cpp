@@ -1,5 +1,6 @@
 // qbox_bench <workdir> [group ...]: runs every benchmark group, or only those named, and
-// prints one table: every operation at each size, beside its reference.
+// prints one table: every operation at each size, beside its reference. (qbox_bench
+// --bare-window is the bare window the idle group measures beside the program.)
 
 #include "bench.h"
 
@@ -34,6 +35,7 @@ const Group Groups[] = {
     {"output", benchOutput, true},
     {"import", benchImport, false},
     {"start", benchStart, false},
+    {"idle", benchIdle, false},
 };
 
 struct Row {
@@ -42,6 +44,7 @@ struct Row {
     double ms;
     QString reference;
     double referenceMs;
+    const char* unit;
 };
 std::vector<Row> g_rows;
 
@@ -58,12 +61,12 @@ void printTable()
         const qsizetype x = order.indexOf(a.operation), y = order.indexOf(b.operation);
         return x != y ? x < y : a.cards < b.cards;
     });
-    std::printf("%-30s %6s %10s   %-26s %10s %7s\n", "operation", "cards", "time ms", "reference",
-                "ref ms", "ratio");
+    std::printf("%-30s %6s %10s      %-26s %10s      %7s\n", "operation", "cards", "time",
+                "reference", "ref", "ratio");
     for (const Row& row : g_rows) {
-        std::printf("%-30s %6d %10.2f   %-26s %10.2f %7.2f\n", qPrintable(row.operation), row.cards,
-                    row.ms, qPrintable(row.reference), row.referenceMs,
-                    row.referenceMs > 0 ? row.ms / row.referenceMs : 0.0);
+        std::printf("%-30s %6d %10.2f %-3s  %-26s %10.2f %-3s  %7.2f\n", qPrintable(row.operation),
+                    row.cards, row.ms, row.unit, qPrintable(row.reference), row.referenceMs,
+                    row.unit, row.referenceMs > 0 ? row.ms / row.referenceMs : 0.0);
     }
 }
 
@@ -95,15 +98,16 @@ void check(bool ok, const char* what)
 }
 
 void report(const QString& operation, int cards, double ms, const QString& reference,
-            double referenceMs)
+            double referenceMs, const char* unit)
 {
-    g_rows.push_back({operation, cards, ms, reference, referenceMs});
+    g_rows.push_back({operation, cards, ms, reference, referenceMs, unit});
 }
 
 } // namespace qbox::bench
 
 int main(int argc, char* argv[])
 {
+    qbox::bench::runBareWindow(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // groups of windows need one

@@ -64,9 +64,7 @@ void qboxmain::ToolBarTimer_Timer()
     setCommandEnabled(nullptr, "Modem", qbox::core::looksLikeNumber(looked));
     DoEvents();
 
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const bool textOnClipboard = clipboard && !clipboard->text().isEmpty();
-    setCommandEnabled(mnuPaste, "Paste", !txtComments->isHidden() && textOnClipboard);
+    setCommandEnabled(mnuPaste, "Paste", !txtComments->isHidden() && m_textOnClipboard);
     DoEvents();
 
     const bool cardText = !txtName->text().isEmpty() || !txtComments->toPlainText().isEmpty();
@@ -76,6 +74,18 @@ void qboxmain::ToolBarTimer_Timer()
     DoEvents();
 
     setCommandEnabled(mnuEditTitle, "EditTitle", !txtName->text().isEmpty());
+}
+
+void qboxmain::watchClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    // Asking the display for the clipboard at every tick would wake it, and the program,
+    // twice a second: the clipboard is read when it says it has changed, and once now.
+    const auto read = [this, clipboard] { m_textOnClipboard = !clipboard->text().isEmpty(); };
+    connect(clipboard, &QClipboard::dataChanged, this, read);
+    read();
 }
 
 void qboxmain::mnuFile_Click()

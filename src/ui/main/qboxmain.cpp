@@ -62,6 +62,7 @@ qboxmain::qboxmain(qbox::CardSession& session, qbox::MainView& view, QWidget* pa
     createControls();
     createMenus();
     createToolbar();
+    watchClipboard();
     qbox::setBeforeEachCommand(this, [this] { writeBackPendingText(); });
     Form_Initialize();
 }

@@ -164,6 +164,8 @@ public:
     void OpenFileEnables();
     void CloseFileDisables();
     void ToolBarTimer_Timer();
+    // Keeps what the timer's Paste rule asks of the clipboard up to date.
+    void watchClipboard();
     void mnuFile_Click();
     void Toolbar2_ButtonClick(const QString& key);
     void GetToolBarSetting();
@@ -386,6 +388,7 @@ private:
     };
     PictureFile m_triedPicture;
 
+    bool m_textOnClipboard = false; // as the clipboard last said
     bool m_unloaded = false;
     int m_layoutDepth = 0;
     bool m_selectingTitle = false;
