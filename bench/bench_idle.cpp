@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QThread>
 #include <QWidget>
@@ -23,36 +24,43 @@ namespace qbox::bench
 namespace
 {
 
-constexpr int SettleMs = 5000; // past the toolbar's restore and the first status refill
+// Past the toolbar's restore, the first status refill and the caret's blinking, which
+// rests once nothing has been typed for ten seconds.
+constexpr int SettleMs = 12000;
 constexpr int MeasuredSeconds = 20;
 
-struct Wakeups {
-    qint64 total = 0;
-    QStringList threads; // "name: count", for the breakdown
-};
-
 // How often each thread of the process has given up the processor to wait, as the system
-// counts it: every such wait ends in a wake-up.
-Wakeups wakeupsOf(qint64 pid)
+// counts it (every such wait ends in a wake-up), by thread id.
+QMap<QString, qint64> wakeupsOf(qint64 pid, QMap<QString, QString>* names = nullptr)
 {
-    Wakeups counted;
+    QMap<QString, qint64> counted;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile status(tasks.filePath(task + QStringLiteral("/status")));
         if (!status.open(QIODevice::ReadOnly))
             continue;
-        QString name;
         for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("Name:"))
-                name = QString::fromLatin1(line.mid(5).trimmed());
-            if (line.startsWith("voluntary_ctxt_switches:")) {
-                const qint64 count = line.mid(24).trimmed().toLongLong();
-                counted.total += count;
-                counted.threads << QStringLiteral("%1 %2: %3").arg(task, name).arg(count);
-            }
+            if (line.startsWith("Name:") && names)
+                (*names)[task] = QString::fromLatin1(line.mid(5).trimmed());
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                counted[task] = line.mid(24).trimmed().toLongLong();
         }
     }
     return counted;
+}
+
+// The wake-ups of the threads there at the end since the start (a thread that ended
+// between takes its count with it: the pool's idle threads end after a while).
+qint64 wakeupsBetween(const QMap<QString, qint64>& before, const QMap<QString, qint64>& after,
+                      const QMap<QString, QString>& names, QStringList* breakdown)
+{
+    qint64 total = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const qint64 woke = it.value() - before.value(it.key(), 0);
+        total += woke;
+        breakdown->append(QStringLiteral("%1 (%2): %3").arg(names.value(it.key()), it.key()).arg(woke));
+    }
+    return total;
 }
 
 QProcessEnvironment childEnvironment(const QString& home)
@@ -117,25 +125,35 @@ void benchIdle(const QString& workDir, int)
     QProcess program, bare;
     start(program, folder + QStringLiteral("/quillbox"), {path}, home);
     start(bare, QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window")}, home);
+    // The program's window has the keyboard, as a window in use has: its caret blinks in
+    // the title box (without a window manager nothing else gives the window the focus).
+    QThread::msleep(1000);
+    if (QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"), QString::number(program.processId()),
+                           QStringLiteral("windowfocus")}) != 0)
+        std::fprintf(stderr, "idle: the window could not be given the keyboard (xdotool)\n");
     QThread::msleep(SettleMs);
     check(program.state() == QProcess::Running && bare.state() == QProcess::Running,
           "both windows are up");
 
-    const Wakeups programBefore = wakeupsOf(program.processId());
-    const Wakeups bareBefore = wakeupsOf(bare.processId());
+    const auto programBefore = wakeupsOf(program.processId());
+    const auto bareBefore = wakeupsOf(bare.processId());
     QThread::sleep(MeasuredSeconds);
-    const Wakeups programAfter = wakeupsOf(program.processId());
-    const Wakeups bareAfter = wakeupsOf(bare.processId());
+    QMap<QString, QString> names;
+    const auto programAfter = wakeupsOf(program.processId(), &names);
+    const auto bareAfter = wakeupsOf(bare.processId(), &names);
     stop(program);
     stop(bare);
 
-    std::fprintf(stderr, "idle: threads of quillbox, wake-ups before and after %d s\n  %s\n  %s\n",
-                 MeasuredSeconds, qPrintable(programBefore.threads.join(QStringLiteral(", "))),
-                 qPrintable(programAfter.threads.join(QStringLiteral(", "))));
-    report(QStringLiteral("idle, full file on show"), cards,
-           double(programAfter.total - programBefore.total) / MeasuredSeconds,
-           QStringLiteral("a bare Qt window"),
-           double(bareAfter.total - bareBefore.total) / MeasuredSeconds, "/s");
+    QStringList programThreads, bareThreads;
+    const qint64 programWoke = wakeupsBetween(programBefore, programAfter, names, &programThreads);
+    const qint64 bareWoke = wakeupsBetween(bareBefore, bareAfter, names, &bareThreads);
+    std::fprintf(stderr, "idle: wake-ups in %d s by thread\n  quillbox: %s\n  bare window: %s\n",
+                 MeasuredSeconds, qPrintable(programThreads.join(QStringLiteral(", "))),
+                 qPrintable(bareThreads.join(QStringLiteral(", "))));
+    report(QStringLiteral("idle, full file on show"), cards, double(programWoke) / MeasuredSeconds,
+           QStringLiteral("a bare Qt window"), double(bareWoke) / MeasuredSeconds, "/s");
 }
 
 } // namespace qbox::bench

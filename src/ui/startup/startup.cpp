@@ -12,6 +12,7 @@
 #include "platform/settingsstore.h"
 #include "platform/stopsignals.h"
 #include "platform/vbconv.h"
+#include "platform/widgets/caretrest.h"
 #include "platform/widgets/qtdialogs.h"
 #include "platform/widgets/windowroles.h"
 #include "ui/main/qboxmain.h"
@@ -397,6 +398,7 @@ bool Main(const NamedFile& fileToOpen)
     useQtDialogs();
     watchEndRequests();
     listenForOtherStarts();
+    restCaretWhenIdle();
     installWindowRoles();
     onFirstSettingsWriteFailure([](const QString& file) {
         QTimer::singleShot(0, qApp, [file] { tellSettingsNotSaved(file); });
