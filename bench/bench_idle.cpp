@@ -131,7 +131,8 @@ void benchIdle(const QString& workDir, int)
     if (QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                            QStringLiteral("--pid"), QString::number(program.processId()),
-                           QStringLiteral("windowfocus")}) != 0)
+                           QStringLiteral("--name"), QStringLiteral("^Quillbox$"),
+                           QStringLiteral("windowfocus"), QStringLiteral("--sync")}) != 0)
         std::fprintf(stderr, "idle: the window could not be given the keyboard (xdotool)\n");
     QThread::msleep(SettleMs);
     check(program.state() == QProcess::Running && bare.state() == QProcess::Running,
