@@ -10,12 +10,17 @@
 #include "platform/settingsstore.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
+#include "ui/options/backgroundpage.h"
 #include "ui/options/optionstab.h"
 #include "ui/startup/qboxintro.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace qbox::test
@@ -190,6 +195,21 @@ OptionsTab* MainWindowFixture::openProperties()
     if (!dialog || !QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }))
         qWarning("the Properties dialog did not come up");
     return dialog;
+}
+
+qboxmain* MainWindowFixture::reloadByBackgroundTab()
+{
+    const QPointer<qboxmain> first(window());
+    const QPointer<OptionsTab> options = openProperties();
+    if (!options)
+        return nullptr;
+    const auto closeOptions = qScopeGuard([&] { delete options.data(); });
+    options->tbsOptions->setCurrentIndex(OptionsTab::Background);
+    static_cast<BackgroundPage*>(options->page(OptionsTab::Background))->chkUseBmp->click();
+    QTest::mouseClick(options->cmdApply, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return first.isNull(); }))
+        return nullptr;
+    return window();
 }
 
 QString padded(const QString& title)

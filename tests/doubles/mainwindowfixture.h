@@ -66,6 +66,9 @@ public:
     void trigger(const QString& actionName); // the same, of the window, by its name
     // Chooses Properties as a person does; the dialog once it is the active window.
     OptionsTab* openProperties();
+    // Reloads the main window as the Background tab does once the picture is switched on
+    // and applied; the window loaded then, null when none came.
+    qboxmain* reloadByBackgroundTab();
     void typeInto(QWidget* box, const QString& text);
     void pressKey(QWidget* box, Qt::Key key);
 

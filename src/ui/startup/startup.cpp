@@ -219,6 +219,9 @@ qboxmain* ReloadMainWindow()
     // A card being added or under title edit goes across into the new window as it is.
     std::optional<qboxmain::CardInProgress> card;
     if (g_mainWindow) {
+        // A changed card is written back first: one the card file no longer takes (another
+        // program changed it) goes across too, as a card being added.
+        g_mainWindow->UpdateCurrentRecord();
         card = g_mainWindow->takeCardInProgress();
         g_mainWindow->close();
     }

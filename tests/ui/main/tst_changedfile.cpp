@@ -231,6 +231,31 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("Card 2 renamed"));
         QVERIFY(session().CardUnsaved() && !session().EditingTitle());
     }
+
+    // The reload the Background tab runs writes the card back first: refused, the card
+    // goes across into the new window as one being added.
+    void theReloadCarriesACardTheFileRefused()
+    {
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("cards.qbox", Cards);
+        const QString path = session().CurrentFile();
+        fx.clickTitle(1);
+        fx.typeInto(part<QLineEdit>(main, "txtName"), " renamed");
+        const auto [otherPath, otherBytes] = change(Change::Replaced, path);
+
+        fx.prompts.expect(OK);
+        qboxmain* reloaded = fx.reloadByBackgroundTab();
+        QVERIFY(reloaded);
+
+        QCOMPARE(fx.prompts.prompts().size(), 1);
+        QCOMPARE(fx.prompts.last().text,
+                 QStringLiteral("The change to the card could not be saved.\r") + Changed);
+        QCOMPARE(readAll(path), otherBytes);
+        QCOMPARE(part<QLineEdit>(reloaded, "txtName")->text(), QStringLiteral("Card 2 renamed"));
+        QVERIFY(session().CardUnsaved() && !session().EditingTitle());
+        QCOMPARE(part<QLineEdit>(reloaded, "txtWarning")->text(),
+                 QStringLiteral(" New Card Not Saved"));
+    }
 };
 
 QBOX_TEST_MAIN(ChangedFileTest)

@@ -8,16 +8,11 @@
 #include "ui/main/qboxmain.h"
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
-#include "ui/options/backgroundpage.h"
-#include "ui/options/optionstab.h"
 #include "ui/search/search.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QRadioButton>
 
 using namespace qbox::test;
@@ -200,15 +195,7 @@ private slots:
         QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Left);
         QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Left);
 
-        QPointer<qboxmain> first(main);
-        QPointer<OptionsTab> options = fx.openProperties();
-        QVERIFY(options);
-        const auto closeOptions = qScopeGuard([&] { delete options.data(); });
-        options->tbsOptions->setCurrentIndex(OptionsTab::Background);
-        static_cast<BackgroundPage*>(options->page(OptionsTab::Background))->chkUseBmp->click();
-        QTest::mouseClick(options->cmdApply, Qt::LeftButton);
-        QTRY_VERIFY(!first);
-        qboxmain* reloaded = fx.window();
+        qboxmain* reloaded = fx.reloadByBackgroundTab();
         QVERIFY(reloaded);
 
         QCOMPARE(fx.prompts.prompts().size(), 0);
