@@ -10,6 +10,7 @@
 #include "import/import.h"
 #include "import/reader/cardfileimport.h"
 #include "platform/commondialog.h"
+#include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "ui/startup/startup.h"
 
@@ -84,9 +85,7 @@ void benchImport(const QString& workDir, int)
     const QString crd = QDir(workDir).filePath(QStringLiteral("full.crd"));
     const QString target = QDir(workDir).filePath(QStringLiteral("full.qbox"));
     writeBenchFile(crd, benchCardfile());
-    Module1::resetForTesting();
-    Module1::AppPath = workDir;
-    Module1::ImportFile = crd;
+    qbox::platform::setExecutableFolderForTesting(workDir);
     Answers answers(target);
 
     const double read = medianMs(7, {}, [&] { readBenchFile(crd); });
@@ -100,7 +99,7 @@ void benchImport(const QString& workDir, int)
     report(QStringLiteral("import: scan of its cards"), Cards, scan, OneRead, read);
 
     const double import = medianMs(5, {}, [&] {
-        (new Import(Module1::cardSession(), Module1::mainView()))
+        (new Import(Module1::cardSession(), Module1::mainView(), crd))
             ->Timer1_Timer(); // it saves, closes and deletes itself
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });

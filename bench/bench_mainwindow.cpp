@@ -23,7 +23,6 @@ void benchMainWindow(const QString& workDir, int cards)
     writeBenchFile(path, full);
 
     QDir::setCurrent(workDir);
-    Module1::resetForTesting();
     CardSession session;
     qboxmain window(session, Module1::mainView());
     window.show();

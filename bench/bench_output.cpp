@@ -64,7 +64,6 @@ void benchOutput(const QString& workDir, int cards)
     const double writeMs = medianMs(5, {}, [&] { replaceBenchFile(written, exported); });
 
     QDir::setCurrent(workDir);
-    Module1::resetForTesting();
     Answers answers;
     platform::setPrompts(&answers);
     CardSession session;

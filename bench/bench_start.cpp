@@ -90,7 +90,6 @@ void benchStart(const QString& workDir, int)
             [&] {
                 Module1::unloadStartupWindowsForTesting();
                 Module1::unloadMainWindowForTesting();
-                Module1::resetForTesting();
                 writeBenchFile(store, settings);
             },
             [&] {
@@ -108,7 +107,6 @@ void benchStart(const QString& workDir, int)
 
     Module1::unloadStartupWindowsForTesting();
     Module1::unloadMainWindowForTesting();
-    Module1::resetForTesting();
     platform::setPrompts(nullptr);
     platform::setExecutableFolderForTesting(QString());
 }

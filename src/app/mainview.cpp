@@ -10,17 +10,3 @@ QString viewingText(qint16 recordNo, double count)
     return QCoreApplication::translate("MainWindow", "Viewing %1 of %2")
         .arg(withSignPlace(recordNo), numberWithSignPlace(count));
 }
-
-namespace qbox
-{
-
-QString colorKey(WindowColor which)
-{
-    // In the order of WindowColor.
-    static const char* const keys[] = {"TitleFontColor", "TextFontColor", "ListFontColor",
-                                       "FormColor",      "TitleColor",    "ContentsColor",
-                                       "ListColor"};
-    return QString::fromLatin1(keys[size_t(which)]);
-}
-
-} // namespace qbox

@@ -4,6 +4,8 @@
 // the session. It stands for whichever main window is loaded, across reloads, and does
 // nothing (gives nothing) while none is.
 
+#include "app/settings.h"
+
 #include <QString>
 
 class QWidget;
@@ -15,11 +17,6 @@ QString viewingText(qint16 recordNo, double count);
 
 namespace qbox
 {
-
-// The main window's colours, in the order SetColor reads them.
-enum class WindowColor { TitleFont, TextFont, ListFont, Form, Title, Contents, List };
-// The settings key a window colour is saved under.
-QString colorKey(WindowColor which);
 
 class MainView
 {
@@ -42,13 +39,11 @@ public:
     virtual bool endTitleEditFirst() = 0;
     virtual bool SelectTitle(const QString& storedTitle) = 0;
 
-    // --- what the Properties dialog changes
+    // --- what the Properties dialog shows of it; what it changes reaches the window
+    // through the Settings object's signals
     virtual bool toolbarShown() const = 0;
-    virtual void showToolbar(bool shown) = 0;
     virtual void customizeToolbar() = 0;
     virtual qint64 colorValue(WindowColor which) const = 0;
-    virtual void SetColor() = 0;
-    virtual void SetFonts() = 0;
     // Unloads the main window and loads a new one in its place, which it returns.
     virtual QWidget* reload() = 0;
 };

@@ -1,7 +1,8 @@
 #include "app/module1.h"
 
+#include "app/settings.h"
 #include "platform/osversion.h"
-#include "platform/settingsstore.h"
+#include "platform/programfolder.h"
 
 #include <QLocale>
 
@@ -10,42 +11,14 @@ using namespace qbox::platform;
 namespace Module1
 {
 
-void resetForTesting()
+QString AppPath()
 {
-    SettingsApp = QStringLiteral("Marlow");
-    SettingsSection = QStringLiteral("qboxOptions");
-    SettingsKey.clear();
-    SettingsValue.clear();
-    AppPath.clear();
-    AppVersion.clear();
-    RecentFile1.clear();
-    RecentFile2.clear();
-    RecentFile3.clear();
-    UseBackgroundBitmap = false;
-    MainReloading = false;
-    ImportFile.clear();
-    DialNumber.clear();
-}
-
-QString GetSetting(const QString& key)
-{
-    SettingsKey = key;
-    SettingsValue = getSetting(SettingsApp, SettingsSection, SettingsKey);
-    return SettingsValue;
-}
-
-void SaveSetting(const QString& key, const QString& value)
-{
-    SettingsKey = key;
-    SettingsValue = value;
-    saveSetting(SettingsApp, SettingsSection, SettingsKey, SettingsValue);
+    return programFolder();
 }
 
 QString GetPasswordStateSetting()
 {
-    SettingsApp = QStringLiteral("Marlow");
-    SettingsSection = QStringLiteral("qboxOptions");
-    return GetSetting(QStringLiteral("PasswordState"));
+    return qbox::settings().passwordState();
 }
 
 QString FileNameFromPath(const QString& path)

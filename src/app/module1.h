@@ -1,35 +1,19 @@
 #pragma once
-// Module1: the program's shared values and shared procedures (its start lives with the
-// windows, in ui/startup; the open card file is the CardSession's).
+// Module1: the program's shared procedures and constants (its start lives with the
+// windows, in ui/startup). It holds no state: the open card file is the CardSession's,
+// the options are the Settings object's, and each window keeps what is its own.
 
 #include <QString>
 
 namespace Module1
 {
 
-// Settings identity and the shared scratch values of every settings access.
-inline QString SettingsApp;
-inline QString SettingsSection;
-inline QString SettingsKey;
-inline QString SettingsValue;
+inline const QString AppVersion = QStringLiteral(QBOX_VERSION);
 
-inline QString AppPath;
-inline QString AppVersion;
-inline QString RecentFile1;
-inline QString RecentFile2;
-inline QString RecentFile3;
-inline bool UseBackgroundBitmap = false;
-inline bool MainReloading = false;
-inline QString ImportFile;
-inline QString DialNumber;
+// The program's own folder (platform/programfolder.h), where it works: the start makes it
+// the current directory.
+QString AppPath();
 
-// Puts every shared value back as at program start (tests).
-void resetForTesting();
-
-// Reads SettingsKey := key from SettingsApp/SettingsSection into SettingsValue and returns it.
-QString GetSetting(const QString& key);
-// Writes SettingsKey := key, SettingsValue := value.
-void SaveSetting(const QString& key, const QString& value);
 QString GetPasswordStateSetting();
 
 // The part of a path after its last "/" (the whole path when the only one is its first

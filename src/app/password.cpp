@@ -1,6 +1,7 @@
 #include "app/password.h"
 
 #include "app/module1.h"
+#include "app/settings.h"
 
 namespace Module1
 {
@@ -9,8 +10,8 @@ using namespace qbox::core;
 
 void WritePasswordToRegistry(const QString& PasswordState, const QString& Password)
 {
-    SaveSetting(QStringLiteral("PasswordState"), PasswordState);
-    SaveSetting(QStringLiteral("Password"), EncodePassword(Password));
+    qbox::settings().setPasswordState(PasswordState);
+    qbox::settings().setStoredPassword(EncodePassword(Password));
 }
 
 void WritePasswordChoice(bool UsePassword, const QString& NewPassword)
@@ -23,7 +24,7 @@ void WritePasswordChoice(bool UsePassword, const QString& NewPassword)
 
 QString GetStoredPassword()
 {
-    return GetSetting(QStringLiteral("Password"));
+    return qbox::settings().storedPassword();
 }
 
 bool PasswordProtectionOn()

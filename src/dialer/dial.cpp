@@ -1,7 +1,6 @@
 #include "dialer/dial.h"
 
 #include "app/failures.h"
-#include "app/module1.h"
 #include "cardfile/cardfile.h"
 #include "core/cardnumber.h"
 #include "dialer/dialing.h"
@@ -87,8 +86,7 @@ void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText,
     // Any refusal of the port ends the command without a word, and the port closed.
     try {
         MSComm1.setCommPort(portNumber(modem.ComPort));
-        QString& number = Module1::DialNumber;
-        number = core::dialDigits(selectedText.isEmpty() ? cardText : selectedText);
+        const QString number = core::dialDigits(selectedText.isEmpty() ? cardText : selectedText);
         if (number.size() < 5)
             return;
 
@@ -115,7 +113,7 @@ void Dial(MSComm& MSComm1, const QString& cardText, const QString& selectedText,
             return;
         }
         send(MSComm1, command);
-        (new Dialing(&MSComm1, owner))->show();
+        (new Dialing(&MSComm1, number, owner))->show();
     } catch (const serial::SerialError& error) {
         logFailure(logDialer(), QStringLiteral("Dialing"), error);
         MSComm1.setPortOpen(false);

@@ -1,6 +1,5 @@
 #include "dialer/dialing.h"
 
-#include "app/module1.h"
 #include "dialer/serial/mscomm.h"
 #include "platform/vbconv.h"
 #include "ui/controls.h"
@@ -11,10 +10,10 @@
 #include <QTimer>
 
 
-Dialing::Dialing(qbox::serial::MSComm* port, QWidget* parent)
+Dialing::Dialing(qbox::serial::MSComm* port, const QString& DialNumber, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_port(port)
+      m_port(port), DialNumber(DialNumber)
 {
     setObjectName(QStringLiteral("Dialing"));
     setWindowTitle(tr("Dialing"));
@@ -56,7 +55,7 @@ Dialing::Dialing(qbox::serial::MSComm* port, QWidget* parent)
 void Dialing::Form_Load()
 {
     // 10 digits read 3-3-4, 7 or 8 digits 3-4 (the fourth of eight is left out).
-    const QString& number = Module1::DialNumber;
+    const QString& number = DialNumber;
     QString caption = tr("Dialing");
     if (number.size() == 10)
         caption +=

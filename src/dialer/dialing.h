@@ -18,8 +18,8 @@ class Dialing : public QWidget
 {
     Q_OBJECT
 public:
-    // The caption comes from Module1::DialNumber. The window deletes itself on closing.
-    explicit Dialing(qbox::serial::MSComm* port, QWidget* parent = nullptr);
+    // The caption shows the number dialled, DialNumber. The window deletes itself on closing.
+    Dialing(qbox::serial::MSComm* port, const QString& DialNumber, QWidget* parent = nullptr);
 
     void Form_Load();
     void ClosePortButtonTimer_Timer();
@@ -34,4 +34,5 @@ private:
     QTimer* ClosePortButtonTimer;
 
     QPointer<qbox::serial::MSComm> m_port;
+    const QString DialNumber;
 };

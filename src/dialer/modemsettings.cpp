@@ -1,6 +1,6 @@
 #include "dialer/modemsettings.h"
 
-#include "app/module1.h"
+#include "app/settings.h"
 
 namespace qbox::dialer
 {
@@ -8,17 +8,19 @@ namespace qbox::dialer
 ModemSettings readModemSettings()
 {
     ModemSettings settings;
-    settings.ComPort = Module1::GetSetting(QStringLiteral("ComPort"));
-    settings.OutLine = Module1::GetSetting(QStringLiteral("OutLine"));
-    settings.LongAccess = Module1::GetSetting(QStringLiteral("LongAccess"));
+    const Settings& stored = qbox::settings();
+    settings.ComPort = stored.comPort();
+    settings.OutLine = stored.outLine();
+    settings.LongAccess = stored.longAccess();
     return settings;
 }
 
 void saveModemSettings(const ModemSettings& settings)
 {
-    Module1::SaveSetting(QStringLiteral("ComPort"), settings.ComPort);
-    Module1::SaveSetting(QStringLiteral("OutLine"), settings.OutLine);
-    Module1::SaveSetting(QStringLiteral("LongAccess"), settings.LongAccess);
+    Settings& stored = qbox::settings();
+    stored.setComPort(settings.ComPort);
+    stored.setOutLine(settings.OutLine);
+    stored.setLongAccess(settings.LongAccess);
 }
 
 } // namespace qbox::dialer

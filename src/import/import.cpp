@@ -71,7 +71,7 @@ void writeRecord(const CardFile& file, qint16 n, const CardRecord& record)
 // The scratch file of an import: quillbox.tmp in the program's folder.
 QString scratchFilePath()
 {
-    const QString folder = Module1::AppPath.isEmpty() ? QDir::currentPath() : Module1::AppPath;
+    const QString folder = Module1::AppPath();
     // A folder that is a root ends in its separator already.
     return folder.endsWith(QLatin1Char('/')) ? folder + ScratchName
                                              : folder + QLatin1Char('/') + ScratchName;
@@ -131,11 +131,11 @@ void StartImport(qbox::CardSession& session, qbox::MainView& view)
     dialog.CancelError = true;
     if (!qbox::unlessCancelled([&] { dialog.ShowOpen(); }) || dialog.FileName.isEmpty())
         return;
-    Module1::ImportFile = dialog.FileName;
+    const QString importFile = dialog.FileName;
 
     bool cardfile = false;
     try {
-        CardfileBytes bytes(Module1::ImportFile);
+        CardfileBytes bytes(importFile);
         cardfile = hasCardfileSignature(bytes);
     } catch (const NotACardfile&) {
     } catch (const CardfileReadError& error) {
@@ -149,13 +149,13 @@ void StartImport(qbox::CardSession& session, qbox::MainView& view)
     std::unique_ptr<CardFileLock> scratchLock = lockScratchFile();
     if (!scratchLock)
         return;
-    (new Import(session, view, view.window(), std::move(scratchLock)))->show();
+    (new Import(session, view, importFile, view.window(), std::move(scratchLock)))->show();
     DoEvents();
 }
 
-Import::Import(qbox::CardSession& session, qbox::MainView& view, QWidget* parent,
-               std::unique_ptr<CardFileLock> scratchLock)
-    : QWidget(parent, Qt::Dialog), m_session(session), m_view(view),
+Import::Import(qbox::CardSession& session, qbox::MainView& view, const QString& importFile,
+               QWidget* parent, std::unique_ptr<CardFileLock> scratchLock)
+    : QWidget(parent, Qt::Dialog), ImportFile(importFile), m_session(session), m_view(view),
       m_scratchLock(std::move(scratchLock))
 {
     g_openWindow = this;
@@ -176,7 +176,7 @@ Import* Import::openWindow()
 
 void Import::Form_Initialize()
 {
-    QDir::setCurrent(Module1::AppPath.isEmpty() ? QDir::currentPath() : Module1::AppPath);
+    QDir::setCurrent(Module1::AppPath());
     ImportedFile = scratchFilePath();
 }
 
@@ -256,7 +256,7 @@ void Import::Form_Load()
     Picture1->hide();
     ProgressBar1->setValue(0);
     cmdSave->setEnabled(false);
-    StatusBar1->setText(tr(" Importing %1  ").arg(Module1::ImportFile));
+    StatusBar1->setText(tr(" Importing %1  ").arg(ImportFile));
     Timer1->start();
 }
 
@@ -453,7 +453,7 @@ void Import::waitForUser()
 std::unique_ptr<CardfileBytes> Import::openImportFile()
 {
     try {
-        return std::make_unique<CardfileBytes>(Module1::ImportFile);
+        return std::make_unique<CardfileBytes>(ImportFile);
     } catch (const CardfileReadError& error) {
         readFailed(error);
         return nullptr;

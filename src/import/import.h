@@ -51,13 +51,14 @@ class Import : public QWidget
 {
     Q_OBJECT
 public:
-    // Reads ImportFile (Module1), set by StartImport. The import starts 500 ms after
+    // Imports the Cardfile file importFile, chosen by StartImport. The import starts 500 ms after
     // the window is made. Made with new: once closed, the window deletes itself.
     // The session's folder is where the file is saved by default; Back starts another
     // import from the main window the view stands for.
     // The lock of the scratch file, held while the window lives: another Import window,
     // in this program or another, then uses no scratch file of the same name meanwhile.
-    Import(qbox::CardSession& session, qbox::MainView& view, QWidget* parent = nullptr,
+    Import(qbox::CardSession& session, qbox::MainView& view, const QString& importFile,
+           QWidget* parent = nullptr,
            std::unique_ptr<qbox::cardfile::CardFileLock> scratchLock = {});
     ~Import() override;
 
@@ -102,6 +103,7 @@ private:
     QTimer* Timer1 = nullptr;
     qbox::platform::CommonDialog CommonDialog1;
 
+    const QString ImportFile; // the Cardfile file being imported
     qbox::CardSession& m_session;
     qbox::MainView& m_view;
     std::unique_ptr<qbox::cardfile::CardFileLock> m_scratchLock;

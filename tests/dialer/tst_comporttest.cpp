@@ -22,7 +22,6 @@ class ComPortTestTest : public QObject
 private slots:
     void init()
     {
-        Module1::resetForTesting();
         QFile::remove(qbox::platform::settingsFilePath(QStringLiteral("Marlow")));
     }
 

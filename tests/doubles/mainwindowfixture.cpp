@@ -30,7 +30,6 @@ MainWindowFixture::MainWindowFixture() : m_savedCurrent(QDir::currentPath())
 {
     Module1::unloadStartupWindowsForTesting();
     Module1::unloadMainWindowForTesting();
-    Module1::resetForTesting();
     // As the program's entry does.
     qbox::dialer::plugIn();
     qbox::import::plugIn();
@@ -46,7 +45,6 @@ MainWindowFixture::~MainWindowFixture()
 {
     Module1::unloadStartupWindowsForTesting();
     Module1::unloadMainWindowForTesting();
-    Module1::resetForTesting();
     platform::setExecutableFolderForTesting(QString());
     QDir::setCurrent(m_savedCurrent);
 }
@@ -102,7 +100,6 @@ void MainWindowFixture::endProgram()
 {
     close();
     Module1::unloadMainWindowForTesting();
-    Module1::resetForTesting();
     QDir::setCurrent(m_appDir.path());
 }
 

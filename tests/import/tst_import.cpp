@@ -628,11 +628,11 @@ private slots:
     void scratchFileOfARootFolder()
     {
         ImportFixture fx;
-        Module1::AppPath = QStringLiteral("/");
-        Import import(Module1::cardSession(), Module1::mainView());
+        qbox::platform::setExecutableFolderForTesting(QStringLiteral("/"));
+        Import import(Module1::cardSession(), Module1::mainView(), QString());
         QCOMPARE(import.ImportedFile, QStringLiteral("/quillbox.tmp"));
-        Module1::AppPath = fx.appDir();
-        Import usual(Module1::cardSession(), Module1::mainView());
+        qbox::platform::setExecutableFolderForTesting(fx.appDir());
+        Import usual(Module1::cardSession(), Module1::mainView(), QString());
         QCOMPARE(usual.ImportedFile, fx.scratch());
     }
 };

@@ -154,8 +154,7 @@ private slots:
         // card count as soon as the rest take half a second to open.
         QVERIFY(Import::openWindow());
         part<QTimer>(Import::openWindow(), "Timer1")->stop();
-        Module1::DialNumber = QStringLiteral("555-0199");
-        auto* dialing = new Dialing(nullptr);
+        auto* dialing = new Dialing(nullptr, QStringLiteral("555-0199"));
         dialing->show();
         Searching searching;
         searching.show();

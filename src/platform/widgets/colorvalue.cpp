@@ -1,7 +1,5 @@
 #include "platform/widgets/colorvalue.h"
 
-#include "platform/vbconv.h"
-
 #include <QGuiApplication>
 #include <QPalette>
 #include <iterator>
@@ -62,11 +60,6 @@ bool systemColor(int index, SystemColor& out)
 
 } // namespace
 
-bool isSystemColorValue(qint64 value)
-{
-    return (quint32(value) & 0xff000000u) == SystemColorFlag;
-}
-
 QColor colorFromValue(qint64 value)
 {
     const quint32 v = quint32(value);
@@ -77,26 +70,6 @@ QColor colorFromValue(qint64 value)
         return QGuiApplication::palette().color(entry.group, entry.role);
     }
     return QColor(int(v & 0xffu), int((v >> 8) & 0xffu), int((v >> 16) & 0xffu));
-}
-
-std::optional<qint64> colorValueFromText(const QString& text)
-{
-    const auto number = numberFromText(text);
-    if (!number)
-        return std::nullopt;
-    const double whole = roundHalfEven(*number);
-    if (whole < double(INT32_MIN) || whole > double(INT32_MAX))
-        return std::nullopt;
-    const qint64 value = qint64(whole);
-    const quint32 highByte = quint32(value) & 0xff000000u;
-    if (highByte != 0 && highByte != SystemColorFlag)
-        return std::nullopt;
-    return value;
-}
-
-QString colorValueText(qint64 value)
-{
-    return QString::number(qint32(quint32(value)));
 }
 
 bool darkPalette()

@@ -3,8 +3,7 @@
 
 #include "ui/main/qboxmain.h"
 
-#include "app/module1.h"
-#include "platform/storedvalues.h"
+#include "app/settings.h"
 #include "platform/widgets/colorvalue.h"
 #include "platform/widgets/fontface.h"
 #include "platform/vbconv.h"
@@ -18,7 +17,6 @@
 
 #include <functional>
 
-using namespace Module1;
 using namespace qbox::platform;
 
 namespace
@@ -43,12 +41,6 @@ void changeFont(QWidget* control, const std::function<bool(QFont&)>& change)
     QFont font = control->font();
     if (change(font))
         control->setFont(font);
-}
-
-// A truth value as the font settings hold it; empty means no.
-std::optional<bool> fontFlag(const QString& value)
-{
-    return value.isEmpty() ? std::optional<bool>(false) : boolFromText(value);
 }
 
 } // namespace
@@ -105,59 +97,49 @@ void qboxmain::applyColors()
 
 void qboxmain::SetColor()
 {
-    for (int i = 0; i < int(m_colorValues.size()); ++i) {
+    for (int i = 0; i < qbox::WindowColorCount; ++i) {
         const auto which = WindowColor(i);
-        const QString text = GetSetting(qbox::colorKey(which));
-        if (text.isEmpty())
-            continue;
-        if (const auto value = colorValueFromText(text))
+        if (const auto value = qbox::settings().color(which))
             applyColor(which, *value);
     }
 }
 
 void qboxmain::SetFonts()
 {
-    const std::pair<QWidget*, QString> controls[] = {
-        {txtName, QStringLiteral("FontName")},
-        {txtComments, QStringLiteral("FontComments")},
-        {List1, QStringLiteral("FontList")},
-    };
-    for (const auto& [control, key] : controls) {
+    for (const auto which : {qbox::WindowFont::Title, qbox::WindowFont::Text, qbox::WindowFont::List})
+        applyFont(which, qbox::settings().font(which));
+}
+
+void qboxmain::applyFont(qbox::WindowFont which, const qbox::StoredFont& stored)
+{
+    QWidget* const controls[] = {txtName, txtComments, List1}; // in the order of WindowFont
+    QWidget* control = controls[int(which)];
+    changeFont(control, [&](QFont& font) {
+        const auto family = stored.face ? fontFamilyFor(*stored.face) : std::nullopt;
+        if (family)
+            font.setFamily(*family);
+        return family.has_value();
+    });
+    for (const auto& [on, set] :
+         {std::pair{stored.bold, &QFont::setBold}, std::pair{stored.italic, &QFont::setItalic}}) {
         changeFont(control, [&](QFont& font) {
-            QString face = GetSetting(key);
-            if (face.isEmpty())
-                face = QStringLiteral("System");
-            const auto family =
-                face.size() <= LongestFontFace ? fontFamilyFor(face) : std::nullopt;
-            if (family)
-                font.setFamily(*family);
-            return family.has_value();
-        });
-        for (const auto& [suffix, set] :
-             {std::pair{"Bold", &QFont::setBold}, std::pair{"Italic", &QFont::setItalic}}) {
-            changeFont(control, [&](QFont& font) {
-                const auto on = fontFlag(GetSetting(key + QLatin1String(suffix)));
-                if (on)
-                    (font.*set)(*on);
-                return on.has_value();
-            });
-        }
-        changeFont(control, [&](QFont& font) {
-            const QString text = GetSetting(key + QStringLiteral("FontSize"));
-            const auto size = text.isEmpty() ? std::optional<float>(9.75f) : storedFontSize(text);
-            if (!size)
-                return false;
-            font.setPointSizeF(*size);
-            return true;
+            if (on)
+                (font.*set)(*on);
+            return on.has_value();
         });
     }
+    changeFont(control, [&](QFont& font) {
+        if (stored.size)
+            font.setPointSizeF(*stored.size);
+        return stored.size.has_value();
+    });
 }
 
 void qboxmain::SetBackGround()
 {
-    if (boolFromText(GetSetting(QStringLiteral("BmpBack"))).value_or(false)) {
+    if (qbox::settings().backgroundPicture()) {
         UseBackgroundBitmap = true;
-        const QString name = storedPath(GetSetting(QStringLiteral("BmpName")));
+        const QString name = qbox::settings().backgroundPictureName();
         if (!name.isEmpty()) {
             BitmapName = name;
             return;

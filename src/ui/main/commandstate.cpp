@@ -3,11 +3,10 @@
 #include "ui/main/qboxmain.h"
 
 #include "app/cardsession.h"
-#include "app/module1.h"
+#include "app/settings.h"
 #include "core/cardnumber.h"
 #include "platform/events.h"
 #include "platform/widgets/qtprompts.h"
-#include "platform/settingsstore.h"
 #include "platform/vbconv.h"
 #include "ui/main/cardboxes.h"
 #include "ui/main/titlelist.h"
@@ -22,18 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-using namespace Module1;
 using namespace qbox::platform;
-
-namespace
-{
-
-// Where the toolbar keeps its arrangement.
-const QString ArrangementApp = QStringLiteral("AppName");
-const QString ArrangementSection = QStringLiteral("User1");
-const QString ArrangementKey = QStringLiteral("Toolbar2");
-
-} // namespace
 
 void qboxmain::setCommandEnabled(QAction* menuItem, const char* buttonKey, bool enabled)
 {
@@ -97,7 +85,7 @@ void qboxmain::mnuFile_Click()
 
 void qboxmain::GetToolBarSetting()
 {
-    if (GetSetting(QStringLiteral("Toolbar")) != QLatin1String("False")) {
+    if (qbox::settings().toolbar()) {
         Toolbar2->show();
         Toolbar = true;
         return;
@@ -137,17 +125,15 @@ void qboxmain::moveCardArea(int dy)
 
 void qboxmain::SetToolBarTimerInterval()
 {
-    const bool noSplash = boolFromText(GetSetting(QStringLiteral("NoSplash"))).value_or(false);
-    ToolBarLoadTimer->setInterval(noSplash ? 1000 : 3000);
+    ToolBarLoadTimer->setInterval(qbox::settings().noSplash() ? 1000 : 3000);
     ToolBarLoadTimer->start();
 }
 
 void qboxmain::ToolBarLoadTimer_Timer()
 {
-    // A bar with every button removed is stored as the empty text and comes back empty.
-    if (hasSetting(ArrangementApp, ArrangementSection, ArrangementKey))
-        setToolbarArrangement(getSetting(ArrangementApp, ArrangementSection, ArrangementKey)
-                                  .split(QLatin1Char(','), Qt::SkipEmptyParts));
+    // A bar with every button removed comes back empty.
+    if (const auto arrangement = qbox::settings().toolbarArrangement())
+        setToolbarArrangement(*arrangement);
     DoEvents();
     DoEvents();
     ToolBarLoadTimer->stop();
@@ -155,8 +141,7 @@ void qboxmain::ToolBarLoadTimer_Timer()
 
 void qboxmain::saveToolbarArrangement()
 {
-    saveSetting(ArrangementApp, ArrangementSection, ArrangementKey,
-                toolbarArrangement().join(QLatin1Char(',')));
+    qbox::settings().setToolbarArrangement(toolbarArrangement());
 }
 
 void qboxmain::Toolbar2_Change()

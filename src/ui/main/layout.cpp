@@ -4,6 +4,7 @@
 #include "ui/main/qboxmain.h"
 
 #include "app/module1.h"
+#include "app/settings.h"
 #include "platform/events.h"
 #include "platform/storedvalues.h"
 #include "platform/vbconv.h"
@@ -43,10 +44,12 @@ void setTop(QWidget* control, double top)
     control->move(control->x(), roundToPixels(top));
 }
 
+using Measure = qbox::WindowMeasure;
+
 // The window's place on the desktop, as against its size and the controls' geometry.
-bool isPlaceKey(const char* key)
+bool isPlace(Measure which)
 {
-    return qstrcmp(key, "FormTop") == 0 || qstrcmp(key, "FormLeft") == 0;
+    return which == Measure::FormTop || which == Measure::FormLeft;
 }
 
 } // namespace
@@ -59,33 +62,33 @@ void qboxmain::SetTopLeft()
     // system places windows itself, the window's place is neither read nor needed.
     const bool placesKnown = windowPlacesKnown();
     const struct {
-        const char* key;
+        Measure which;
         std::function<void(double)> apply;
     } keys[] = {
-        {"TitleWidth", [this](double v) { setWidth(txtName, v); }},
-        {"ContentsWidth", [this](double v) { setWidth(txtComments, v); }},
-        {"ContentsHeight", [this](double v) { setHeight(txtComments, v); }},
-        {"ListLeft", [this](double v) { setLeft(List1, v); }},
-        {"ListWidth", [this](double v) { setWidth(List1, v); }},
-        {"ListHeight", [this](double v) { setHeight(List1, v); }},
-        {"FormTop", [this](double v) { move(x(), twipsToPixels(v)); }},
-        {"FormLeft", [this](double v) { move(twipsToPixels(v), y()); }},
-        {"FormHeight",
+        {Measure::TitleWidth, [this](double v) { setWidth(txtName, v); }},
+        {Measure::ContentsWidth, [this](double v) { setWidth(txtComments, v); }},
+        {Measure::ContentsHeight, [this](double v) { setHeight(txtComments, v); }},
+        {Measure::ListLeft, [this](double v) { setLeft(List1, v); }},
+        {Measure::ListWidth, [this](double v) { setWidth(List1, v); }},
+        {Measure::ListHeight, [this](double v) { setHeight(List1, v); }},
+        {Measure::FormTop, [this](double v) { move(x(), twipsToPixels(v)); }},
+        {Measure::FormLeft, [this](double v) { move(twipsToPixels(v), y()); }},
+        {Measure::FormHeight,
          [this](double v) {
              if (v >= 0)
                  resize(width(), twipsToPixels(v));
          }},
-        {"FormWidth",
+        {Measure::FormWidth,
          [this](double v) {
              if (v >= 0)
                  resize(twipsToPixels(v), height());
          }},
     };
     for (const auto& entry : keys) {
-        if (!placesKnown && isPlaceKey(entry.key))
+        if (!placesKnown && isPlace(entry.which))
             continue;
-        const QString value = GetSetting(QString::fromLatin1(entry.key));
-        if (value.isEmpty()) {
+        const qbox::StoredNumber value = qbox::settings().windowMeasure(entry.which);
+        if (value.state == qbox::StoredNumber::Missing) {
             move(0, 0);
             resize(twipsToPixels(7800), twipsToPixels(5265));
             setWidth(txtName, 311);
@@ -96,14 +99,9 @@ void qboxmain::SetTopLeft()
             setWidth(List1, 145);
             return;
         }
-        // A number past any window or control is as bad a value as a text that is none.
-        const double bound = QByteArrayView(entry.key).startsWith("Form")
-                                 ? double(PixelLimit) * TwipsPerPixel
-                                 : double(PixelLimit);
-        const auto number = numberWithin(value, -bound, bound);
-        if (!number)
+        if (value.state == qbox::StoredNumber::NotANumber)
             break;
-        entry.apply(*number);
+        entry.apply(value.value);
     }
     keepWindowOnScreen(*this);
 }
@@ -167,24 +165,24 @@ void qboxmain::UnloadingEvents()
     UpdateCurrentRecord();
     if (isMinimizedForSaving())
         return;
-    QDir::setCurrent(AppPath);
+    QDir::setCurrent(AppPath());
     saveToolbarArrangement();
-    const std::pair<const char*, double> values[] = {
-        {"TitleWidth", txtName->width()},
-        {"ContentsWidth", txtComments->width()},
-        {"ContentsHeight", txtComments->height()},
-        {"ListLeft", List1->x()},
-        {"ListWidth", List1->width()},
-        {"ListHeight", List1->height()},
-        {"FormHeight", pixelsToTwips(height())},
-        {"FormWidth", pixelsToTwips(width())},
-        {"FormTop", pixelsToTwips(y())},
-        {"FormLeft", pixelsToTwips(x())},
+    const std::pair<Measure, double> values[] = {
+        {Measure::TitleWidth, txtName->width()},
+        {Measure::ContentsWidth, txtComments->width()},
+        {Measure::ContentsHeight, txtComments->height()},
+        {Measure::ListLeft, List1->x()},
+        {Measure::ListWidth, List1->width()},
+        {Measure::ListHeight, List1->height()},
+        {Measure::FormHeight, pixelsToTwips(height())},
+        {Measure::FormWidth, pixelsToTwips(width())},
+        {Measure::FormTop, pixelsToTwips(y())},
+        {Measure::FormLeft, pixelsToTwips(x())},
     };
     const bool placesKnown = windowPlacesKnown();
-    for (const auto& [key, value] : values)
-        if (placesKnown || !isPlaceKey(key))
-            SaveSetting(QString::fromLatin1(key), singleText(value));
+    for (const auto& [which, value] : values)
+        if (placesKnown || !isPlace(which))
+            qbox::settings().setWindowMeasure(which, value);
 }
 
 void qboxmain::mnuExit_Click()

@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/failures.h"
 #include "app/module1.h"
+#include "app/settings.h"
 #include "cardfile/cardfile.h"
 #include "platform/events.h"
 #include "platform/storedvalues.h"
@@ -64,6 +65,7 @@ qboxmain::qboxmain(qbox::CardSession& session, qbox::MainView& view, QWidget* pa
     createToolbar();
     watchClipboard();
     qbox::setBeforeEachCommand(this, [this] { writeBackPendingText(); });
+    followSettings();
     Form_Initialize();
 }
 
@@ -196,11 +198,22 @@ void qboxmain::createControls()
 
 void qboxmain::Form_Initialize()
 {
-    AppPath = QDir::currentPath();
-    SaveSetting(QStringLiteral("AppDir"), AppPath);
-    QDir::setCurrent(AppPath);
+    qbox::settings().setAppDir(AppPath());
+    QDir::setCurrent(AppPath());
     m_session.endEdit();
-    MainReloading = false;
+}
+
+void qboxmain::followSettings()
+{
+    // What the Properties dialog saves shows at once, as it is saved.
+    qbox::Settings& options = qbox::settings();
+    connect(&options, &qbox::Settings::colorChanged, this, &qboxmain::applyColor);
+    connect(&options, &qbox::Settings::fontChanged, this,
+            [this](qbox::WindowFont which, const qbox::FontChoice& font) {
+                applyFont(which, {font.face, font.bold, font.italic, font.size});
+            });
+    connect(&options, &qbox::Settings::toolbarChanged, this, &qboxmain::showToolbar);
+    connect(&options, &qbox::Settings::recentFilesChanged, this, &qboxmain::showRecentFiles);
 }
 
 void qboxmain::Form_Load()
@@ -219,9 +232,8 @@ void qboxmain::Form_Load()
     });
     skipOnFailure([&] {
         if (!m_session.isOpen()) {
-            const auto useDefault = boolFromText(GetSetting(QStringLiteral("UseDefaultFile")));
-            if (useDefault.value_or(false))
-                m_session.setCurrentFile(storedPath(GetSetting(QStringLiteral("DefaultFile"))));
+            if (qbox::settings().useDefaultFile())
+                m_session.setCurrentFile(qbox::settings().defaultFile());
         }
     });
     // A card file another window has open is not opened here as well, and a file that
@@ -397,13 +409,13 @@ void qboxmain::closeEvent(QCloseEvent* event)
     }
     // A close while a command rewrites the card file would cut it short; a reload is
     // that command's own close.
-    if (qbox::commandRunning() && !MainReloading) {
+    if (qbox::commandRunning() && !m_reloading) {
         event->ignore();
         return;
     }
     // A card being added is not closed away without the user's word; a reload carries it.
     bool leave = true;
-    if (!MainReloading)
+    if (!m_reloading)
         qbox::runCommand([&] { leave = settleNewCardFirst() && UpdateCurrentRecord(); });
     if (!leave) {
         event->ignore();
@@ -413,8 +425,14 @@ void qboxmain::closeEvent(QCloseEvent* event)
         m_unloaded = true;
         UnloadingEvents();
         m_session.releaseCardFile();
-        if (!MainReloading)
+        if (!m_reloading)
             QCoreApplication::quit();
     }
     event->accept();
+}
+
+void qboxmain::unloadForReload()
+{
+    m_reloading = true;
+    close();
 }

@@ -69,9 +69,15 @@ public:
     // Runs at every load of the window; each step stands alone.
     void Form_Load();
 
-    // The toolbar's setting and the background picture's name, as the window holds them.
+    // The toolbar's setting, whether a picture is tiled over the window and the picture's
+    // name, as the window holds them.
     bool Toolbar = true;
+    bool UseBackgroundBitmap = false;
     QString BitmapName;
+
+    // Closes the window as its close box does, but the program goes on: a new main window
+    // takes its place (a reload).
+    void unloadForReload();
 
     // --- the title list and the card on show
     void RefreshList();
@@ -199,6 +205,8 @@ public:
     // --- recent files
     void DisplayFileList();
     void UpdateRecentFiles();
+    // The entries of the recent files, most recent first.
+    void showRecentFiles(const std::array<QString, 3>& files);
     void mnuPrevFile1_Click();
     void mnuPrevFile2_Click();
     void mnuPrevFile3_Click();
@@ -357,6 +365,10 @@ private:
     // Every colour again, as the desktop's palette now shows the system colours and the
     // design's own.
     void applyColors();
+    // A font's parts as stored; a part that is empty, or that the desktop cannot show,
+    // leaves the control's font as it was.
+    void applyFont(qbox::WindowFont which, const qbox::StoredFont& font);
+    void followSettings(); // the options the window shows, as they are saved
 
     // False, after a message, for a file that is neither a card file nor one of version
     // 1.02: such a file is never opened, so never rewritten. A missing file (opening
@@ -390,6 +402,8 @@ private:
 
     bool m_textOnClipboard = false; // as the clipboard last said
     bool m_unloaded = false;
+    bool m_reloading = false;
+    std::array<QString, 3> m_recentFiles; // RecentFile1 to RecentFile3
     int m_layoutDepth = 0;
     bool m_selectingTitle = false;
 };

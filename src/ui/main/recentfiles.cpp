@@ -4,6 +4,7 @@
 
 #include "app/cardsession.h"
 #include "app/module1.h"
+#include "app/settings.h"
 #include "platform/events.h"
 #include "platform/storedvalues.h"
 
@@ -14,27 +15,24 @@ using namespace qbox::platform;
 
 void qboxmain::DisplayFileList()
 {
-    const struct {
-        QString* path;
-        const char* key;
-        QAction* entry;
-    } entries[] = {
-        {&RecentFile1, "PrevFile1", mnuPrevFile1},
-        {&RecentFile2, "PrevFile2", mnuPrevFile2},
-        {&RecentFile3, "PrevFile3", mnuPrevFile3},
-    };
-    int number = 0;
-    for (const auto& entry : entries) {
-        ++number;
-        *entry.path = storedPath(GetSetting(QString::fromLatin1(entry.key)));
-        const bool used = !entry.path->isEmpty();
+    showRecentFiles(qbox::settings().recentFiles());
+}
+
+void qboxmain::showRecentFiles(const std::array<QString, 3>& files)
+{
+    QAction* const entries[] = {mnuPrevFile1, mnuPrevFile2, mnuPrevFile3};
+    m_recentFiles = files;
+    for (int number = 1; number <= 3; ++number) {
+        const QString& path = m_recentFiles[size_t(number - 1)];
+        QAction* entry = entries[number - 1];
+        const bool used = !path.isEmpty();
         if (used) {
             // A "&" in a file name is shown as it is, not taken for an access key.
-            QString name = FileNameFromPath(*entry.path);
+            QString name = FileNameFromPath(path);
             name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-            entry.entry->setText(QString::number(number) + QStringLiteral(". ") + name);
+            entry->setText(QString::number(number) + QStringLiteral(". ") + name);
         }
-        entry.entry->setVisible(used);
+        entry->setVisible(used);
         if (number == 1)
             mnuSeperater9->setVisible(used);
     }
@@ -46,20 +44,16 @@ void qboxmain::UpdateRecentFiles()
     // made to what is stored now, so that window's entries are kept.
     DisplayFileList();
     const QString& path = m_session.CurrentFile();
+    const auto& [RecentFile1, RecentFile2, RecentFile3] = m_recentFiles;
     if (FileNameFromPath(path).toUpper() == FileNameFromPath(RecentFile1).toUpper())
         return;
-    RecentFile3 = RecentFile2;
-    RecentFile2 = RecentFile1;
-    RecentFile1 = path;
-    SaveSetting(QStringLiteral("PrevFile1"), RecentFile1);
-    SaveSetting(QStringLiteral("PrevFile2"), RecentFile2);
-    SaveSetting(QStringLiteral("PrevFile3"), RecentFile3);
-    DisplayFileList();
+    // Saved, the list shows as it now stands.
+    qbox::settings().setRecentFiles({path, RecentFile1, RecentFile2});
 }
 
 void qboxmain::openRecentFile(int number)
 {
-    const QString path = storedPath(GetSetting(QStringLiteral("PrevFile%1").arg(number)));
+    const QString path = qbox::settings().recentFile(number);
     if (path.isEmpty() || !settleNewCardFirst() || !endTitleEditFirst() ||
         !mayOpenAsCardFile(path) || !lockCardFile(path, HolderWindow::BringForward))
         return;

@@ -95,7 +95,7 @@ void qboxmain::RefreshList()
             throw qbox::cardfile::CardFileError(path + QStringLiteral(" is not a card file"),
                                                 QStringLiteral("Not a card file"));
         case CardFile::Format::Old:
-            QDir::setCurrent(AppPath);
+            QDir::setCurrent(AppPath());
             const QString backup = qbox::cardfile::backupNameFor(path);
             m_session.convert(backup, [&] {
                 MsgBox(shownPath(path) + QStringLiteral("\r in version 1.02 has been saved as\r") +

@@ -26,7 +26,7 @@ void qboxmain::mnuHelpContents_Click()
     // Beside the executable when the program folder is a per-user one.
     const QString found = qbox::platform::findProgramFile(QStringLiteral("QBOX.HLP"));
     CommonDialog1.HelpFile =
-        found.isEmpty() ? Module1::AppPath + QStringLiteral("/QBOX.HLP") : found;
+        found.isEmpty() ? Module1::AppPath() + QStringLiteral("/QBOX.HLP") : found;
     CommonDialog1.HelpCommand = qbox::platform::cdl::HelpFinder;
     CommonDialog1.ShowHelp();
 }

@@ -3,7 +3,7 @@
 #include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/mainview.h"
-#include "app/module1.h"
+#include "app/settings.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/storedvalues.h"
@@ -28,7 +28,6 @@
 
 #include <algorithm>
 
-using namespace Module1;
 using namespace qbox::platform;
 using qbox::ui::place;
 using qbox::ui::BuiltInPicture;
@@ -50,13 +49,6 @@ QLabel* makeHolder(const char* name, const QPixmap& picture, QWidget* parent)
     holder->setPixmap(picture);
     holder->resize(picture.size());
     return holder;
-}
-
-void setPaletteColor(QWidget* control, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = control->palette();
-    palette.setColor(role, color);
-    control->setPalette(palette);
 }
 
 } // namespace
@@ -167,23 +159,27 @@ void BackgroundPage::paintTheGreyTile()
     tile(Image13);
 }
 
+BackgroundOptions BackgroundPage::chosen() const
+{
+    return {chkUseBmp->isChecked(), BitmapName};
+}
+
 void BackgroundPage::showStoredNameAsToolTip()
 {
-    const QString stored = storedPath(GetSetting(QStringLiteral("BmpName")));
+    const QString stored = qbox::settings().backgroundPictureName();
     Picture1->setToolTip(stored.isEmpty() ? NoGraphicsFile : stored);
 }
 
 void BackgroundPage::GetBackgroundSettings()
 {
-    if (boolFromText(GetSetting(QStringLiteral("BmpBack"))).value_or(false)) {
+    if (qbox::settings().backgroundPicture()) {
         chkUseBmp->setChecked(true);
-        const QString name = storedPath(GetSetting(QStringLiteral("BmpName")));
+        const QString name = qbox::settings().backgroundPictureName();
         if (!name.isEmpty()) {
             BitmapName = name;
             tileThePicture();
             return;
         }
-        UseBackgroundBitmap = false;
     }
     chkUseBmp->setChecked(false);
     paintTheGreyTile();
@@ -202,27 +198,17 @@ void BackgroundPage::BackgroundTab()
 
     // The background colours of the Colors tab's model, then the fonts and their colours
     // of the Fonts tab's samples; a tab without its samples gives nothing.
-    const ColorsPage* colors = m_frame.pageOf<ColorsPage>();
-    const FontsPage* fonts = m_frame.pageOf<FontsPage>();
-    const struct {
-        QWidget* sample;
-        const QWidget* colorModel;
-        const QWidget* fontSample;
-    } copies[] = {
-        {ListB, colors ? colors->List2 : nullptr, fonts ? fonts->List1 : nullptr},
-        {txtCardContentsB, colors ? colors->txtCardContentsC : nullptr,
-         fonts ? fonts->txtCardContents : nullptr},
-        {txtCardTitleB, colors ? colors->txtCardTitleC : nullptr,
-         fonts ? fonts->txtCardTitle : nullptr},
-    };
-    for (const auto& copy : copies) {
-        if (const QWidget* model = copy.colorModel)
-            setPaletteColor(copy.sample, QPalette::Base, model->palette().color(QPalette::Base));
+    QWidget* const samples[] = {txtCardTitleB, txtCardContentsB, ListB}; // as qbox::WindowFont
+    if (const ColorsPage* colors = m_frame.pageOf<ColorsPage>()) {
+        const ColorOptions backgrounds = colors->chosen();
+        for (size_t which = 0; which < std::size(samples); ++which)
+            setSampleColor(samples[which], QPalette::Base, backgrounds.back[which]);
     }
-    for (const auto& copy : copies) {
-        if (const QWidget* sample = copy.fontSample) {
-            copy.sample->setFont(sample->font());
-            setPaletteColor(copy.sample, QPalette::Text, sample->palette().color(QPalette::Text));
+    if (const FontsPage* fonts = m_frame.pageOf<FontsPage>()) {
+        const FontOptions chosen = fonts->chosen();
+        for (size_t which = 0; which < std::size(samples); ++which) {
+            setSampleFont(samples[which], chosen.font[which]);
+            setSampleColor(samples[which], QPalette::Text, chosen.text[which]);
         }
     }
 }
@@ -255,12 +241,12 @@ void BackgroundPage::Image2_Click()
 
 void BackgroundPage::chkUseBmp_Click()
 {
-    const bool saved = boolFromText(GetSetting(QStringLiteral("BmpBack"))).value_or(false);
+    const bool saved = qbox::settings().backgroundPicture();
     // Back at the saved state Apply goes off, but OK still saves the tab.
     m_frame.cmdApply->setEnabled(chkUseBmp->isChecked() != saved);
     m_frame.BackgroundChanges = true;
     // A picture chosen and not saved gives way to the saved one.
-    const QString name = storedPath(GetSetting(QStringLiteral("BmpName")));
+    const QString name = qbox::settings().backgroundPictureName();
     if (!name.isEmpty()) {
         BitmapName = name;
         tileThePicture();
@@ -273,23 +259,20 @@ void BackgroundPage::SaveBackground()
 {
     if (BitmapName.isEmpty())
         BitmapName = QStringLiteral("Image1");
-    SaveSetting(QStringLiteral("BmpName"), BitmapName);
+    qbox::Settings& options = qbox::settings();
+    options.setBackgroundPictureName(BitmapName);
     DoEvents();
     // While the main window is unloaded and loaded again the dialog stays above it.
     if (chkUseBmp->isChecked()) {
         SetWindowTopmost(m_frame, Topmost);
-        MainReloading = true;
-        UseBackgroundBitmap = true;
-        SaveSetting(QStringLiteral("BmpBack"), textFromBool(true));
+        options.setBackgroundPicture(true);
         DoEvents();
         DoEvents();
     } else {
-        SaveSetting(QStringLiteral("BmpBack"), textFromBool(false));
-        UseBackgroundBitmap = false;
+        options.setBackgroundPicture(false);
         DoEvents();
         DoEvents();
         paintTheGreyTile();
-        MainReloading = true;
         SetWindowTopmost(m_frame, Topmost);
     }
     {
@@ -297,7 +280,6 @@ void BackgroundPage::SaveBackground()
         // other windows again, in front of the main window, which keeps the focus it
         // took when it was loaded.
         const auto reloaded = qScopeGuard([this] {
-            MainReloading = false;
             SetWindowTopmost(m_frame, NotTopmost);
         });
         const QWidget* main = m_frame.mainView().reload();

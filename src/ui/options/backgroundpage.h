@@ -18,11 +18,20 @@ namespace qbox::ui
 class DrawingSurface;
 }
 
+// What the Background tab holds: whether the picture is tiled over the main window, and
+// the picture.
+struct BackgroundOptions {
+    bool tiled = false;
+    QString picture;
+};
+
 class BackgroundPage : public OptionsPage
 {
     Q_OBJECT
 public:
     explicit BackgroundPage(OptionsTab& frame);
+
+    BackgroundOptions chosen() const;
 
     void load() override { GetBackgroundSettings(); }
     void save() override { SaveBackground(); }

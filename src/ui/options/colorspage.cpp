@@ -3,7 +3,7 @@
 #include "app/commands.h"
 #include "app/failures.h"
 #include "app/mainview.h"
-#include "app/module1.h"
+#include "app/settings.h"
 #include "platform/widgets/colorvalue.h"
 #include "platform/prompts.h"
 #include "ui/controls.h"
@@ -17,22 +17,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-using namespace Module1;
 using namespace qbox::platform;
 using qbox::ui::twipsRect;
 using Color = qbox::WindowColor;
 
-namespace
-{
-
-// The model's font and text colour are the Fonts sample's.
-void copyFontAndTextColor(const QWidget* from, QWidget* to)
-{
-    setSampleColor(to, QPalette::Text, sampleColor(from, QPalette::Text));
-    setSampleFont(to, sampleFont(from));
-}
-
-} // namespace
+using Target = qboxFormColor::Target;
 
 ColorsPage::ColorsPage(OptionsTab& frame) : SamplePage(frame, OptionsTab::Colors)
 {
@@ -76,32 +65,79 @@ FontsPage* ColorsPage::fontsPage() const
     return m_frame.pageOf<FontsPage>();
 }
 
+QWidget* ColorsPage::element(Target target) const
+{
+    switch (target) {
+    case qboxFormColor::ContentsBox:
+        return txtCardContentsC;
+    case qboxFormColor::ListBox:
+        return List2;
+    case qboxFormColor::TitleBox:
+        return txtCardTitleC;
+    case qboxFormColor::Window:
+        return PicWindow;
+    default:
+        return nullptr;
+    }
+}
+
+QPalette::ColorRole ColorsPage::backRole(Target target)
+{
+    return target == qboxFormColor::Window ? QPalette::Window : QPalette::Base;
+}
+
+std::optional<qint64> ColorsPage::targetColor(Target target) const
+{
+    if (const QWidget* shown = element(target))
+        return sampleColor(shown, backRole(target));
+    return std::nullopt;
+}
+
+void ColorsPage::setTargetColor(Target target, qint64 value)
+{
+    if (QWidget* shown = element(target))
+        setSampleColor(shown, backRole(target), value);
+}
+
+ColorOptions ColorsPage::chosen() const
+{
+    ColorOptions options;
+    options.window = sampleColor(PicWindow, QPalette::Window);
+    options.back = {sampleColor(txtCardTitleC, QPalette::Base),
+                    sampleColor(txtCardContentsC, QPalette::Base),
+                    sampleColor(List2, QPalette::Base)};
+    return options;
+}
+
 void ColorsPage::GetParentColors()
 {
-    FontsPage* fonts = fontsPage();
     const qbox::MainView& main = m_frame.mainView();
-    if (!fonts || !main.window())
+    if (!main.window())
         return;
-    setSampleColor(fonts->List1, QPalette::Base, main.colorValue(Color::List));
-    setSampleColor(fonts->txtCardTitle, QPalette::Base, main.colorValue(Color::Title));
-    setSampleColor(fonts->txtCardContents, QPalette::Base, main.colorValue(Color::Contents));
+    m_parentColors.window = main.colorValue(Color::Form);
+    m_parentColors.back = {main.colorValue(Color::Title), main.colorValue(Color::Contents),
+                           main.colorValue(Color::List)};
 }
 
 void ColorsPage::SetupColorsTab()
 {
-    if (const qbox::MainView& main = m_frame.mainView(); main.window())
-        setSampleColor(PicWindow, QPalette::Window, main.colorValue(Color::Form));
-    const FontsPage* fonts = fontsPage();
-    if (!fonts)
+    if (!m_frame.mainView().window())
         return;
-    const std::pair<const QWidget*, QWidget*> copies[] = {
-        {fonts->List1, List2},
-        {fonts->txtCardTitle, txtCardTitleC},
-        {fonts->txtCardContents, txtCardContentsC},
-    };
-    for (const auto& [from, to] : copies) {
-        setSampleColor(to, QPalette::Base, sampleColor(from, QPalette::Base));
-        copyFontAndTextColor(from, to);
+    setSampleColor(PicWindow, QPalette::Window, m_parentColors.window);
+    QWidget* const samples[] = {txtCardTitleC, txtCardContentsC, List2};
+    for (size_t which = 0; which < std::size(samples); ++which)
+        setSampleColor(samples[which], QPalette::Base, m_parentColors.back[which]);
+    if (const FontsPage* fonts = fontsPage())
+        showFonts(fonts->chosen());
+}
+
+void ColorsPage::showFonts(const FontOptions& fonts)
+{
+    // In the order of the Fonts tab's samples: title, contents, list.
+    QWidget* const samples[] = {txtCardTitleC, txtCardContentsC, List2};
+    for (size_t which = 0; which < std::size(samples); ++which) {
+        setSampleColor(samples[which], QPalette::Text, fonts.text[which]);
+        setSampleFont(samples[which], fonts.font[which]);
     }
 }
 
@@ -110,34 +146,31 @@ void ColorsPage::ColorsTab()
     // ActiveTab and Apply are the frame's, as for every tab.
     showSampleTexts(List2, 2, txtCardTitleC, txtCardContentsC);
     // The backgrounds are this tab's own; the rest follows the Fonts tab.
-    if (const FontsPage* fonts = fontsPage()) {
-        copyFontAndTextColor(fonts->List1, List2);
-        copyFontAndTextColor(fonts->txtCardContents, txtCardContentsC);
-        copyFontAndTextColor(fonts->txtCardTitle, txtCardTitleC);
-    }
+    if (const FontsPage* fonts = fontsPage())
+        showFonts(fonts->chosen());
 }
 
 void ColorsPage::PicWindow_Click()
 {
-    chooseBackColor(PicWindow, QPalette::Window);
+    chooseBackColor(qboxFormColor::Window);
 }
 
 void ColorsPage::txtCardTitleC_Click()
 {
-    chooseBackColor(txtCardTitleC, QPalette::Base);
+    chooseBackColor(qboxFormColor::TitleBox);
 }
 
 void ColorsPage::txtCardContentsC_Click()
 {
-    chooseBackColor(txtCardContentsC, QPalette::Base);
+    chooseBackColor(qboxFormColor::ContentsBox);
 }
 
 void ColorsPage::List2_Click()
 {
-    chooseBackColor(List2, QPalette::Base);
+    chooseBackColor(qboxFormColor::ListBox);
 }
 
-void ColorsPage::chooseBackColor(QWidget* element, QPalette::ColorRole role)
+void ColorsPage::chooseBackColor(Target target)
 {
     qbox::runCommand([=, this] {
         CommonDialog& dialog = m_frame.CommonDialog1;
@@ -149,8 +182,8 @@ void ColorsPage::chooseBackColor(QWidget* element, QPalette::ColorRole role)
             }))
             return;
         // Any colour chosen is a change, the one the element had included.
-        setSampleColor(element, role, dialog.Color);
-        sampleRecolored(element);
+        setTargetColor(target, dialog.Color);
+        sampleRecolored(target);
         recordChange();
     });
 }
@@ -167,20 +200,15 @@ void ColorsPage::imgPaintCan2_Click()
 
 void ColorsPage::SaveColors()
 {
-    // A tiled picture covers the window: its colour stays as it was saved.
+    // Each colour shows in the main window as it is saved. A tiled picture covers the
+    // window: its colour stays as it was saved.
+    const ColorOptions options = chosen();
     const BackgroundPage* background = m_frame.pageOf<BackgroundPage>();
-    if (!background || !background->chkUseBmp->isChecked())
-        SaveSetting(qbox::colorKey(Color::Form),
-                    colorValueText(sampleColor(PicWindow, QPalette::Window)));
-    const std::pair<Color, const QWidget*> backgrounds[] = {
-        {Color::Title, txtCardTitleC},
-        {Color::Contents, txtCardContentsC},
-        {Color::List, List2},
-    };
-    for (const auto& [color, element] : backgrounds)
-        SaveSetting(qbox::colorKey(color),
-                    colorValueText(sampleColor(element, QPalette::Base)));
-    if (FontsPage* fonts = fontsPage())
-        fonts->saveTextColors();
-    m_frame.mainView().SetColor();
+    if (!background || !background->chosen().tiled)
+        qbox::settings().setColor(Color::Form, options.window);
+    const Color backgrounds[] = {Color::Title, Color::Contents, Color::List};
+    for (size_t which = 0; which < std::size(backgrounds); ++which)
+        qbox::settings().setColor(backgrounds[which], options.back[which]);
+    if (const FontsPage* fonts = fontsPage())
+        FontsPage::saveTextColors(fonts->chosen());
 }

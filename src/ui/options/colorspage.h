@@ -11,12 +11,25 @@ class QLineEdit;
 class QListWidget;
 class ClickLabel;
 class FontsPage;
+struct FontOptions;
+
+// What the Colors tab holds: the window's background colour, and the background colour
+// of each of its samples by qbox::WindowFont.
+struct ColorOptions {
+    qint64 window = 0;
+    PerSampleArea<qint64> back{};
+};
 
 class ColorsPage : public SamplePage
 {
     Q_OBJECT
 public:
     explicit ColorsPage(OptionsTab& frame);
+
+    // The background colours the model shows now.
+    ColorOptions chosen() const;
+    std::optional<qint64> targetColor(qboxFormColor::Target target) const override;
+    void setTargetColor(qboxFormColor::Target target, qint64 value) override;
 
     void load() override
     {
@@ -44,6 +57,13 @@ public:
     ClickLabel* imgPaintCan2 = nullptr;
 
 private:
-    void chooseBackColor(QWidget* element, QPalette::ColorRole role);
+    void chooseBackColor(qboxFormColor::Target element);
+    // The model's element of a background target, and the colour role that is its background.
+    QWidget* element(qboxFormColor::Target target) const;
+    static QPalette::ColorRole backRole(qboxFormColor::Target target);
     FontsPage* fontsPage() const;
+    // The fonts and text colours of the Fonts tab's samples, shown by the model.
+    void showFonts(const FontOptions& fonts);
+    // The main window's background colours, as the dialog opened.
+    ColorOptions m_parentColors;
 };

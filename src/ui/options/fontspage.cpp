@@ -3,7 +3,7 @@
 #include "app/commands.h"
 #include "app/failures.h"
 #include "app/mainview.h"
-#include "app/module1.h"
+#include "app/settings.h"
 #include "platform/widgets/colorvalue.h"
 #include "platform/events.h"
 #include "platform/storedvalues.h"
@@ -20,7 +20,6 @@
 #include <QRadioButton>
 
 
-using namespace Module1;
 using namespace qbox::platform;
 using qbox::ui::place;
 using qbox::ui::makeControl;
@@ -31,23 +30,16 @@ namespace
 {
 
 struct SampleDesign {
-    const char* fontKey; // and the keys of its bold, italic and size after it
     Color text;
     Color back;
     int heightAfterFontDialog; // twips
 };
-// In the order of FontsPage::Sample.
+// In the order of FontsPage::Sample, which is that of qbox::WindowFont.
 const SampleDesign Samples[] = {
-    {"FontName", Color::TitleFont, Color::Title, 375},
-    {"FontComments", Color::TextFont, Color::Contents, 1815},
-    {"FontList", Color::ListFont, Color::List, 2790},
+    {Color::TitleFont, Color::Title, 375},
+    {Color::TextFont, Color::Contents, 1815},
+    {Color::ListFont, Color::List, 2790},
 };
-
-QString fontKey(int sample, const char* property = "")
-{
-    return QLatin1String(Samples[sample].fontKey) + QLatin1String(property);
-}
-
 
 } // namespace
 
@@ -98,9 +90,36 @@ QWidget* FontsPage::sample(Sample which) const
     return samples[which];
 }
 
-ColorsPage* FontsPage::colorsPage() const
+qboxFormColor::Target FontsPage::fontTarget(Sample which)
 {
-    return m_frame.pageOf<ColorsPage>();
+    const qboxFormColor::Target targets[] = {qboxFormColor::TitleFont, qboxFormColor::ContentsFont,
+                                             qboxFormColor::ListFont};
+    return targets[which];
+}
+
+FontOptions FontsPage::chosen() const
+{
+    FontOptions options;
+    for (int which = 0; which < SampleCount; ++which) {
+        options.font[size_t(which)] = sampleFont(sample(Sample(which)));
+        options.text[size_t(which)] = sampleColor(sample(Sample(which)), QPalette::Text);
+    }
+    return options;
+}
+
+std::optional<qint64> FontsPage::targetColor(qboxFormColor::Target target) const
+{
+    for (int which = 0; which < SampleCount; ++which)
+        if (fontTarget(Sample(which)) == target)
+            return sampleColor(sample(Sample(which)), QPalette::Text);
+    return std::nullopt;
+}
+
+void FontsPage::setTargetColor(qboxFormColor::Target target, qint64 value)
+{
+    for (int which = 0; which < SampleCount; ++which)
+        if (fontTarget(Sample(which)) == target)
+            setSampleColor(sample(Sample(which)), QPalette::Text, value);
 }
 
 void FontsPage::load()
@@ -133,15 +152,11 @@ void FontsPage::loadSample(Sample which)
         setSampleColor(control, QPalette::Base, main.colorValue(Samples[which].back));
     }
     // What is missing, or cannot be read in its form, counts as the default.
-    SampleFont font;
-    const QString face = GetSetting(fontKey(which));
-    if (!face.isEmpty() && face.size() <= LongestFontFace)
-        font.face = face;
-    font.bold = boolFromText(GetSetting(fontKey(which, "Bold"))).value_or(false);
-    font.italic = boolFromText(GetSetting(fontKey(which, "Italic"))).value_or(false);
-    if (const auto size = storedFontSize(GetSetting(fontKey(which, "FontSize"))))
-        font.size = *size;
-    setSampleFont(control, font);
+    const qbox::StoredFont stored = qbox::settings().font(qbox::WindowFont(which));
+    const SampleFont defaults;
+    setSampleFont(control, {stored.face.value_or(defaults.face), stored.bold.value_or(defaults.bold),
+                            stored.italic.value_or(defaults.italic),
+                            stored.size.value_or(defaults.size)});
 }
 
 void FontsPage::FontsTab()
@@ -150,14 +165,10 @@ void FontsPage::FontsTab()
     showSampleTexts(List1, 1, txtCardTitle, txtCardContents);
     List1->resize(List1->width(), twipsToPixels(2790));
     // Backgrounds chosen on the Colors tab show here before they are saved.
-    if (const ColorsPage* colors = colorsPage()) {
-        const std::pair<QWidget*, const QWidget*> copies[] = {
-            {List1, colors->List2},
-            {txtCardContents, colors->txtCardContentsC},
-            {txtCardTitle, colors->txtCardTitleC},
-        };
-        for (const auto& [to, from] : copies)
-            setSampleColor(to, QPalette::Base, sampleColor(from, QPalette::Base));
+    if (const ColorsPage* colors = m_frame.pageOf<ColorsPage>()) {
+        const ColorOptions backgrounds = colors->chosen();
+        for (const Sample which : {List, Contents, Title})
+            setSampleColor(sample(which), QPalette::Base, backgrounds.back[which]);
     }
 }
 
@@ -200,7 +211,7 @@ void FontsPage::chooseTextColor(Sample which)
         }))
         after = dialog.Color;
     setSampleColor(control, QPalette::Text, after);
-    sampleRecolored(control);
+    sampleRecolored(fontTarget(which));
     if (after != before)
         recordChange();
     m_frame.cmdApply->setEnabled(m_frame.FontChanges);
@@ -259,24 +270,19 @@ void FontsPage::imgPaintCan1_Click()
     showColorSlider(qboxFormColor::Mode::Font);
 }
 
-void FontsPage::saveTextColors()
+void FontsPage::saveTextColors(const FontOptions& options)
 {
     for (int which = 0; which < SampleCount; ++which)
-        SaveSetting(qbox::colorKey(Samples[which].text),
-                    colorValueText(sampleColor(sample(Sample(which)), QPalette::Text)));
+        qbox::settings().setColor(Samples[which].text, options.text[size_t(which)]);
 }
 
 void FontsPage::SaveFonts()
 {
-    saveTextColors();
-    m_frame.mainView().SetColor();
+    // Each font and colour shows in the main window as it is saved.
+    const FontOptions options = chosen();
+    saveTextColors(options);
     for (const Sample which : {List, Title, Contents}) {
-        const SampleFont font = sampleFont(sample(which));
-        SaveSetting(fontKey(which), font.face);
-        SaveSetting(fontKey(which, "Bold"), textFromBool(font.bold));
-        SaveSetting(fontKey(which, "Italic"), textFromBool(font.italic));
-        SaveSetting(fontKey(which, "FontSize"), singleText(font.size));
-        m_frame.mainView().SetFonts();
+        qbox::settings().setFont(qbox::WindowFont(which), options.font[which]);
         DoEvents();
     }
     m_frame.FontChanges = false;

@@ -14,13 +14,27 @@ class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 class ClickLabel;
-class ColorsPage;
+
+// What the Fonts tab holds: the font and the text colour of each sample, by
+// qbox::WindowFont.
+struct FontOptions {
+    PerSampleArea<SampleFont> font;
+    PerSampleArea<qint64> text{};
+};
 
 class FontsPage : public SamplePage
 {
     Q_OBJECT
 public:
     explicit FontsPage(OptionsTab& frame);
+
+    // The fonts and text colours the samples show now.
+    FontOptions chosen() const;
+    // The three text colours, saved (and so shown in the main window); the Colors tab
+    // saves them too.
+    static void saveTextColors(const FontOptions& options);
+    std::optional<qint64> targetColor(qboxFormColor::Target target) const override;
+    void setTargetColor(qboxFormColor::Target target, qint64 value) override;
 
     void load() override;
     void save() override { SaveFonts(); }
@@ -30,8 +44,6 @@ public:
     void GetTitleFont();
     void FontsTab();
     void SaveFonts();
-    // The three text colours, written to the settings; the Colors tab saves them too.
-    void saveTextColors();
 
     void txtCardTitle_DblClick();
     void txtCardContents_DblClick();
@@ -56,5 +68,6 @@ private:
     void sample_DblClick(Sample which);
     void chooseTextColor(Sample which);
     void chooseFont(Sample which);
-    ColorsPage* colorsPage() const;
+    // The slider's font target of a sample, and the sample of one.
+    static qboxFormColor::Target fontTarget(Sample which);
 };

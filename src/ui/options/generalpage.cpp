@@ -3,7 +3,7 @@
 #include "app/cardsession.h"
 #include "app/commands.h"
 #include "app/mainview.h"
-#include "app/module1.h"
+#include "app/settings.h"
 #include "platform/documentsfolder.h"
 #include "platform/events.h"
 #include "platform/storedvalues.h"
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenu>
 
-using namespace Module1;
 using namespace qbox::platform;
 using qbox::ui::place;
 using qbox::ui::makeCheckBox;
@@ -103,13 +102,30 @@ GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Gen
 
 void GeneralPage::GetGeneralSettings()
 {
-    chkNoSplash->setChecked(boolFromText(GetSetting(QStringLiteral("NoSplash"))).value_or(false));
-    chkUseDefaultFile->setChecked(
-        boolFromText(GetSetting(QStringLiteral("UseDefaultFile"))).value_or(false));
-    Defaultfile = storedPath(GetSetting(QStringLiteral("DefaultFile")));
-    lblDefaultFile->setText(Defaultfile.isEmpty() ? NoDefaultFile : Defaultfile);
-    chkSystemTray->setChecked(TrayHelperControl::helperRuns());
-    chkToolbar->setChecked(m_frame.mainView().toolbarShown());
+    const qbox::Settings& options = qbox::settings();
+    GeneralOptions loaded;
+    loaded.noSplash = options.noSplash();
+    loaded.useDefaultFile = options.useDefaultFile();
+    Defaultfile = options.defaultFile();
+    loaded.defaultFile = Defaultfile.isEmpty() ? NoDefaultFile : Defaultfile;
+    loaded.systemTray = TrayHelperControl::helperRuns();
+    loaded.toolbar = m_frame.mainView().toolbarShown();
+    show(loaded);
+}
+
+void GeneralPage::show(const GeneralOptions& options)
+{
+    chkNoSplash->setChecked(options.noSplash);
+    chkUseDefaultFile->setChecked(options.useDefaultFile);
+    lblDefaultFile->setText(options.defaultFile);
+    chkSystemTray->setChecked(options.systemTray);
+    chkToolbar->setChecked(options.toolbar);
+}
+
+GeneralOptions GeneralPage::chosen() const
+{
+    return {chkSystemTray->isChecked(), chkUseDefaultFile->isChecked(), lblDefaultFile->text(),
+            chkNoSplash->isChecked(), chkToolbar->isChecked()};
 }
 
 void GeneralPage::chkNoSplash_Click()
@@ -168,16 +184,17 @@ void GeneralPage::Image4_MouseUp(Qt::MouseButton Button)
 
 void GeneralPage::SaveGeneral()
 {
-    SaveSetting(QStringLiteral("NoSplash"), textFromBool(chkNoSplash->isChecked()));
-    SaveSetting(QStringLiteral("DefaultFile"), lblDefaultFile->text());
-    SaveSetting(QStringLiteral("UseDefaultFile"), textFromBool(chkUseDefaultFile->isChecked()));
-    if (chkSystemTray->isChecked())
+    const GeneralOptions options = chosen();
+    qbox::Settings& stored = qbox::settings();
+    stored.setNoSplash(options.noSplash);
+    stored.setDefaultFile(options.defaultFile);
+    stored.setUseDefaultFile(options.useDefaultFile);
+    if (options.systemTray)
         tray->PlaceIcon();
     else
         tray->RemoveIcon();
-    const bool shown = chkToolbar->isChecked();
-    m_frame.mainView().showToolbar(shown);
-    SaveSetting(QStringLiteral("Toolbar"), textFromBool(shown));
+    // Saved, the toolbar shows or goes in the main window.
+    stored.setToolbar(options.toolbar);
     DoEvents();
     m_frame.cmdApply->setEnabled(false);
 }

@@ -10,11 +10,22 @@ class QAction;
 class ClickLabel;
 class TrayHelperControl;
 
+// What the General tab holds.
+struct GeneralOptions {
+    bool systemTray = false;
+    bool useDefaultFile = false;
+    QString defaultFile; // the label's caption: a path, or NoDefaultFile
+    bool noSplash = false;
+    bool toolbar = true;
+};
+
 class GeneralPage : public OptionsPage
 {
     Q_OBJECT
 public:
     explicit GeneralPage(OptionsTab& frame);
+
+    GeneralOptions chosen() const;
 
     void load() override { GetGeneralSettings(); }
     void save() override { SaveGeneral(); }
@@ -48,4 +59,5 @@ public:
     TrayHelperControl* tray = nullptr;
 
 private:
+    void show(const GeneralOptions& options);
 };

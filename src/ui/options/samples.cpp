@@ -4,8 +4,6 @@
 #include "platform/widgets/fontface.h"
 #include "platform/vbconv.h"
 #include "ui/options/clicklabel.h"
-#include "ui/options/colorspage.h"
-#include "ui/options/fontspage.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
@@ -25,31 +23,22 @@ QByteArray colorProperty(QPalette::ColorRole role)
     return "colorValue" + QByteArray::number(int(role));
 }
 
-// A sample of a page of the dialog; nullptr while no tab has that page.
-template <class Page, auto Sample> QWidget* sampleOf(const OptionsTab& frame)
+// The sample pages of the dialog.
+QList<SamplePage*> samplePages(const OptionsTab& frame)
 {
-    const Page* page = frame.pageOf<Page>();
-    return page ? page->*Sample : nullptr;
+    QList<SamplePage*> pages;
+    for (int tab = 0; tab < OptionsTab::TabCount; ++tab)
+        if (auto* page = qobject_cast<SamplePage*>(frame.page(tab)))
+            pages << page;
+    return pages;
 }
 
-struct SliderTarget {
-    QWidget* (*sample)(const OptionsTab& frame);
-    QPalette::ColorRole role;
-};
-// In the order of qboxFormColor::Target.
-const SliderTarget SliderTargets[qboxFormColor::TargetCount] = {
-    {sampleOf<ColorsPage, &ColorsPage::txtCardContentsC>, QPalette::Base},
-    {sampleOf<ColorsPage, &ColorsPage::List2>, QPalette::Base},
-    {sampleOf<ColorsPage, &ColorsPage::txtCardTitleC>, QPalette::Base},
-    {sampleOf<ColorsPage, &ColorsPage::PicWindow>, QPalette::Window},
-    {sampleOf<FontsPage, &FontsPage::txtCardContents>, QPalette::Text},
-    {sampleOf<FontsPage, &FontsPage::List1>, QPalette::Text},
-    {sampleOf<FontsPage, &FontsPage::txtCardTitle>, QPalette::Text},
-};
-
-QWidget* targetSample(const OptionsTab& frame, int target)
+std::optional<qint64> colorOfTarget(const OptionsTab& frame, qboxFormColor::Target target)
 {
-    return SliderTargets[target].sample(frame);
+    for (const SamplePage* page : samplePages(frame))
+        if (const auto value = page->targetColor(target))
+            return value;
+    return std::nullopt;
 }
 
 // The slider up beside the dialog; one closed is on its way out.
@@ -153,14 +142,14 @@ void SamplePage::showColorSlider(qboxFormColor::Mode mode)
     if (!slider) {
         qboxFormColor::TargetColors colors{};
         for (int target = 0; target < qboxFormColor::TargetCount; ++target)
-            if (const QWidget* sample = targetSample(m_frame, target))
-                colors[target] = sampleColor(sample, SliderTargets[target].role);
+            if (const auto value = colorOfTarget(m_frame, qboxFormColor::Target(target)))
+                colors[target] = *value;
         slider = new qboxFormColor(colors, &m_frame);
         OptionsTab& frame = m_frame;
         connect(slider, &qboxFormColor::targetColorChanged, &frame,
                 [&frame](qboxFormColor::Target target, qint64 value) {
-                    if (QWidget* sample = targetSample(frame, target))
-                        setSampleColor(sample, SliderTargets[target].role, value);
+                    for (SamplePage* page : samplePages(frame))
+                        page->setTargetColor(target, value);
                 });
         connect(slider, &qboxFormColor::applied, &frame, [&frame](qboxFormColor::Mode applied) {
             const auto tab =
@@ -172,14 +161,11 @@ void SamplePage::showColorSlider(qboxFormColor::Mode mode)
     slider->showFor(mode);
 }
 
-void SamplePage::sampleRecolored(const QWidget* sample)
+void SamplePage::sampleRecolored(qboxFormColor::Target target)
 {
     qboxFormColor* slider = openSlider(m_frame);
     if (!slider)
         return;
-    for (int target = 0; target < qboxFormColor::TargetCount; ++target)
-        if (targetSample(m_frame, target) == sample) {
-            const QPalette::ColorRole role = SliderTargets[target].role;
-            slider->setTargetColor(qboxFormColor::Target(target), sampleColor(sample, role));
-        }
+    if (const auto value = colorOfTarget(m_frame, target))
+        slider->setTargetColor(target, *value);
 }

@@ -6,11 +6,15 @@
 // it: "System" stays "System" whatever font the desktop shows for it. Both pages open
 // the one colour slider over their samples.
 
+#include "app/settings.h"
 #include "ui/controls.h"
 #include "ui/options/colorslider.h"
 #include "ui/options/optionstab.h"
 
 #include <QPalette>
+
+#include <array>
+#include <optional>
 
 class QLineEdit;
 class QListWidget;
@@ -36,13 +40,11 @@ ClickLabel* makePaintCan(const char* name, const QRect& place, QWidget* parent);
 void setSampleColor(QWidget* sample, QPalette::ColorRole role, qint64 value);
 qint64 sampleColor(const QWidget* sample, QPalette::ColorRole role);
 
-struct SampleFont {
-    QString face = QStringLiteral("System");
-    bool bold = false;
-    bool italic = false;
-    float size = 9.75f;
-    bool operator==(const SampleFont&) const = default;
-};
+using SampleFont = qbox::FontChoice;
+
+// The card title, the card text and the title list, in the order of qbox::WindowFont.
+inline constexpr int SampleAreaCount = qbox::WindowFontCount;
+template <class T> using PerSampleArea = std::array<T, SampleAreaCount>;
 
 // A face the desktop lacks keeps the font the sample shows, under its own name.
 void setSampleFont(QWidget* sample, const SampleFont& font);
@@ -81,9 +83,22 @@ class SamplePage : public OptionsPage
 public:
     using OptionsPage::OptionsPage;
 
+    // The colour of this page's sample that the slider names, as a colour value; nothing
+    // when the page has no such sample.
+    virtual std::optional<qint64> targetColor(qboxFormColor::Target target) const
+    {
+        Q_UNUSED(target);
+        return std::nullopt;
+    }
+    virtual void setTargetColor(qboxFormColor::Target target, qint64 value)
+    {
+        Q_UNUSED(target);
+        Q_UNUSED(value);
+    }
+
 protected:
     // Opens the slider in this mode over the samples of both pages, or brings it forward.
     void showColorSlider(qboxFormColor::Mode mode);
     // A sample coloured another way (a colour dialog): an open slider takes it up.
-    void sampleRecolored(const QWidget* sample);
+    void sampleRecolored(qboxFormColor::Target target);
 };

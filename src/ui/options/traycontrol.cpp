@@ -1,6 +1,7 @@
 #include "ui/options/traycontrol.h"
 
 #include "app/module1.h"
+#include "app/settings.h"
 #include "platform/events.h"
 #include "platform/otherwindows.h"
 #include "platform/programfolder.h"
@@ -76,7 +77,7 @@ bool TrayHelperControl::helperRuns()
 void TrayHelperControl::PlaceIcon()
 {
     StartupPath = startupFolder() + QLatin1Char('/') + HelperFile;
-    QDir::setCurrent(AppPath);
+    QDir::setCurrent(AppPath());
     const QString helper = findProgramFile(HelperFile);
     if (helper.isEmpty()) {
         MsgBox(QStringLiteral("Quillbox could not find QboxSysTray.exe"), OKOnly);
@@ -85,7 +86,7 @@ void TrayHelperControl::PlaceIcon()
     // A copy that cannot be made ends the step without a word.
     if (!copyIntoStartupFolder(helper))
         return;
-    SaveSetting(QStringLiteral("SysTray"), QStringLiteral("True"));
+    qbox::settings().setSysTray(true);
     PutQboxInTray();
 }
 
@@ -135,7 +136,7 @@ void TrayHelperControl::DelSysTrayIcon_Timer()
     if (QFileInfo(copy).isFile()) {
         QFile::remove(copy);
         QFile::remove(desktopEntryPath());
-        SaveSetting(QStringLiteral("SysTray"), QStringLiteral("False"));
+        qbox::settings().setSysTray(false);
     }
     DelSysTrayIcon->stop();
 }

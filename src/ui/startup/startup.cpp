@@ -7,6 +7,7 @@
 #include "app/module1.h"
 #include "app/password.h"
 #include "platform/holderlink.h"
+#include "app/settings.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/settingsstore.h"
@@ -83,11 +84,6 @@ public:
         return g_mainWindow && g_mainWindow->SelectTitle(storedTitle);
     }
     bool toolbarShown() const override { return g_mainWindow && g_mainWindow->toolbarShown(); }
-    void showToolbar(bool shown) override
-    {
-        if (g_mainWindow)
-            g_mainWindow->showToolbar(shown);
-    }
     void customizeToolbar() override
     {
         if (g_mainWindow)
@@ -96,16 +92,6 @@ public:
     qint64 colorValue(qbox::WindowColor which) const override
     {
         return g_mainWindow ? g_mainWindow->colorValue(which) : 0;
-    }
-    void SetColor() override
-    {
-        if (g_mainWindow)
-            g_mainWindow->SetColor();
-    }
-    void SetFonts() override
-    {
-        if (g_mainWindow)
-            g_mainWindow->SetFonts();
     }
     QWidget* reload() override { return ReloadMainWindow(); }
 };
@@ -215,7 +201,6 @@ qboxmain* LoadMainWindow()
 
 qboxmain* ReloadMainWindow()
 {
-    MainReloading = true;
     // A card being added or under title edit goes across into the new window as it is.
     std::optional<qboxmain::CardInProgress> card;
     if (g_mainWindow) {
@@ -223,7 +208,7 @@ qboxmain* ReloadMainWindow()
         // program changed it) goes across too, as a card being added.
         g_mainWindow->UpdateCurrentRecord();
         card = g_mainWindow->takeCardInProgress();
-        g_mainWindow->close();
+        g_mainWindow->unloadForReload();
     }
     qboxmain* reloaded = LoadMainWindow();
     // Loaded again, it is the window in use, as at its first showing.
@@ -231,7 +216,6 @@ qboxmain* ReloadMainWindow()
     reloaded->activateWindow();
     if (card)
         reloaded->carryOn(*card);
-    MainReloading = false;
     return reloaded;
 }
 
@@ -406,14 +390,9 @@ bool Main(const NamedFile& fileToOpen)
     onFirstSettingsWriteFailure([](const QString& file) {
         QTimer::singleShot(0, qApp, [file] { tellSettingsNotSaved(file); });
     });
-    SettingsApp = QStringLiteral("Marlow");
-    SettingsSection = QStringLiteral("qboxOptions");
-
-    AppPath = programFolder();
-    SaveSetting(QStringLiteral("AppDir"), AppPath);
-    QDir::setCurrent(AppPath);
-
-    AppVersion = QStringLiteral(QBOX_VERSION);
+    qbox::Settings& options = qbox::settings();
+    options.setAppDir(AppPath());
+    QDir::setCurrent(AppPath());
 
     const auto version = numberFromText(GetWindowsVersion());
     if (!version || roundHalfEven(*version) < 4) {
@@ -422,11 +401,10 @@ bool Main(const NamedFile& fileToOpen)
         return false;
     }
 
-    const QString noSplashSetting = GetSetting(QStringLiteral("NoSplash"));
-    if (noSplashSetting.isEmpty())
-        SaveSetting(QStringLiteral("NoSplash"), QStringLiteral("False"));
+    if (!options.hasNoSplash())
+        options.setNoSplash(false);
     // A value edited by hand into something that is no truth value shows the splash.
-    const bool noSplash = boolFromText(noSplashSetting).value_or(false);
+    const bool noSplash = options.noSplash();
     // Known before the splash shows: a click on it at once must not skip the password.
     const bool passwordProtect = PasswordProtectionOn();
 

@@ -56,7 +56,7 @@ qboxTextViewer::qboxTextViewer()
 
 bool qboxTextViewer::Form_Load()
 {
-    QDir::setCurrent(Module1::AppPath);
+    QDir::setCurrent(Module1::AppPath());
     Text1->clear();
     QFile notes;
     if (!qbox::platform::openRegularFile(notes, findProgramFile(NotesFile))) {

@@ -2,6 +2,7 @@
 // the reload that takes up a new one, driven through the real main window.
 
 #include "app/commands.h"
+#include "app/settings.h"
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QToolBar>
 
 #include <sys/stat.h>
 
@@ -110,7 +113,7 @@ private slots:
         QCOMPARE(main->colorValue(Color::Form), qint64(-2147483638));
         QCOMPARE(main->colorValue(Color::Title), qint64(-2147483643));
         QCOMPARE(main->colorValue(Color::ListFont), qint64(0x800000));
-        QVERIFY(!Module1::UseBackgroundBitmap);
+        QVERIFY(!main->UseBackgroundBitmap);
         // The window's strip at its top-left corner, under the toolbar and beyond.
         const QImage shown = part<qbox::ui::DrawingSurface>(main, "clientArea")->grab().toImage();
         QCOMPARE(shown.pixelColor(0, 100), QColor(0xBF, 0xBF, 0xBF));
@@ -212,20 +215,38 @@ private slots:
         QCOMPARE(fx.setting("TitleColor"), QStringLiteral("255"));
     }
 
-    // The Properties dialog applies what it saved by running these again.
-    void appliedAgainFromTheSettings()
+    // What the Properties dialog saves shows in the window at once, from the settings
+    // object's signal: the window reads nothing back from the store.
+    void followsTheOptionsAsTheyAreSaved()
     {
         MainWindowFixture fx;
         fx.setSetting("FontListBold", "True");
         qboxmain* main = fx.start();
-        QVERIFY(part<TitleList>(main, "List1")->font().bold());
-        fx.setSetting("FontListBold", ""); // as good as missing: not bold
-        fx.setSetting("ListColor", "65280");
-        main->SetFonts();
-        main->SetColor();
-        QVERIFY(!part<TitleList>(main, "List1")->font().bold());
-        QCOMPARE(roleColor(part<TitleList>(main, "List1"), QPalette::Base), QColor(0, 255, 0));
+        auto* list = part<TitleList>(main, "List1");
+        QVERIFY(list->font().bold());
+        // Written behind the window's back, a value shows only at the next load.
+        fx.setSetting("TitleColor", "255");
+
+        QSignalSpy colors(&qbox::settings(), &qbox::Settings::colorChanged);
+        qbox::settings().setColor(Color::List, 65280);
+        QCOMPARE(colors.size(), 1);
+        QCOMPARE(fx.setting("ListColor"), QStringLiteral("65280"));
+        QCOMPARE(roleColor(list, QPalette::Base), QColor(0, 255, 0));
         QCOMPARE(main->colorValue(Color::List), qint64(65280));
+        QCOMPARE(main->colorValue(Color::Title), qint64(-2147483643));
+
+        qbox::settings().setFont(qbox::WindowFont::List, {QStringLiteral("System"), false, true, 12});
+        QCOMPARE(fx.setting("FontListItalic"), QStringLiteral("True"));
+        QVERIFY(!list->font().bold());
+        QVERIFY(list->font().italic());
+        QCOMPARE(list->font().pointSizeF(), 12.0);
+
+        qbox::settings().setToolbar(false);
+        QCOMPARE(fx.setting("Toolbar"), QStringLiteral("False"));
+        QVERIFY(part<QToolBar>(main, "Toolbar2")->isHidden());
+        QCOMPARE(part<QLineEdit>(main, "txtName")->y(), 14);
+        qbox::settings().setToolbar(true);
+        QCOMPARE(part<QLineEdit>(main, "txtName")->y(), 44);
     }
 
     void backgroundSettings_data()
@@ -271,7 +292,7 @@ private slots:
         if (!bmpName.isNull())
             fx.setSetting("BmpName", bmpName);
         qboxmain* main = fx.start();
-        QCOMPARE(Module1::UseBackgroundBitmap, tiled);
+        QCOMPARE(main->UseBackgroundBitmap, tiled);
         if (tiled)
             QCOMPARE(main->BitmapName, bmpName);
         const QPixmap tile =
@@ -356,19 +377,18 @@ private slots:
         MainWindowFixture fx;
         QPointer<qboxmain> first = fx.startWith("home.qbox", {"Apple", "Banana"});
         const QString path = session().CurrentFile();
-        QVERIFY(!Module1::UseBackgroundBitmap);
+        QVERIFY(!first->UseBackgroundBitmap);
         fx.setSetting("BmpBack", "True");
         fx.setSetting("BmpName", "Image1");
         qboxmain* second = nullptr;
         QVERIFY(qbox::runCommand([&] { second = Module1::ReloadMainWindow(); }));
         QVERIFY(second && second != first);
-        QVERIFY(!Module1::MainReloading);
         QTRY_VERIFY(!first);
         QCOMPARE(Module1::mainWindow(), second);
         QVERIFY(second->isVisible());
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(part<TitleList>(second, "List1")->count(), 2);
-        QVERIFY(Module1::UseBackgroundBitmap);
+        QVERIFY(second->UseBackgroundBitmap);
         QVERIFY(
             showsTiles(second, qbox::ui::builtInPicture(qbox::ui::BuiltInPicture::BackgroundTile)));
         QCOMPARE(fx.prompts.prompts().size(), 0);

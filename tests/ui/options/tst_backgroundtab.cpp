@@ -2,6 +2,7 @@
 // preview, choosing a picture, the check box, and the save that reloads the main window.
 
 #include "cardfile/cardfixtures.h"
+#include "platform/widgets/colorvalue.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
 #include "platform/vbconv.h"
@@ -222,8 +223,7 @@ private slots:
         QVERIFY(second && second->isVisible());
         QCOMPARE(session().CurrentFile(), file);
         QCOMPARE(part<TitleList>(second, "List1")->count(), 2);
-        QVERIFY(Module1::UseBackgroundBitmap);
-        QVERIFY(!Module1::MainReloading);
+        QVERIFY(second->UseBackgroundBitmap);
 
         // The dialog is still up, among the other windows again; the main window just
         // loaded has the focus.
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(t.fx.setting("BmpBack"), QStringLiteral("False"));
         QCOMPARE(spy.reloads, 2);
         QVERIFY(spy.dialogOnTop);
-        QVERIFY(!Module1::UseBackgroundBitmap);
+        QVERIFY(!t.fx.window()->UseBackgroundBitmap);
         QVERIFY(t.showsGrey());
         QCOMPARE(part<TitleList>(t.fx.window(), "List1")->count(), 2);
         QCOMPARE(t.fx.prompts.prompts().size(), 0);
@@ -301,7 +301,7 @@ private slots:
         }
         QCOMPARE(t.fx.setting("BmpName"), path);
         QCOMPARE(t.fx.setting("BmpBack"), qbox::platform::textFromBool(ticked));
-        QCOMPARE(Module1::UseBackgroundBitmap, ticked);
+        QCOMPARE(t.fx.window()->UseBackgroundBitmap, ticked);
         QCOMPARE(part<TitleList>(t.fx.window(), "List1")->count(), 2);
     }
 
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(t.fx.setting("BmpName"), cancel ? QStringLiteral("Image1") : path);
         QCOMPARE(t.fx.setting("BmpBack"), QStringLiteral("True"));
         // The main window tiles its own picture in place of one it cannot read.
-        QVERIFY(Module1::UseBackgroundBitmap);
+        QVERIFY(t.fx.window()->UseBackgroundBitmap);
         QCOMPARE(part<QLabel>(t.fx.window(), "Image1")->size(), QSize(233, 25));
     }
 
@@ -357,13 +357,10 @@ private slots:
         font.setItalic(true);
         font.setPointSizeF(14.25);
         title->setFont(font);
-        QPalette text = title->palette();
-        text.setColor(QPalette::Text, QColor(0, 0, 200));
-        title->setPalette(text);
-        QListWidget* list = t.dialog->pageOf<ColorsPage>()->List2;
-        QPalette base = list->palette();
-        base.setColor(QPalette::Base, QColor(250, 10, 10));
-        list->setPalette(base);
+        // As the colour dialog and the slider colour a sample.
+        setSampleColor(title, QPalette::Text, qbox::platform::valueFromColor(QColor(0, 0, 200)));
+        setSampleColor(t.dialog->pageOf<ColorsPage>()->List2, QPalette::Base,
+                       qbox::platform::valueFromColor(QColor(250, 10, 10)));
 
         const auto showBackgroundTab = [&] {
             t.dialog->tbsOptions->setCurrentIndex(OptionsTab::General);

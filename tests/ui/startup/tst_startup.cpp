@@ -70,7 +70,7 @@ private slots:
         qboxmain* main = fx.start();
         QVERIFY(main);
         QCOMPARE(fx.prompts.prompts().size(), 0); // no "No File Specified"
-        QCOMPARE(Module1::AppPath, own);
+        QCOMPARE(Module1::AppPath(), own);
         QCOMPARE(fx.setting("AppDir"), own);
         QCOMPARE(QDir::currentPath(), own);
         QVERIFY(main->isVisible());
@@ -245,11 +245,9 @@ private slots:
         const QString path = session().CurrentFile();
         fx.setSetting("DefaultFile", fx.cardPath("other.qbox"));
         QPointer<qboxmain> old = first;
-        Module1::MainReloading = true;
-        first->close();
+        first->unloadForReload();
         QVERIFY(first->unloaded());
         qboxmain* second = Module1::LoadMainWindow();
-        Module1::MainReloading = false;
         QVERIFY(second != first);
         QCOMPARE(Module1::mainWindow(), second);
         QCOMPARE(session().CurrentFile(), path);
@@ -389,7 +387,7 @@ private slots:
             return QStringList{
                 fx.panel(1),
                 QString::number(part<QAction>(main, "mnuPrevFile1")->isVisible()),
-                QString::number(Module1::UseBackgroundBitmap),
+                QString::number(main->UseBackgroundBitmap),
                 QStringLiteral("%1 %2 %3 %4").arg(main->x()).arg(main->y()).arg(main->width())
                     .arg(main->height()),
                 part<QLineEdit>(main, "txtName")->font().family(),

@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(fx.setting("PasswordState"), PasswordOn);
         const QString stored = fx.setting("Password");
         QVERIFY(Module1::CheckPassword(password));
-        QVERIFY(Module1::SettingsValue != password);
+        QVERIFY(MainWindowFixture::setting("Password") != password);
 
         QFile file(settingsFilePath(QStringLiteral("Marlow")));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(part<QPlainTextEdit>(viewer, "Text1")->toPlainText(),
                  QStringLiteral("First line\n\nThird \u00e9\nlast, ended by LF\n"));
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Vesion 1.4 Technical Notes"));
-        QCOMPARE(QDir::currentPath(), Module1::AppPath);
+        QCOMPARE(QDir::currentPath(), Module1::AppPath());
         viewer->resize(500, 300);
         QTRY_COMPARE(part<QPlainTextEdit>(viewer, "Text1")->geometry(), QRect(0, 0, 500, 300));
         QTest::keyClick(part<QPlainTextEdit>(viewer, "Text1"), Qt::Key_Escape);
