@@ -34,7 +34,7 @@ void benchMainWindow(const QString& workDir, int cards)
     // The whole refresh as the user waits for it: the work it leaves to the window
     // (laying out and painting the new rows) included.
     const double refresh = medianMs(7, {}, [&] {
-        window.RefreshList();
+        session.open(path); // which lists its titles
         platform::DoEvents();
     });
     check(list->count() == cards, "the list holds every title");

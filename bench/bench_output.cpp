@@ -71,7 +71,7 @@ void benchOutput(const QString& workDir, int cards)
     qboxmain window(session, Module1::mainView());
     window.show();
     session.setCurrentFile(path);
-    window.RefreshList();
+    session.open(path); // which lists its titles
 
     for (const bool titles : {true, false}) {
         const double ms = medianMs(
@@ -90,7 +90,7 @@ void benchOutput(const QString& workDir, int cards)
                cards, ms, OneRead, read);
     }
 
-    const double exportMs = medianMs(5, {}, [&] { runCommand([&] { window.mnuExport_Click(); }); });
+    const double exportMs = medianMs(5, {}, [&] { runCommand([&] { runPluggedCommand(PluggedCommand::Export, session, window); }); });
     check(QFileInfo(workDir + QStringLiteral("/export.txt")).size() == exported.size(), "export");
     report(QStringLiteral("export to text"), cards, exportMs, ReadDecodeAndWrite,
            readAndDecodeMs + writeMs);

@@ -1,5 +1,9 @@
 #include "app/cardsession.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 using qbox::cardfile::CardFile;
 using qbox::cardfile::CardFileChanged;
 using qbox::cardfile::CardFileError;
@@ -28,10 +32,12 @@ void CardSession::setCurrentFile(const QString& path)
         return;
     m_currentFile = path;
     m_read.reset();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        m_titles.clear();
         emit fileClosed();
-    else
+    } else {
         emit fileOpened(path);
+    }
 }
 
 CardFileLock::Result CardSession::lockCardFile(const QString& path, QString* cause)
@@ -75,6 +81,12 @@ void CardSession::releaseCardFile()
 
 void CardSession::open(const QString& path)
 {
+    becomeOpen(path);
+    emit titlesChanged();
+}
+
+void CardSession::becomeOpen(const QString& path)
+{
     keepLockedFile();
     setCurrentRecordNo(0);
     setCurrentFile(path);
@@ -89,7 +101,7 @@ void CardSession::create(const QString& path)
         dropPendingLock();
         throw;
     }
-    open(path);
+    becomeOpen(path);
     m_read = FileRead{made, {}};
     emit titlesChanged();
 }
@@ -104,13 +116,14 @@ void CardSession::saveAs(const QString& path)
         throw;
     }
     // The copy holds what the original held: the same titles, in another file.
-    std::optional<FileRead> read = std::move(m_read);
+    std::optional<FileRead> read = std::exchange(m_read, std::nullopt);
     keepLockedFile();
-    setCurrentFile(path);
+    m_currentFile = path;
     if (read) {
         read->file = copy;
         m_read = std::move(read);
     }
+    emit fileSavedAs(path);
 }
 
 void CardSession::close()
@@ -122,10 +135,39 @@ void CardSession::close()
 
 void CardSession::setCurrentRecordNo(qint16 recordNo)
 {
-    if (recordNo == m_currentRecordNo)
-        return;
     m_currentRecordNo = recordNo;
-    emit recordShown(recordNo);
+}
+
+void CardSession::showRecord(qint16 n)
+{
+    const qint16 records = count();
+    const cardfile::CardRecord record = read(n);
+    // The record number changes only with the card on show, so a later write-back
+    // always lands on the card that was shown.
+    m_currentRecordNo = n;
+    emit recordShown(n, records, record);
+}
+
+qint16 CardSession::listTitles(const std::function<void(qint16 n, qint16 count)>& progress)
+{
+    using cardfile::TitleLength;
+    const qint16 records = count();
+    QString titles; // every title, one after another, the rows in one piece
+    titles.resize(qsizetype(records) * TitleLength);
+    qsizetype read = 0;
+    const auto keepWhatWasRead = qScopeGuard([&] {
+        titles.truncate(read);
+        m_titles.setTitles(std::move(titles), TitleLength);
+    });
+    readTitleList([&](qint16 n, const cardfile::CardRecordView& record) {
+        if (n > records)
+            return; // grown since it was counted
+        cardfile::fromAnsi(record.Title, titles.data() + read);
+        read += TitleLength;
+        if (progress)
+            progress(n, records);
+    });
+    return records;
 }
 
 void CardSession::setEditState(bool cardUnsaved, bool editingTitle)

@@ -1,10 +1,12 @@
 #pragma once
-// The open card file as one object: its path and its lock, the card on show, whether a
-// card is being added or a title edited, and the file operations the commands run on
-// it. The windows take the session; the main window adds the widget steps, the status
-// texts and the yields between them. It outlives a reload of the main window, so that
-// the open file stays open.
+// The open card file as one object: its path and its lock, its titles, the card on show,
+// whether a card is being added or a title edited, and the file operations the commands
+// run on it. It is the one source of what the main window shows: the window follows its
+// signals (a file opened or closed, the titles changed, a card shown, the edit state),
+// and adds the widget steps, the status texts and the yields between them. It outlives a
+// reload of the main window, so that the open file stays open.
 
+#include "app/titlemodel.h"
 #include "cardfile/cardfile.h"
 #include "cardfile/cardfilelock.h"
 
@@ -47,19 +49,30 @@ public:
     void releaseCardFile();
 
     // The file commands, each once the new file is locked: the file opened becomes the
-    // open one with no card on show. create and saveAs make the file first and throw
-    // CardFileError, dropping the pending lock, when it cannot be made, leaving the open
-    // file as it was.
+    // open one with no card on show (fileOpened, then titlesChanged). create and saveAs
+    // make the file first and throw CardFileError, dropping the pending lock, when it
+    // cannot be made, leaving the open file as it was; the copy saveAs makes becomes the
+    // open file with the same titles (fileSavedAs).
     void open(const QString& path);
     void create(const QString& path);
     void saveAs(const QString& path);
-    // No file open, no lock, no card on show.
+    // No file open, no lock, no titles, no card on show.
     void close();
+
+    // --- the titles of the open file, one row per record; the title lists show them
+    TitleModel& titles() { return m_titles; }
+    // Reads every title of the open file into titles(), telling of each record read with
+    // the count; returns the count. A failure keeps the titles read so far and throws.
+    qint16 listTitles(const std::function<void(qint16 n, qint16 count)>& progress = {});
 
     // --- the card on show: its record number, 0 when none (text typed into the empty
     // boxes then has no record to be written over)
     qint16 CurrentRecordNo() const { return m_currentRecordNo; }
+    // The record the next write-back or removal goes to; nothing is shown.
     void setCurrentRecordNo(qint16 recordNo);
+    // Record n becomes the card on show (recordShown); a failure to read it throws and
+    // leaves the card on show as it was.
+    void showRecord(qint16 n);
 
     // --- the card under edit: a new card being added (CardUnsaved alone) or a title
     // under edit (both), whose record stays in the file until the edit ends
@@ -86,11 +99,6 @@ public:
     // A reader of the records one after another, for a pass that yields between them.
     cardfile::CardReader reader() const;
     cardfile::CardFile::Format format() const;
-    // The pass the title list is read with, every record as forEachView gives it. The
-    // file it reads is the one the writes below expect, with these titles.
-    void readTitleList(
-        const std::function<void(qint16 n, const cardfile::CardRecordView& record)>& visit);
-
     // --- writing it: refused (CardFileError) unless this session holds its lock, and
     // (CardFileChanged) unless the path still names the file the title list was read
     // from, each record written over or taken out still holding the title it was read
@@ -110,12 +118,21 @@ public:
 
 signals:
     void fileOpened(const QString& path);
+    void fileSavedAs(const QString& path);
     void fileClosed();
     void titlesChanged();
-    void recordShown(qint16 recordNo);
+    // Out of `count` records, this one is now on show.
+    void recordShown(qint16 recordNo, qint16 count, const qbox::cardfile::CardRecord& record);
     void editStateChanged();
 
 private:
+    // The file becomes the open one, with no card on show.
+    void becomeOpen(const QString& path);
+    // The pass the title list is read with, every record as forEachView gives it. The
+    // file it reads is the one the writes below expect, with these titles.
+    void readTitleList(
+        const std::function<void(qint16 n, const cardfile::CardRecordView& record)>& visit);
+
     cardfile::CardFile file() const;
     void checkLock() const;
     // A write of record n (0: of no one record) with what it must find, which is kept up
@@ -124,6 +141,7 @@ private:
     void setEditState(bool cardUnsaved, bool editingTitle);
 
     QString m_currentFile;
+    TitleModel m_titles;
     qint16 m_currentRecordNo = 0;
     bool m_cardUnsaved = false;
     bool m_editingTitle = false;

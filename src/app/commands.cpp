@@ -32,6 +32,21 @@ std::array<SessionCommand, size_t(PluggedCommand::Count)>& pluggedCommands()
 }
 } // namespace
 
+namespace
+{
+MainWindowReload g_reload = nullptr;
+} // namespace
+
+void plugInReload(MainWindowReload reload)
+{
+    g_reload = reload;
+}
+
+QWidget* reloadMainWindow()
+{
+    return g_reload ? g_reload() : nullptr;
+}
+
 void plugInCommand(PluggedCommand which, SessionCommand command)
 {
     pluggedCommands().at(size_t(which)) = command;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace qbox
 {
@@ -32,5 +33,11 @@ enum class PluggedCommand { Export, PrintAll, PrintCurrentCard, Import, Dial, Co
 using SessionCommand = void (*)(CardSession& session, MainView& view);
 void plugInCommand(PluggedCommand which, SessionCommand command);
 void runPluggedCommand(PluggedCommand which, CardSession& session, MainView& view);
+
+// Unloads the main window and loads a new one in its place, which it returns (the start
+// plugs it in, where the main window is made); nullptr while none is plugged in.
+using MainWindowReload = QWidget* (*)();
+void plugInReload(MainWindowReload reload);
+QWidget* reloadMainWindow();
 
 } // namespace qbox

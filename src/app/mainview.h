@@ -34,7 +34,9 @@ public:
     // The card text, and the part of it selected (empty for none), line breaks as CR LF.
     virtual QString textOnShow() const = 0;
     virtual QString selectedText() const = 0;
-    virtual void UpdateCurrentRecord() = 0;
+    // Writes the card on show back; false when another program changed the card file, so
+    // that nothing was written and the card stays on show as one being added.
+    virtual bool UpdateCurrentRecord() = 0;
     virtual bool settleNewCardFirst() = 0;
     virtual bool endTitleEditFirst() = 0;
     virtual bool SelectTitle(const QString& storedTitle) = 0;
@@ -44,8 +46,6 @@ public:
     virtual bool toolbarShown() const = 0;
     virtual void customizeToolbar() = 0;
     virtual qint64 colorValue(WindowColor which) const = 0;
-    // Unloads the main window and loads a new one in its place, which it returns.
-    virtual QWidget* reload() = 0;
 };
 
 } // namespace qbox

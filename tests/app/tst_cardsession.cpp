@@ -21,7 +21,7 @@ QString openWith(CardSession& session, const QString& path, const QStringList& t
     if (session.lockCardFile(path) != CardFileLock::Result::Locked)
         qWarning("the file could not be locked");
     session.open(path);
-    session.readTitleList([](qint16, const CardRecordView&) {});
+    session.listTitles();
     return path;
 }
 } // namespace
@@ -118,7 +118,7 @@ private slots:
         const QString other = dir.filePath("other.qbox");
         const QByteArray otherBytes = cardFileBytes({"Other 1", "Other 2", "Other 3"});
         for (const auto& write : writes) {
-            session.readTitleList([](qint16, const CardRecordView&) {});
+            session.listTitles();
             session.endEdit();
             session.setCurrentRecordNo(2);
             writeAll(other, otherBytes);
@@ -133,7 +133,7 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(CardFileChanged, session.store(edited));
         }
 
-        session.readTitleList([](qint16, const CardRecordView&) {});
+        session.listTitles();
         QCOMPARE(session.store(edited), qint16(1));
         QCOMPARE(titlesOf(readAll(path)), (QStringList{"Cherry", "Other 1", "Other 2", "Other 3"}));
     }
@@ -144,6 +144,7 @@ private slots:
         QTemporaryDir dir;
         CardSession session;
         QSignalSpy opened(&session, &CardSession::fileOpened);
+        QSignalSpy savedAs(&session, &CardSession::fileSavedAs);
         const QString path = openWith(session, dir.filePath("cards.qbox"), {"Apple"});
         QCOMPARE(opened.count(), 1);
         const QString nowhere = dir.filePath("missing/copy.qbox");
@@ -158,7 +159,8 @@ private slots:
         QCOMPARE(session.lockCardFile(copy), CardFileLock::Result::Locked);
         session.saveAs(copy);
         QCOMPARE(session.CurrentFile(), copy);
-        QCOMPARE(opened.count(), 2);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(savedAs.count(), 1);
         QCOMPARE(session.store(CardRecord::fromText("Cherry", "c")), qint16(3));
         QCOMPARE(titlesOf(readAll(path)), (QStringList{"Apple", "Banana"}));
         QSignalSpy closed(&session, &CardSession::fileClosed);

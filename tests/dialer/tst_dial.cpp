@@ -209,9 +209,9 @@ private slots:
         qboxmain* main = showCard(fx, "555-1234");
         FakeModem modem(FakeModem::Echoing);
         modem.attachAs(3);
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         fx.prompts.expect(Yes);
-        fx.trigger(main->toolbarButton("Modem"));
+        fx.trigger(toolbarButton(main, "Modem"));
         QCOMPARE(fx.prompts.last().text, QStringLiteral("Dial   5551234"));
         QCOMPARE(modem.received(), QByteArray("X0\rH1\rATDT5551234\r"));
         QVERIFY(dialingWindow());

@@ -11,11 +11,17 @@
 #include "ui/main/statusbar.h"
 #include "ui/main/titlelist.h"
 #include "ui/options/backgroundpage.h"
+#include "ui/main/toolbarcustomize.h"
+#include "doubles/modalwindows.h"
 #include "ui/options/optionstab.h"
 #include "ui/startup/qboxintro.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolBar>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -212,6 +218,62 @@ qboxmain* MainWindowFixture::reloadByBackgroundTab()
 QString padded(const QString& title)
 {
     return title.leftJustified(64, QLatin1Char(' '), true);
+}
+
+void fire(QTimer* timer)
+{
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+void runLayoutPass(qboxmain* main)
+{
+    auto* area = part<QWidget>(main, QStringLiteral("clientArea"));
+    QResizeEvent resized(area->size(), area->size());
+    QCoreApplication::sendEvent(area, &resized);
+}
+
+QAction* toolbarButton(const QObject* main, const QString& key)
+{
+    return part<QAction>(main, QStringLiteral("Toolbar2_") + key);
+}
+
+QStringList toolbarArrangement(const QObject* main)
+{
+    QStringList keys;
+    for (const QAction* button : part<QToolBar>(main, QStringLiteral("Toolbar2"))->actions())
+        keys << button->data().toString();
+    return keys;
+}
+
+const QStringList DesignArrangement{"Open",      "Close",    "New",  "AddCard",
+                                    "DeleteCard", "EditTitle", "Cancel", "SaveCard",
+                                    "Cut",       "Copy",     "Paste", "ClipboardContents",
+                                    "Modem",     "Print"};
+
+bool showsTiles(const qboxmain* main, const QPixmap& tile)
+{
+    const QRect margin(5, 90, 10, 150);
+    const QImage shown = part<QWidget>(main, QStringLiteral("clientArea"))->grab().toImage();
+    const QImage picture = tile.toImage();
+    for (int y = margin.top(); y <= margin.bottom(); ++y)
+        for (int x = margin.left(); x <= margin.right(); ++x)
+            if (shown.pixel(x, y) != picture.pixel(x % picture.width(), y % picture.height()))
+                return false;
+    return true;
+}
+
+bool showsTiledBackground(const qboxmain* main)
+{
+    return showsTiles(main, part<QLabel>(main, QStringLiteral("Image1"))->pixmap());
+}
+
+void arrangeToolbar(qboxmain* main, const QStringList& keys)
+{
+    auto answer = whenShown<ToolbarCustomizeDialog>([keys](ToolbarCustomizeDialog* dialog) {
+        emit dialog->arrangementChanged(keys);
+        dialog->accept();
+    });
+    main->customizeToolbar();
 }
 
 } // namespace qbox::test

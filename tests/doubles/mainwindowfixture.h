@@ -14,6 +14,8 @@
 #include <memory>
 
 class QAction;
+class QPixmap;
+class QTimer;
 class OptionsTab;
 
 namespace qbox::test
@@ -94,6 +96,36 @@ template <class T> T* part(const QObject* window, const QString& name)
                qPrintable(name));
     return found.front();
 }
+
+// The same among the window's own children only (a dialog's, not those of the windows it
+// opened over itself).
+template <class T> T* ownPart(const QObject* window, const QString& name)
+{
+    const QList<T*> found = window->findChildren<T*>(name, Qt::FindDirectChildrenOnly);
+    if (found.size() != 1)
+        qFatal("%s holds %d parts of its own named %s", qPrintable(window->objectName()),
+               int(found.size()), qPrintable(name));
+    return found.front();
+}
+
+// Runs a timer's handler as its time coming does.
+void fire(QTimer* timer);
+// Runs the main window's layout pass, as a resize of its client area does.
+void runLayoutPass(qboxmain* main);
+
+// The toolbar of the main window: a button by its key, the keys on the bar in order, the
+// arrangement of a window as it is made, and a new arrangement made as the toolbar's
+// customize dialog makes it (the bar follows, and the change is saved).
+QAction* toolbarButton(const QObject* main, const QString& key);
+QStringList toolbarArrangement(const QObject* main);
+extern const QStringList DesignArrangement;
+void arrangeToolbar(qboxmain* main, const QStringList& keys);
+
+// True when the main window shows this picture tiled from the client area's top-left
+// corner (in a strip of the left margin clear of every control); the second, the picture
+// its Image1 holds.
+bool showsTiles(const qboxmain* main, const QPixmap& tile);
+bool showsTiledBackground(const qboxmain* main);
 
 // The open card file of the program under test.
 inline CardSession& session()

@@ -285,7 +285,7 @@ private slots:
         part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::End);
         fx.typeInto(part<CardTextEdit>(main, "txtComments"), "!");
 
-        fx.trigger(main->toolbarButton("Print")); // the toolbar button is Current Card
+        fx.trigger(toolbarButton(main, "Print")); // the toolbar button is Current Card
         QCOMPARE(readAll(port), path.toUtf8() + CrLf + CrLf + title + CrLf + QByteArray(30, '-') +
                                     CrLf + text + CrLf + " " + CrLf + "\x1b&l0H" + CrLf);
         QCOMPARE(fx.panel(2), QStringLiteral("Sending Card to printer"));
@@ -332,14 +332,14 @@ private slots:
             fx.clickTitle(0);
         } else { // text typed into the boxes with no file open
             fx.typeInto(part<CardTextEdit>(main, "txtComments"), "x");
-            main->ToolBarTimer_Timer();
+            fire(part<QTimer>(main, "ToolBarTimer"));
         }
         const QString status = fx.panel(2);
 
         if (allCards)
             fx.prompts.expect(No);
         fx.prompts.expect(OK);
-        fx.trigger(allCards ? part<QAction>(main, "mnuPrintAll") : main->toolbarButton("Print"));
+        fx.trigger(allCards ? part<QAction>(main, "mnuPrintAll") : toolbarButton(main, "Print"));
 
         verifyPrintingError(fx.prompts, cause);
         QVERIFY(!part<QTimer>(main, "PrintDisplay")->isActive());
@@ -406,7 +406,7 @@ private slots:
             fx.prompts.expect(No);
         if (!cause.isEmpty())
             fx.prompts.expect(OK);
-        fx.trigger(allCards ? part<QAction>(main, "mnuPrintAll") : main->toolbarButton("Print"));
+        fx.trigger(allCards ? part<QAction>(main, "mnuPrintAll") : toolbarButton(main, "Print"));
 
         QCOMPARE(readAll(cardFile), cards);
         if (!cause.isEmpty()) {
@@ -518,7 +518,7 @@ private slots:
         part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::End);
         fx.typeInto(part<CardTextEdit>(main, "txtComments"), "!");
 
-        fx.trigger(main->toolbarButton("Print"));
+        fx.trigger(toolbarButton(main, "Print"));
 
         QCOMPARE(fx.prompts.prompts().size(), 0);
         // The page eject ends the one page, and is not printed.
@@ -568,7 +568,7 @@ private slots:
         setPrinterPort("pdf:" + fx.cardPath("long.pdf"));
         fx.clickTitle(0);
 
-        fx.trigger(main->toolbarButton("Print"));
+        fx.trigger(toolbarButton(main, "Print"));
 
         const QString pdf = fx.cardPath("long.pdf");
         const QStringList lines = printedLinesOf(pdf);

@@ -254,7 +254,7 @@ private slots:
         setPrinterPort("printer:Side");
         fx.clickTitle(0);
 
-        fx.trigger(main->toolbarButton("Print"));
+        fx.trigger(toolbarButton(main, "Print"));
 
         QCOMPARE(fx.prompts.prompts().size(), 0);
         QTRY_COMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));

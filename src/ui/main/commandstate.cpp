@@ -48,7 +48,7 @@ void qboxmain::ToolBarTimer_Timer()
     setCommandEnabled(mnuCut, "Cut", selection);
     setCommandEnabled(mnuCopy, "Copy", selection);
 
-    const QString looked = selection ? txtComments->storedSelection() : commentsText();
+    const QString looked = selection ? txtComments->storedSelection() : textOnShow();
     setCommandEnabled(nullptr, "Modem", qbox::core::looksLikeNumber(looked));
     DoEvents();
 

@@ -79,7 +79,7 @@ bool qboxmain::UpdateCurrentRecord()
     // emptied text too, but never the empty boxes of no card.
     if (!m_cardOnShow || m_session.CardUnsaved())
         return true;
-    const ShownCard now{txtName->text(), commentsText()};
+    const ShownCard now{txtName->text(), textOnShow()};
     if (now == *m_cardOnShow)
         return true;
     const bool written = writeCardFile(
@@ -100,9 +100,9 @@ bool qboxmain::SaveTheRecord()
 {
     return writeCardFile(
         [&] {
+            // Stored, the card's title takes its place in the list.
             const qint16 position =
-                m_session.store(CardRecord::fromText(txtName->text(), commentsText()));
-            RefreshList();
+                m_session.store(CardRecord::fromText(txtName->text(), textOnShow()));
             m_session.setCurrentRecordNo(position);
             OpenEntryJustSaved();
         },
@@ -179,7 +179,7 @@ std::optional<qboxmain::CardInProgress> qboxmain::takeCardInProgress()
     card.recordNo = m_session.CurrentRecordNo();
     card.selectedRow = List1->selectedRow();
     card.title = txtName->text();
-    card.text = commentsText();
+    card.text = textOnShow();
     card.titleCaret = txtName->cursorPosition();
     card.textCaret = txtComments->textCursor().position();
     card.caretInText = txtComments->hasFocus();
@@ -205,8 +205,6 @@ void qboxmain::carryOn(const CardInProgress& card)
     txtComments->setStoredText(card.text);
     StatusBar1->setPanelText(2, card.editingTitle ? QStringLiteral("Editing Title")
                                                   : QStringLiteral("Adding Card"));
-    setCancelEnabled(true);
-    showWarningStrip(card.editingTitle ? TitleEditWarning : NewCardWarning);
     txtName->setCursorPosition(card.titleCaret);
     QTextCursor caret = txtComments->textCursor();
     caret.setPosition(qMin(card.textCaret, txtComments->document()->characterCount() - 1));
@@ -238,12 +236,16 @@ void qboxmain::mnuAddCard_Click()
     }
     if (!settleNewCardFirst() || !endTitleEditFirst())
         return;
-    m_session.startNewCard();
+    m_session.startNewCard(); // the warning strip shows, and Cancel comes on
     clearCardOnShow();
     txtName->setFocus();
     StatusBar1->setPanelText(2, QStringLiteral("Adding Card"));
+}
+
+void qboxmain::editStarted()
+{
     setCancelEnabled(true);
-    showWarningStrip(NewCardWarning);
+    showWarningStrip(m_session.EditingTitle() ? TitleEditWarning : NewCardWarning);
 }
 
 void qboxmain::mnuEditTitle_Click()
@@ -259,9 +261,8 @@ void qboxmain::mnuEditTitle_Click()
     // No card on show, only text typed into the empty boxes: there is no title to edit.
     if (m_session.CurrentRecordNo() < 1)
         return;
-    setCancelEnabled(true);
-    showWarningStrip(TitleEditWarning);
-    // The card's record stays in the file, as it is, until the edit ends.
+    // The card's record stays in the file, as it is, until the edit ends; Cancel comes on
+    // and the warning strip shows.
     m_session.startTitleEdit(txtName->text());
     StatusBar1->setPanelText(2, QStringLiteral("Editing Title"));
     txtName->setFocus();
@@ -367,8 +368,7 @@ void qboxmain::removeCurrentRecord(const QString& title, const QString& text)
         return;
     const bool removed = writeCardFile(
         [&] {
-            m_session.remove(recordNo, PeriodicYield());
-            RefreshList();
+            m_session.remove(recordNo, PeriodicYield()); // and the list follows
             // The last card went: the new last one is shown.
             if (recordNo > m_session.count())
                 m_session.setCurrentRecordNo(qint16(recordNo - 1));
@@ -408,7 +408,7 @@ void qboxmain::mnuDeleteCard_Click()
         dropNewCard();
         return;
     }
-    const QString title = txtName->text(), text = commentsText();
+    const QString title = txtName->text(), text = textOnShow();
     clearCardOnShow();
     removeCurrentRecord(title, text);
 }
@@ -428,7 +428,7 @@ void qboxmain::List1_KeyDown(int KeyCode, int Shift)
         return;
     // The record removed is the one the message named.
     m_session.setCurrentRecordNo(qint16(row + 1));
-    removeCurrentRecord(txtName->text(), commentsText());
+    removeCurrentRecord(txtName->text(), textOnShow());
 }
 
 void qboxmain::txtName_GotFocus()

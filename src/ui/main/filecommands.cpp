@@ -121,11 +121,9 @@ void qboxmain::CreateNewFile()
         return;
     // The file is made before it becomes the open one, so a file that cannot be made
     // leaves the open file as it was.
+    // Made, it is the open file: its name, its commands and its (empty) list show.
     if (!qbox::orFileError([&] { m_session.create(chosen); }))
         return;
-    RefreshFileNameBox();
-    OpenFileEnables();
-    RefreshList();
     clearCardOnShow();
     StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
 }
@@ -197,15 +195,12 @@ void qboxmain::openCardFile(const QString& path)
         return;
     m_session.open(path);
     listOpenedFile();
-    OpenFileEnables();
 }
 
 void qboxmain::listOpenedFile()
 {
-    // No card is on show until a title is chosen.
-    m_session.setCurrentRecordNo(0);
-    RefreshFileNameBox();
-    RefreshList();
+    // Opened, the file's name, its commands and its titles show; no card is on show until
+    // a title is chosen.
     clearCardOnShow();
     StatusBar1->setPanelText(2, QString());
     UpdateRecentFiles();
@@ -217,14 +212,9 @@ void qboxmain::mnuClose_Click()
         return;
     if (!UpdateCurrentRecord())
         return;
-    CloseFileDisables();
+    // Closed, its commands go off, "No File Open" shows and the list empties.
     m_session.close();
     clearCardOnShow();
-    {
-        const QSignalBlocker quiet(List1);
-        List1->clear();
-    }
-    StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
     StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
     SetHScroll();
 }
@@ -236,7 +226,6 @@ void qboxmain::mnuSaveAs_Click()
     // The copy becomes the open file: another window must not have it open.
     if (!endTitleEditFirst() || !lockCardFile(CommonDialog1.FileName))
         return;
-    if (!qbox::orFileError([&] { m_session.saveAs(CommonDialog1.FileName); }))
-        return;
-    RefreshFileNameBox();
+    // Its name shows once it is the open file.
+    qbox::orFileError([&] { m_session.saveAs(CommonDialog1.FileName); });
 }

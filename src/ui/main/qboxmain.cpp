@@ -66,6 +66,7 @@ qboxmain::qboxmain(qbox::CardSession& session, qbox::MainView& view, QWidget* pa
     watchClipboard();
     qbox::setBeforeEachCommand(this, [this] { writeBackPendingText(); });
     followSettings();
+    followSession();
     Form_Initialize();
 }
 
@@ -109,6 +110,7 @@ void qboxmain::createControls()
 
     List1 =
         makeControl<TitleList>(QStringLiteral("List1"), QStringLiteral("Card titles"), clientArea);
+    List1->setTitleModel(&m_session.titles()); // the open file's titles, as the session lists them
     List1->setGeometry(351, 44, 145, 199);
     applyColor(WindowColor::ListFont, colorValue(WindowColor::ListFont));
     applyColor(WindowColor::List, colorValue(WindowColor::List));
@@ -216,8 +218,36 @@ void qboxmain::followSettings()
     connect(&options, &qbox::Settings::recentFilesChanged, this, &qboxmain::showRecentFiles);
 }
 
+void qboxmain::followSession()
+{
+    connect(&m_session, &qbox::CardSession::fileOpened, this, [this] {
+        RefreshFileNameBox();
+        OpenFileEnables();
+    });
+    connect(&m_session, &qbox::CardSession::fileSavedAs, this, &qboxmain::RefreshFileNameBox);
+    connect(&m_session, &qbox::CardSession::fileClosed, this, [this] {
+        CloseFileDisables();
+        StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
+    });
+    connect(&m_session, &qbox::CardSession::titlesChanged, this, &qboxmain::RefreshList);
+    connect(&m_session, &qbox::CardSession::recordShown, this, &qboxmain::cardShown);
+    connect(&m_session, &qbox::CardSession::editStateChanged, this, [this] {
+        if (m_session.CardUnsaved())
+            editStarted();
+    });
+}
+
+void qboxmain::stopFollowing()
+{
+    disconnect(&m_session, nullptr, this, nullptr);
+    disconnect(&qbox::settings(), nullptr, this, nullptr);
+}
+
 void qboxmain::Form_Load()
 {
+    // The load names, opens and lists the file itself, step by step; what it does to the
+    // session shows through its own steps.
+    const QSignalBlocker quiet(m_session);
     skipOnFailure([&] { DisplayFileList(); });
     skipOnFailure([&] { SetColor(); });
     skipOnFailure([&] { SetTopLeft(); });
@@ -290,7 +320,7 @@ qint16 qboxmain::recordCount() const
     }
 }
 
-QString qboxmain::commentsText() const
+QString qboxmain::textOnShow() const
 {
     return txtComments->storedText();
 }
@@ -403,6 +433,7 @@ void qboxmain::closeEvent(QCloseEvent* event)
 {
     // Exit has saved everything already and ends the program.
     if (m_unloaded) {
+        stopFollowing();
         m_session.releaseCardFile();
         event->accept();
         return;
@@ -424,6 +455,7 @@ void qboxmain::closeEvent(QCloseEvent* event)
     {
         m_unloaded = true;
         UnloadingEvents();
+        stopFollowing();
         m_session.releaseCardFile();
         if (!m_reloading)
             QCoreApplication::quit();

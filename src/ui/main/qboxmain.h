@@ -55,7 +55,7 @@ namespace qbox::cardfile
 struct CardRecord;
 } // namespace qbox::cardfile
 
-class qboxmain : public QMainWindow
+class qboxmain : public QMainWindow, public qbox::MainView
 {
     Q_OBJECT
 public:
@@ -64,64 +64,12 @@ public:
     qboxmain(qbox::CardSession& session, qbox::MainView& view, QWidget* parent = nullptr);
     ~qboxmain() override;
 
-    qbox::CardSession& session() const { return m_session; }
-
+    // --- what start-up needs
     // Runs at every load of the window; each step stands alone.
     void Form_Load();
-
-    // The toolbar's setting, whether a picture is tiled over the window and the picture's
-    // name, as the window holds them.
-    bool Toolbar = true;
-    bool UseBackgroundBitmap = false;
-    QString BitmapName;
-
-    // Closes the window as its close box does, but the program goes on: a new main window
-    // takes its place (a reload).
-    void unloadForReload();
-
-    // --- the title list and the card on show
-    void RefreshList();
-    void SetHScroll();
-    void List1_Click();
-    void OpenCurrentRecord();
-    void OpenEntryJustSaved();
-    // Selects the first title equal to this stored title (letter case disregarded), which
-    // shows its card as a click does. False when no title matches.
-    bool SelectTitle(const QString& storedTitle);
-    QString titleOnShow() const; // as the title box holds it
-    // The card status, the status bar's second panel.
-    void setCardStatus(const QString& text);
-    // A moment from now the card status names the card on show again.
-    void showCardStatusSoon();
-    void RefreshFileNameBox();
-    void MakeTextControlsVisible();
-    // "No File Specified", with what went wrong on a line of its own.
-    void ErrorMessage(const std::exception& pending);
-    void Displayer_Timer();
-
-    // --- file commands
-    void mnuNewFile_Click();
-    void CreateNewFile();
-    void mnuOpenFile_Click();
-    // A card file dropped on the window: opened as Open opens the file chosen.
-    void openDroppedFile(const QString& path);
     // Opens this card file as Open does once the file is chosen: the same lock, the same
     // messages. Run it as part of a command (qbox::runCommand).
     void openCardFile(const QString& path);
-    void mnuClose_Click();
-    void mnuSaveAs_Click();
-    void mnuImport_Click();
-
-    // --- card editing
-    // A card under title edit lives only in the text boxes: before another command it
-    // goes back into the file, as Cancel puts it. False when it could not be stored.
-    bool endTitleEditFirst();
-    // A card being added lives only in the text boxes too: before a command that would
-    // clear them, the user says what becomes of it ("Save the new card ...?"): Yes stores
-    // it as Save Card does, No drops it as Cancel does, and either way the command goes
-    // on; Cancel keeps it and the command does not run (false). A card with nothing typed
-    // is dropped without a question.
-    bool settleNewCardFirst();
     // A card being added or under title edit as it stands in the boxes, with the caret:
     // what a reload carries from the window it unloads into the one it loads.
     struct CardInProgress {
@@ -139,16 +87,93 @@ public:
     std::optional<CardInProgress> takeCardInProgress();
     // Puts it on show in this window, under edit as it was.
     void carryOn(const CardInProgress& card);
+    // Closes the window as its close box does, but the program goes on: a new main window
+    // takes its place (a reload).
+    void unloadForReload();
+    // True once the window has been unloaded; a later load makes a new window.
+    bool unloaded() const { return m_unloaded; }
     // Before the program is ended from outside (a signal, the session's end): the card
     // text is written back as leaving its box does, a card being added is stored when it
     // has a title and a title edit ends as Enter ends it. Asks nothing; a card being added
     // without a title cannot be stored and is let go.
     void storeWhatWasTyped();
+
+    // --- what the other windows see of it
+    QWidget* window() const override { return const_cast<qboxmain*>(this); }
+    // The card status, the status bar's second panel.
+    void setCardStatus(const QString& text) override;
+    // A moment from now the card status names the card on show again.
+    void showCardStatusSoon() override;
+    QString titleOnShow() const override; // as the title box holds it
+    // The card text as the program holds it: line breaks as carriage return + line feed.
+    QString textOnShow() const override;
+    // The part of it selected, the same way; empty for none.
+    QString selectedText() const override;
     // False when the card file was changed by another program: nothing was written, the
     // titles were read again, and the card on show stays as a card being added, which the
     // command that wrote it back must not clear.
-    bool UpdateCurrentRecord();
+    bool UpdateCurrentRecord() override;
+    // A card under title edit lives only in the text boxes: before another command it
+    // goes back into the file, as Cancel puts it. False when it could not be stored.
+    bool endTitleEditFirst() override;
+    // A card being added lives only in the text boxes too: before a command that would
+    // clear them, the user says what becomes of it ("Save the new card ...?"): Yes stores
+    // it as Save Card does, No drops it as Cancel does, and either way the command goes
+    // on; Cancel keeps it and the command does not run (false). A card with nothing typed
+    // is dropped without a question.
+    bool settleNewCardFirst() override;
+    // Selects the first title equal to this stored title (letter case disregarded), which
+    // shows its card as a click does. False when no title matches.
+    bool SelectTitle(const QString& storedTitle) override;
+    bool toolbarShown() const override;
+    void customizeToolbar() override; // the toolbar's customize dialog
+    using WindowColor = qbox::WindowColor;
+    // The colour value the window shows, as the settings hold it: a system colour stays
+    // a reference (a negative value), as it is while the window keeps its design colours.
+    qint64 colorValue(WindowColor which) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    friend struct CommandTable; // its rows name the menu items and handlers (commandtable.cpp)
+
+
+    // The toolbar's setting, whether a picture is tiled over the window and the picture's
+    // name, as the window holds them.
+    bool Toolbar = true;
+    bool UseBackgroundBitmap = false;
+    QString BitmapName;
+    // --- card editing
     bool SaveTheRecord(); // false when the card could not be stored
+
+
+    // --- the title list and the card on show
+    void RefreshList();
+    void SetHScroll();
+    void List1_Click();
+    void OpenCurrentRecord();
+    void OpenEntryJustSaved();
+    void RefreshFileNameBox();
+    void MakeTextControlsVisible();
+    // "No File Specified", with what went wrong on a line of its own.
+    void ErrorMessage(const std::exception& pending);
+    void Displayer_Timer();
+
+    // --- file commands
+    void mnuNewFile_Click();
+    void CreateNewFile();
+    void mnuOpenFile_Click();
+    // A card file dropped on the window: opened as Open opens the file chosen.
+    void openDroppedFile(const QString& path);
+    void mnuClose_Click();
+    void mnuSaveAs_Click();
+    void mnuImport_Click();
+
     void mnuAddCard_Click();
     void mnuSaveCard_Click();
     void mnuEditTitle_Click();
@@ -178,8 +203,6 @@ public:
     void SetToolBarTimerInterval();
     void ToolBarLoadTimer_Timer();
     void Toolbar2_Change();
-    void customizeToolbar(); // the toolbar's customize dialog
-    bool toolbarShown() const;
     // Shows or hides the toolbar, the card area moving by its band from where the other
     // state left it (so the same choice again moves nothing). Lets window events run.
     void showToolbar(bool shown);
@@ -229,28 +252,7 @@ public:
     void SetColor();
     void SetFonts();
     void SetBackGround();
-    using WindowColor = qbox::WindowColor;
-    // The colour value the window shows, as the settings hold it: a system colour stays
-    // a reference (a negative value), as it is while the window keeps its design colours.
-    qint64 colorValue(WindowColor which) const;
 
-    // The card text as the program holds it: line breaks as carriage return + line feed.
-    QString commentsText() const;
-    // The part of it selected, the same way; empty for none.
-    QString selectedText() const;
-
-    // True once the window has been unloaded; a later load makes a new window.
-    bool unloaded() const { return m_unloaded; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    friend struct CommandTable; // its rows name the menu items (commandtable.cpp)
 
     // Controls, named as everywhere in the program. The client area keeps what is
     // drawn on it (the tiled picture) across repaints.
@@ -369,6 +371,14 @@ private:
     // leaves the control's font as it was.
     void applyFont(qbox::WindowFont which, const qbox::StoredFont& font);
     void followSettings(); // the options the window shows, as they are saved
+    // What the window shows of the card file, as the session changes it: the command
+    // groups and the file's name as a file opens or closes, the titles as they change,
+    // the card on show, and the warning strip and Cancel as an edit starts.
+    void followSession();
+    // Neither the session nor the settings reach a window once it is unloaded.
+    void stopFollowing();
+    void cardShown(qint16 recordNo, qint16 count, const qbox::cardfile::CardRecord& record);
+    void editStarted(); // a card being added or a title under edit
 
     // False, after a message, for a file that is neither a card file nor one of version
     // 1.02: such a file is never opened, so never rewritten. A missing file (opening
@@ -403,6 +413,7 @@ private:
     bool m_textOnClipboard = false; // as the clipboard last said
     bool m_unloaded = false;
     bool m_reloading = false;
+    bool m_refreshing = false;
     std::array<QString, 3> m_recentFiles; // RecentFile1 to RecentFile3
     int m_layoutDepth = 0;
     bool m_selectingTitle = false;

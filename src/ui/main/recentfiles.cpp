@@ -58,13 +58,7 @@ void qboxmain::openRecentFile(int number)
         !mayOpenAsCardFile(path) || !lockCardFile(path, HolderWindow::BringForward))
         return;
     m_session.open(path);
-    if (number == 1) {
-        OpenFileEnables();
-        DoEvents();
-    }
     listOpenedFile();
-    if (number != 1)
-        OpenFileEnables();
 }
 
 void qboxmain::mnuPrevFile1_Click()

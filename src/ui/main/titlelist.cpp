@@ -1,63 +1,9 @@
 #include "ui/main/titlelist.h"
 
-#include "core/titlematch.h"
+#include "app/titlemodel.h"
 
-#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
-#include <vector>
-
-// The titles as one run of characters and where each ends, so that a whole list of
-// titles is made and let go in one piece however many rows it holds; rows can be
-// selected, not edited or checked.
-class TitleModel : public QAbstractListModel
-{
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_ends.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) ||
-            !checkIndex(index, CheckIndexOption::IndexIsValid))
-            return {};
-        QStringView shown = title(index.row());
-        // A screen reader reads the title without the blanks that fill its field.
-        if (role == Qt::AccessibleTextRole) {
-            while (shown.endsWith(QLatin1Char(' ')))
-                shown.chop(1);
-        }
-        return shown.toString();
-    }
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        if (!index.isValid())
-            return Qt::NoItemFlags;
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    }
-
-    QStringView title(int row) const
-    {
-        if (row < 0 || size_t(row) >= m_ends.size())
-            return {};
-        const qsizetype start = row == 0 ? 0 : m_ends[size_t(row) - 1];
-        return QStringView(m_text).sliced(start, m_ends[size_t(row)] - start);
-    }
-    void setTitles(QString text, std::vector<qsizetype> ends)
-    {
-        beginResetModel();
-        m_text = std::move(text);
-        m_ends = std::move(ends);
-        endResetModel();
-    }
-
-private:
-    QString m_text;
-    std::vector<qsizetype> m_ends; // row i ends at m_ends[i], the next starts there
-};
 
 namespace
 {
@@ -78,9 +24,10 @@ private:
 };
 } // namespace
 
-TitleList::TitleList(QWidget* parent) : QListView(parent), m_model(new TitleModel(this))
+TitleList::TitleList(QWidget* parent) : QListView(parent), m_model(new qbox::TitleModel(this))
 {
     setModel(m_model);
+    followSelection();
     setItemDelegate(new ExtentDelegate(this));
     setUniformItemSizes(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -88,7 +35,21 @@ TitleList::TitleList(QWidget* parent) : QListView(parent), m_model(new TitleMode
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideNone);
+}
 
+void TitleList::setTitleModel(qbox::TitleModel* model)
+{
+    if (m_model->parent() == this)
+        m_model->deleteLater();
+    m_model = model;
+    QItemSelectionModel* old = selectionModel();
+    setModel(model);
+    delete old;
+    followSelection();
+}
+
+void TitleList::followSelection()
+{
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { emit currentRowChanged(current.row()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -112,25 +73,17 @@ QStringView TitleList::titleAt(int row) const
 
 void TitleList::setTitles(const QStringList& titles)
 {
-    QString text;
-    std::vector<qsizetype> ends;
-    ends.reserve(size_t(titles.size()));
-    for (const QString& title : titles)
-        ends.push_back((text += title).size());
-    m_model->setTitles(std::move(text), std::move(ends));
+    m_model->setTitles(titles);
 }
 
 void TitleList::setTitles(QString titles, qsizetype width)
 {
-    std::vector<qsizetype> ends(size_t(width > 0 ? titles.size() / width : 0));
-    for (size_t row = 0; row < ends.size(); ++row)
-        ends[row] = qsizetype(row + 1) * width;
-    m_model->setTitles(std::move(titles), std::move(ends));
+    m_model->setTitles(std::move(titles), width);
 }
 
 void TitleList::clear()
 {
-    setTitles({});
+    m_model->clear();
 }
 
 int TitleList::currentRow() const
@@ -165,6 +118,5 @@ void TitleList::setHorizontalExtent(int pixels)
 
 qsizetype TitleList::find(QStringView title) const
 {
-    return qbox::core::findTitle(count(), [this](qsizetype row) { return titleAt(int(row)); },
-                                 title);
+    return m_model->find(title);
 }

@@ -6,13 +6,18 @@
 
 #include <QListView>
 
+namespace qbox
+{
 class TitleModel;
+}
 
 class TitleList : public QListView
 {
     Q_OBJECT
 public:
+    // The list shows rows of its own until it is given the rows to show.
     explicit TitleList(QWidget* parent = nullptr);
+    void setTitleModel(qbox::TitleModel* model);
 
     int count() const;
     QString text(int row) const; // the title as listed; empty outside the rows
@@ -43,6 +48,8 @@ signals:
     void selectedRowChanged(int row);
 
 private:
-    TitleModel* m_model;
+    void followSelection();
+
+    qbox::TitleModel* m_model;
     int m_extent = 0;
 };

@@ -19,7 +19,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <optional>
@@ -68,6 +68,10 @@ private:
 
 void qboxmain::RefreshList()
 {
+    // The conversion of an old file inside it changes the titles too: one refresh lists them.
+    if (m_refreshing)
+        return;
+    const QScopedValueRollback<bool> refreshing(m_refreshing, true);
     const QRect panel1 = StatusBar1->panelRect(1);
     Picture1->setGeometry(Picture1->x(), StatusBar1->y() + 3, panel1.width(), Picture1->height());
     ProgressBar1->resize(panel1.width(), ProgressBar1->height());
@@ -77,13 +81,12 @@ void qboxmain::RefreshList()
     StatusBar1->setPanelText(2, QStringLiteral("Refreshing Titles"));
     DoEvents();
 
-    QString titles; // every title, one after another, the list's rows in one piece
     qint16 count = 0;
     std::optional<qbox::cardfile::CardFileError> failure;
     try {
         {
             const QSignalBlocker quiet(List1);
-            List1->clear();
+            m_session.titles().clear();
         }
         const QString& path = m_session.CurrentFile();
         m_session.touch();
@@ -104,26 +107,15 @@ void qboxmain::RefreshList()
             });
             break;
         }
-        count = m_session.count();
-        ProgressSteps progress(ProgressBar1, count);
-        using qbox::cardfile::TitleLength;
-        titles.resize(qsizetype(count) * TitleLength);
-        qsizetype read = 0;
-        const auto keepWhatWasRead = qScopeGuard([&] { titles.truncate(read); });
-        m_session.readTitleList([&](qint16 n, const qbox::cardfile::CardRecordView& record) {
-            if (n > count)
-                return; // grown since it was counted
-            qbox::cardfile::fromAnsi(record.Title, titles.data() + read);
-            read += TitleLength;
-            progress.reached(n);
+        std::optional<ProgressSteps> progress;
+        const QSignalBlocker quiet(List1); // the rows replaced select nothing
+        count = m_session.listTitles([&](qint16 n, qint16 records) {
+            if (!progress)
+                progress.emplace(ProgressBar1, records);
+            progress->reached(n);
         });
     } catch (const qbox::cardfile::CardFileError& error) {
         failure = error;
-    }
-    // A failure keeps the titles read so far.
-    {
-        const QSignalBlocker quiet(List1);
-        List1->setTitles(std::move(titles), qbox::cardfile::TitleLength);
     }
     Picture1->hide();
     if (failure) {
@@ -201,19 +193,12 @@ void qboxmain::titleChosen(int row)
 void qboxmain::List1_Click()
 {
     try {
-        const qint16 count = m_session.count();
         const int row = List1->selectedRow();
         if (row < 0) {
             m_session.setCurrentRecordNo(0);
             return;
         }
-        const qint16 recordNo = qint16(row + 1);
-        const CardRecord record = m_session.read(recordNo);
-        // The record number changes only with the card on show, so a later write-back
-        // always lands on the card that was shown.
-        m_session.setCurrentRecordNo(recordNo);
-        StatusBar1->setPanelText(2, viewingText(recordNo, count));
-        showCard(record);
+        m_session.showRecord(qint16(row + 1));
     } catch (const qbox::cardfile::CardFileError& error) {
         // An unreadable file leaves the card on show as it was.
         qbox::logFailure(qbox::logCardFile(), QStringLiteral("Showing a card"), error);
@@ -253,9 +238,7 @@ void qboxmain::openRecord(bool sayWhenEmpty)
             empty = true;
             return;
         }
-        const qint16 recordNo = m_session.CurrentRecordNo();
-        showCard(m_session.read(recordNo));
-        StatusBar1->setPanelText(2, viewingText(recordNo, count));
+        m_session.showRecord(m_session.CurrentRecordNo());
     });
     if (!shown)
         forgetCardIfNoneShown();
@@ -274,11 +257,17 @@ bool qboxmain::SelectTitle(const QString& storedTitle)
     return true;
 }
 
+void qboxmain::cardShown(qint16 recordNo, qint16 count, const CardRecord& record)
+{
+    StatusBar1->setPanelText(2, viewingText(recordNo, count));
+    showCard(record);
+}
+
 void qboxmain::showCard(const CardRecord& record)
 {
     txtName->setText(withoutPadding(record.titleText()));
     txtComments->setStoredText(withoutPadding(record.text()));
-    m_cardOnShow = ShownCard{txtName->text(), commentsText()};
+    m_cardOnShow = ShownCard{txtName->text(), textOnShow()};
 }
 
 void qboxmain::clearCardOnShow()

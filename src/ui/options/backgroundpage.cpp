@@ -282,9 +282,9 @@ void BackgroundPage::SaveBackground()
         const auto reloaded = qScopeGuard([this] {
             SetWindowTopmost(m_frame, NotTopmost);
         });
-        const QWidget* main = m_frame.mainView().reload();
+        const QWidget* main = qbox::reloadMainWindow();
         // The dialog belongs to the new window as it did to the old one.
-        if (m_frame.windowHandle() && main->windowHandle())
+        if (main && m_frame.windowHandle() && main->windowHandle())
             m_frame.windowHandle()->setTransientParent(main->windowHandle());
     }
     showStoredNameAsToolTip();

@@ -42,58 +42,48 @@ namespace
 std::unique_ptr<qbox::CardSession> g_session;
 QPointer<qboxmain> g_mainWindow;
 
-// The main window as the other windows see it: whichever one is loaded.
+// The main window as the windows that outlive a reload see it (the Properties dialog that
+// reloads it, Search, Import): whichever one is loaded, nothing while none is.
 class LoadedMainWindow final : public qbox::MainView
 {
 public:
     QWidget* window() const override { return g_mainWindow.data(); }
     void setCardStatus(const QString& text) override
     {
-        if (g_mainWindow)
-            g_mainWindow->setCardStatus(text);
+        if (MainView* view = loaded())
+            view->setCardStatus(text);
     }
     void showCardStatusSoon() override
     {
-        if (g_mainWindow)
-            g_mainWindow->showCardStatusSoon();
+        if (MainView* view = loaded())
+            view->showCardStatusSoon();
     }
-    QString titleOnShow() const override
-    {
-        return g_mainWindow ? g_mainWindow->titleOnShow() : QString();
-    }
-    QString textOnShow() const override
-    {
-        return g_mainWindow ? g_mainWindow->commentsText() : QString();
-    }
+    QString titleOnShow() const override { return loaded() ? loaded()->titleOnShow() : QString(); }
+    QString textOnShow() const override { return loaded() ? loaded()->textOnShow() : QString(); }
     QString selectedText() const override
     {
-        return g_mainWindow ? g_mainWindow->selectedText() : QString();
+        return loaded() ? loaded()->selectedText() : QString();
     }
-    void UpdateCurrentRecord() override
-    {
-        if (g_mainWindow)
-            g_mainWindow->UpdateCurrentRecord();
-    }
-    bool settleNewCardFirst() override
-    {
-        return g_mainWindow && g_mainWindow->settleNewCardFirst();
-    }
-    bool endTitleEditFirst() override { return g_mainWindow && g_mainWindow->endTitleEditFirst(); }
+    bool UpdateCurrentRecord() override { return !loaded() || loaded()->UpdateCurrentRecord(); }
+    bool settleNewCardFirst() override { return loaded() && loaded()->settleNewCardFirst(); }
+    bool endTitleEditFirst() override { return loaded() && loaded()->endTitleEditFirst(); }
     bool SelectTitle(const QString& storedTitle) override
     {
-        return g_mainWindow && g_mainWindow->SelectTitle(storedTitle);
+        return loaded() && loaded()->SelectTitle(storedTitle);
     }
-    bool toolbarShown() const override { return g_mainWindow && g_mainWindow->toolbarShown(); }
+    bool toolbarShown() const override { return loaded() && loaded()->toolbarShown(); }
     void customizeToolbar() override
     {
-        if (g_mainWindow)
-            g_mainWindow->customizeToolbar();
+        if (MainView* view = loaded())
+            view->customizeToolbar();
     }
     qint64 colorValue(qbox::WindowColor which) const override
     {
-        return g_mainWindow ? g_mainWindow->colorValue(which) : 0;
+        return loaded() ? loaded()->colorValue(which) : 0;
     }
-    QWidget* reload() override { return ReloadMainWindow(); }
+
+private:
+    static MainView* loaded() { return g_mainWindow.data(); }
 };
 QPointer<qboxIntro> g_splash;
 QPointer<qboxPWenter> g_passwordWindow;
@@ -387,6 +377,7 @@ bool Main(const NamedFile& fileToOpen)
     listenForOtherStarts();
     restCaretWhenIdle();
     installWindowRoles();
+    qbox::plugInReload([]() -> QWidget* { return ReloadMainWindow(); });
     onFirstSettingsWriteFailure([](const QString& file) {
         QTimer::singleShot(0, qApp, [file] { tellSettingsNotSaved(file); });
     });

@@ -45,20 +45,8 @@ QColor roleColor(const QWidget* control, QPalette::ColorRole role)
 }
 
 // A strip of the left margin, clear of every control, between the toolbar and the
-// status bar.
+// status bar (where showsTiles looks).
 const QRect Margin(5, 90, 10, 150);
-
-// Whether the window shows the picture tiled from its top-left corner there.
-bool showsTiles(qboxmain* main, const QPixmap& tile)
-{
-    const QImage shown = part<qbox::ui::DrawingSurface>(main, "clientArea")->grab().toImage();
-    const QImage picture = tile.toImage();
-    for (int y = Margin.top(); y <= Margin.bottom(); ++y)
-        for (int x = Margin.left(); x <= Margin.right(); ++x)
-            if (shown.pixel(x, y) != picture.pixel(x % picture.width(), y % picture.height()))
-                return false;
-    return true;
-}
 
 bool showsPlain(qboxmain* main, const QColor& color)
 {
@@ -113,7 +101,7 @@ private slots:
         QCOMPARE(main->colorValue(Color::Form), qint64(-2147483638));
         QCOMPARE(main->colorValue(Color::Title), qint64(-2147483643));
         QCOMPARE(main->colorValue(Color::ListFont), qint64(0x800000));
-        QVERIFY(!main->UseBackgroundBitmap);
+        QVERIFY(!showsTiledBackground(main));
         // The window's strip at its top-left corner, under the toolbar and beyond.
         const QImage shown = part<qbox::ui::DrawingSurface>(main, "clientArea")->grab().toImage();
         QCOMPARE(shown.pixelColor(0, 100), QColor(0xBF, 0xBF, 0xBF));
@@ -292,9 +280,7 @@ private slots:
         if (!bmpName.isNull())
             fx.setSetting("BmpName", bmpName);
         qboxmain* main = fx.start();
-        QCOMPARE(main->UseBackgroundBitmap, tiled);
-        if (tiled)
-            QCOMPARE(main->BitmapName, bmpName);
+        QCOMPARE(showsTiledBackground(main), tiled);
         const QPixmap tile =
             builtIn ? qbox::ui::builtInPicture(qbox::ui::BuiltInPicture::BackgroundTile)
                     : stripes();
@@ -341,7 +327,7 @@ private slots:
         QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(5),
                                     QFileDevice::FileModificationTime));
         changed.close();
-        main->ResizeControls();
+        runLayoutPass(main);
         QCOMPARE(part<QLabel>(main, "Image1")->size(), QSize(5, 3));
         QVERIFY(showsTiles(main, other));
     }
@@ -377,7 +363,7 @@ private slots:
         MainWindowFixture fx;
         QPointer<qboxmain> first = fx.startWith("home.qbox", {"Apple", "Banana"});
         const QString path = session().CurrentFile();
-        QVERIFY(!first->UseBackgroundBitmap);
+        QVERIFY(!showsTiledBackground(first));
         fx.setSetting("BmpBack", "True");
         fx.setSetting("BmpName", "Image1");
         qboxmain* second = nullptr;
@@ -388,7 +374,7 @@ private slots:
         QVERIFY(second->isVisible());
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(part<TitleList>(second, "List1")->count(), 2);
-        QVERIFY(second->UseBackgroundBitmap);
+        QVERIFY(showsTiledBackground(second));
         QVERIFY(
             showsTiles(second, qbox::ui::builtInPicture(qbox::ui::BuiltInPicture::BackgroundTile)));
         QCOMPARE(fx.prompts.prompts().size(), 0);

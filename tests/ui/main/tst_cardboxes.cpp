@@ -67,7 +67,7 @@ private slots:
         qboxmain* main = fx.start();
         fx.clickTitle(1);
         enterAndLeave(fx, main);
-        main->UnloadingEvents(); // writes the card on show back once more
+        fx.trigger("mnuExit"); // writes the card on show back once more
         QCOMPARE(readAll(path), bytes);
     }
 
@@ -77,7 +77,7 @@ private slots:
         qboxmain* main = fx.startWith("home.qbox", {"Apple", "Banana"});
         fx.clickTitle(1);
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Banana"));
-        QCOMPARE(main->commentsText(), QStringLiteral("Text of Banana\r\nsecond line"));
+        QCOMPARE(main->textOnShow(), QStringLiteral("Text of Banana\r\nsecond line"));
 
         // What is typed at the end of the text stays, and the field is padded again.
         part<CardTextEdit>(main, "txtComments")->setFocus();
@@ -109,7 +109,7 @@ private slots:
                         Qt::Key_Return);                                // a break takes two: fits
         QTest::keyClicks(part<CardTextEdit>(main, "txtComments"), "y"); // the 601st: refused
         QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Return);
-        QCOMPARE(main->commentsText(), QString(598, QLatin1Char('x')) + QStringLiteral("\r\n"));
+        QCOMPARE(main->textOnShow(), QString(598, QLatin1Char('x')) + QStringLiteral("\r\n"));
 
         // A paste that does not fit is refused whole; one that fits goes in.
         part<CardTextEdit>(main, "txtComments")->moveCursor(QTextCursor::Start);
@@ -117,16 +117,16 @@ private slots:
         QTest::keyClick(part<CardTextEdit>(main, "txtComments"), Qt::Key_Delete);
         QApplication::clipboard()->setText(QStringLiteral("abc"));
         part<CardTextEdit>(main, "txtComments")->paste();
-        QCOMPARE(main->commentsText().size(), 598);
+        QCOMPARE(main->textOnShow().size(), 598);
         QApplication::clipboard()->setText(QStringLiteral("ab"));
         part<CardTextEdit>(main, "txtComments")->paste();
-        QCOMPARE(main->commentsText().left(3), QStringLiteral("abx"));
-        QCOMPARE(main->commentsText().size(), 600);
+        QCOMPARE(main->textOnShow().left(3), QStringLiteral("abx"));
+        QCOMPARE(main->textOnShow().size(), 600);
 
         fx.trigger("mnuSaveCard");
         const CardRecord stored = CardFile(session().CurrentFile()).read(2);
         QCOMPARE(stored.titleText(), QString(64, QLatin1Char('t')));
-        QCOMPARE(stored.text(), main->commentsText());
+        QCOMPARE(stored.text(), main->textOnShow());
     }
 
     void aWriteBackTheDiskRefusesIsReported()
@@ -176,7 +176,7 @@ private slots:
         fx.typeInto(part<QLineEdit>(main, "txtName"), "Typed");
         fx.typeInto(part<CardTextEdit>(main, "txtComments"), "over the boxes");
         part<QLineEdit>(main, "txtName")->setFocus();
-        main->UnloadingEvents();
+        fx.trigger("mnuExit");
         QCOMPARE(readAll(session().CurrentFile()), before);
     }
 };

@@ -125,7 +125,7 @@ private slots:
             break;
         }
         const QString typedTitle = title->text();
-        const QString typedText = main->commentsText();
+        const QString typedText = main->textOnShow();
         const auto [otherPath, otherBytes] = change(how, path);
 
         fx.prompts.expect(OK);
@@ -169,7 +169,7 @@ private slots:
 
         // What was typed is on show as a card being added; the list is the file's now.
         QCOMPARE(title->text(), typedTitle);
-        QCOMPARE(main->commentsText(), typedText);
+        QCOMPARE(main->textOnShow(), typedText);
         QVERIFY(session().CardUnsaved() && !session().EditingTitle());
         QCOMPARE(session().CurrentRecordNo(), qint16(0));
         QVERIFY(part<QLineEdit>(main, "txtWarning")->isVisible());

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(part<QLineEdit>(main, "txtWarning")->text(),
                  QStringLiteral(" New Card Not Saved"));
         QVERIFY(part<QAction>(main, "mnuCancel")->isEnabled());
-        QVERIFY(main->toolbarButton("Cancel")->isEnabled());
+        QVERIFY(toolbarButton(main, "Cancel")->isEnabled());
         QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         QVERIFY(part<CardTextEdit>(main, "txtComments")->toPlainText().isEmpty());
         QCOMPARE(fx.fileTitles(path), Fruit); // nothing written yet
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(session().CurrentRecordNo(), qint16(shownAt));
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString(shown));
         if (shown == title)
-            QCOMPARE(main->commentsText(), QString("new\r\nlines"));
+            QCOMPARE(main->textOnShow(), QString("new\r\nlines"));
         QCOMPARE(fx.selectedRow(), shownAt - 1);
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  %1 of  4").arg(shownAt));
         QCOMPARE(CardFile(path).read(qint16(position)).text(), shownText("new\r\nlines"));
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(fx.fileTitles(path), (QStringList{"Apple", "Banana", "Banana", "Cherry"}));
         // The copy went after the old card; the first of the two is shown.
         QCOMPARE(session().CurrentRecordNo(), qint16(2));
-        QCOMPARE(main->commentsText(), QString(textOf("Banana")));
+        QCOMPARE(main->textOnShow(), QString(textOf("Banana")));
     }
 
     void cancelAndEscapeDropANewCard_data()
@@ -242,10 +242,10 @@ private slots:
         QTRY_VERIFY(part<TitleList>(main, "List1")->hasFocus());
         QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         QCOMPARE(session().CurrentRecordNo(), qint16(0));
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         QVERIFY(!part<QAction>(main, "mnuDeleteCard")
                      ->isEnabled()); // a current row is no selected title
-        QVERIFY(!main->toolbarButton("DeleteCard")->isEnabled());
+        QVERIFY(!toolbarButton(main, "DeleteCard")->isEnabled());
         QTest::keyClick(part<TitleList>(main, "List1"),
                         Qt::Key_Delete); // nothing to delete: no question
         QCOMPARE(fx.prompts.prompts().size(), 0);
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(idle());
         const QString shown = how == "cancel" ? QStringLiteral("Banana") : title;
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), shown);
-        QVERIFY(main->commentsText().startsWith(QStringLiteral("changed Text of Banana")));
+        QVERIFY(main->textOnShow().startsWith(QStringLiteral("changed Text of Banana")));
         QCOMPARE(fx.listedTitles(), [&] {
             QStringList listed;
             for (const QString& t : after)
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(readAll(path), before);
         QVERIFY(session().CardUnsaved() && !session().EditingTitle());
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Zebra"));
-        QCOMPARE(main->commentsText(), QStringLiteral("striped"));
+        QCOMPARE(main->textOnShow(), QStringLiteral("striped"));
         QVERIFY(part<QLineEdit>(main, "txtWarning")->isVisible());
 
         fx.trigger("mnuSaveCard");
@@ -440,7 +440,7 @@ private slots:
                      QStringLiteral("No File Specified\rInput/output error"));
         }
         QVERIFY(session().CardUnsaved() && session().EditingTitle());
-        QVERIFY(main->commentsText().startsWith(QStringLiteral("Text of Banana")));
+        QVERIFY(main->textOnShow().startsWith(QStringLiteral("Text of Banana")));
         QVERIFY(part<QLineEdit>(main, "txtWarning")->isVisible());
         QVERIFY(part<QAction>(main, "mnuCancel")->isEnabled());
         QCOMPARE(fx.fileTitles(path), Fruit); // the card is still in the file, as it was
@@ -477,7 +477,7 @@ private slots:
         setTitle(main, "Aardvark");
         InstalledOps refuse(&failing);
         fx.prompts.expect(OK);
-        main->mnuExit_Click();
+        fx.trigger("mnuExit");
         QCOMPARE(fx.prompts.last().text,
                  QStringLiteral("No File Specified\rNo space left on device"));
         QCOMPARE(readAll(path), before);
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(fx.fileTitles(session().CurrentFile()), Fruit);
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
         QCOMPARE(session().CurrentRecordNo(), qint16(3));
-        QCOMPARE(main->commentsText(), QString(textOf("Cherry")));
+        QCOMPARE(main->textOnShow(), QString(textOf("Cherry")));
     }
 
     void deleteCard_data()
@@ -545,7 +545,7 @@ private slots:
                 QCOMPARE(session().CurrentRecordNo(), qint16(0));
             } else {
                 QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString(shownAfter));
-                QCOMPARE(main->commentsText(), QString(textOf(shownAfter)));
+                QCOMPARE(main->textOnShow(), QString(textOf(shownAfter)));
             }
         }
     }
@@ -554,8 +554,10 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.start();
+        // The toolbar button, on as the window starts, reaches the command with no file open.
+        part<QTimer>(main, "ToolBarTimer")->stop();
         fx.prompts.expect(OK);
-        main->mnuDeleteCard_Click();
+        fx.trigger(toolbarButton(main, "DeleteCard"));
         QCOMPARE(fx.prompts.last().text, QStringLiteral("No file open"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly));
         QCOMPARE(fx.prompts.last().title, QStringLiteral("Quillbox"));
@@ -566,7 +568,7 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.start();
         fx.prompts.expect(No);
-        fx.trigger(main->toolbarButton("AddCard"));
+        fx.trigger(toolbarButton(main, "AddCard"));
         QCOMPARE(fx.prompts.last().text,
                  QStringLiteral("A card file isn't open\rWould you like to create one?"));
         QCOMPARE(fx.prompts.last().style, int(YesNo | Question));
@@ -576,7 +578,7 @@ private slots:
         const QString path = fx.cardPath("fresh.qbox");
         fx.prompts.expect(Yes);
         fx.dialogs.chooseFile(path);
-        fx.trigger(main->toolbarButton("AddCard"));
+        fx.trigger(toolbarButton(main, "AddCard"));
         QCOMPARE(fx.dialogs.last().DialogTitle, QStringLiteral("Creating New Card File"));
         QCOMPARE(session().CurrentFile(), path);
         QVERIFY(QFile::exists(path));
@@ -648,8 +650,8 @@ private slots:
             if (clear == "keys") {
                 QTest::keyClick(box, Qt::Key_Delete);
             } else {
-                QTRY_VERIFY(main->toolbarButton("Cut")->isEnabled());
-                fx.trigger(main->toolbarButton("Cut"));
+                QTRY_VERIFY(toolbarButton(main, "Cut")->isEnabled());
+                fx.trigger(toolbarButton(main, "Cut"));
             }
             QVERIFY(box->toPlainText().isEmpty());
             QVERIFY(box->hasFocus());
@@ -666,7 +668,7 @@ private slots:
             fx.dialogs.chooseFile(fx.cardPath("other.qbox"));
             fx.trigger("mnuNewFile");
         } else if (leave == "exit") {
-            main->mnuExit_Click();
+            fx.trigger("mnuExit");
         } else {
             main->close();
         }
@@ -688,15 +690,16 @@ private slots:
         fx.typeInto(part<QLineEdit>(main, "txtName"), "Stray");
         fx.typeInto(part<CardTextEdit>(main, "txtComments"), "stray text");
         part<TitleList>(main, "List1")->setFocus(); // leaves the text box
-        main->UnloadingEvents();
         QCOMPARE(readAll(path), before);
 
-        // The same after Open.
+        // The same after Open, and at the end of the program.
         fx.dialogs.chooseFile(path);
         fx.trigger("mnuOpenFile");
         fx.typeInto(part<QLineEdit>(main, "txtName"), "Stray");
         fx.typeInto(part<CardTextEdit>(main, "txtComments"), "stray text");
         part<TitleList>(main, "List1")->setFocus();
+        QCOMPARE(readAll(path), before);
+        fx.trigger("mnuExit");
         QCOMPARE(readAll(path), before);
     }
 
@@ -715,8 +718,7 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString file = session().CurrentFile();
-        fx.setSetting("PrevFile1", file);
-        main->DisplayFileList();
+        qbox::settings().setRecentFiles({file, {}, {}}); // the menu shows it
         fx.clickTitle(1);
         fx.trigger("mnuEditTitle");
         QCOMPARE(fx.fileTitles(file), Fruit);
@@ -753,7 +755,7 @@ private slots:
         } else if (path == "close window") {
             main->close();
         } else {
-            main->mnuExit_Click();
+            fx.trigger("mnuExit");
         }
         QCOMPARE(fx.fileTitles(file), Fruit);
         QVERIFY(!session().EditingTitle());
@@ -780,7 +782,7 @@ private slots:
             ++tries;
             part<QAction>(main, "mnuAddCard")->trigger();
             part<QAction>(main, "mnuDeleteCard")->trigger();
-            main->toolbarButton("EditTitle")->trigger();
+            toolbarButton(main, "EditTitle")->trigger();
             part<QAction>(main, "mnuClose")->trigger();
             QTest::keyClick(part<TitleList>(main, "List1"), Qt::Key_Delete);
             part<TitleList>(main, "List1")->setCurrentRow(tries % 50);

@@ -128,7 +128,7 @@ private slots:
         const QString path = fx.cardPath("home.qbox");
         writeAll(path, cardFileBytes(Fruit));
         fx.dialogs.chooseFile(path);
-        fx.trigger(main->toolbarButton("Open"));
+        fx.trigger(toolbarButton(main, "Open"));
         const auto shown = fx.dialogs.last();
         QCOMPARE(shown.kind, QStringLiteral("open"));
         QCOMPARE(shown.DialogTitle, QStringLiteral("Select File to Open"));
@@ -170,7 +170,7 @@ private slots:
         InstalledOps refuse(&failing);
         fx.dialogs.chooseFile(path);
         fx.prompts.expect(OK);
-        fx.trigger(main->toolbarButton("Open"));
+        fx.trigger(toolbarButton(main, "Open"));
         QCOMPARE(fx.prompts.last().text, QStringLiteral("No File Specified\rInput/output error"));
         QCOMPARE(fx.listedTitles(), (QStringList{padded("Apple"), padded("Banana")}));
     }
@@ -420,7 +420,7 @@ private slots:
         fx.clickTitle(0);
         part<QLineEdit>(main, "txtName")->setText("Renamed");
         part<CardTextEdit>(main, "txtComments")->setStoredText(text);
-        fx.trigger(main->toolbarButton("Close"));
+        fx.trigger(toolbarButton(main, "Close"));
         QCOMPARE(fx.fileTitles(path).first(), QStringLiteral("Renamed"));
         QCOMPARE(CardFile(path).read(1).text().trimmed(), text);
         QVERIFY(session().CurrentFile().isEmpty());

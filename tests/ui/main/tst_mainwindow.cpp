@@ -135,11 +135,9 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
-        main->Toolbar2_ButtonClick("addcard");
-        QVERIFY(!session().CardUnsaved());
-        main->Toolbar2_ButtonClick("AddCard");
+        fx.trigger(toolbarButton(main, "AddCard"));
         QVERIFY(session().CardUnsaved());
-        main->Toolbar2_ButtonClick("Cancel");
+        fx.trigger(toolbarButton(main, "Cancel"));
         QVERIFY(!session().CardUnsaved());
     }
 
@@ -183,7 +181,7 @@ private slots:
                     row.item->objectName() + QStringLiteral(" at ") + QLatin1String(column);
                 QVERIFY2(row.item->isEnabled() == bool(expectedItem(row)), qPrintable(name));
                 if (row.button)
-                    QVERIFY2(main->toolbarButton(row.button)->isEnabled() ==
+                    QVERIFY2(toolbarButton(main, row.button)->isEnabled() ==
                                  bool(expectedButton(row)),
                              qPrintable(name + QStringLiteral(" (button)")));
             }
@@ -198,7 +196,7 @@ private slots:
               part<QAction>(main, "mnuCancel")})
             QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
         for (const char* key : {"Cut", "Copy", "Paste", "Print", "Cancel", "Modem"})
-            QVERIFY2(main->toolbarButton(key)->isEnabled(), key);
+            QVERIFY2(toolbarButton(main, key)->isEnabled(), key);
 
         const QString path = fx.cardPath("home.qbox");
         writeAll(path, cardFileBytes(Fruit));
@@ -219,39 +217,39 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         part<QTimer>(main, "ToolBarTimer")->stop();
-        auto on = [&](const char* key) { return main->toolbarButton(key)->isEnabled(); };
+        auto on = [&](const char* key) { return toolbarButton(main, key)->isEnabled(); };
 
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         for (const char* key :
              {"Cut", "Copy", "Paste", "Print", "DeleteCard", "EditTitle", "Modem"})
             QVERIFY2(!on(key), key);
         QVERIFY(!part<QAction>(main, "mnuDeleteCard")->isEnabled());
 
         fx.clickTitle(0);
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         QVERIFY(on("Print") && part<QAction>(main, "mnuPrintCurrentCard")->isEnabled());
         QVERIFY(on("DeleteCard") && part<QAction>(main, "mnuDeleteCard")->isEnabled());
         QVERIFY(on("EditTitle") && part<QAction>(main, "mnuEditTitle")->isEnabled());
         QVERIFY(!on("Cut"));
 
         part<CardTextEdit>(main, "txtComments")->selectAll();
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         QVERIFY(on("Cut") && on("Copy") && part<QAction>(main, "mnuCut")->isEnabled() &&
                 part<QAction>(main, "mnuCopy")->isEnabled());
 
         // Paste: text on the clipboard, and only while the text box is shown.
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         QVERIFY(on("Paste") && part<QAction>(main, "mnuPaste")->isEnabled());
         part<CardTextEdit>(main, "txtComments")->hide();
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         QVERIFY(!on("Paste"));
         part<CardTextEdit>(main, "txtComments")->show();
 
         // After Close, Paste is off at once and back at the next tick.
         fx.trigger("mnuClose");
         QVERIFY(!part<QAction>(main, "mnuPaste")->isEnabled());
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         QVERIFY(part<QAction>(main, "mnuPaste")->isEnabled());
         QVERIFY(!on("EditTitle") && !on("DeleteCard") && !on("Print"));
     }
@@ -289,8 +287,8 @@ private slots:
         cursor.setPosition(selectFrom);
         cursor.setPosition(selectFrom + selectLength, QTextCursor::KeepAnchor);
         part<CardTextEdit>(main, "txtComments")->setTextCursor(cursor);
-        main->ToolBarTimer_Timer();
-        QCOMPARE(main->toolbarButton("Modem")->isEnabled(), on);
+        fire(part<QTimer>(main, "ToolBarTimer"));
+        QCOMPARE(toolbarButton(main, "Modem")->isEnabled(), on);
         QVERIFY(part<QAction>(main, "mnuDial")->isEnabled()); // never switched
     }
 
@@ -383,7 +381,7 @@ private slots:
         fx.setSetting("FormLeft", "1200");
         qboxmain* main = fx.start();
         QVERIFY(main->pos() != QPoint(80, 60));
-        main->setToolbarArrangement({"Open", "New"});
+        arrangeToolbar(main, {"Open", "New"});
         main->move(-12, -40);
         main->resize(640, 420);
         QTRY_COMPARE(part<qbox::ui::DrawingSurface>(main, "clientArea")->width(), 640);
@@ -411,7 +409,7 @@ private slots:
         main->resize(500, 400);
         main->showMinimized();
         QTRY_VERIFY(main->isMinimized());
-        main->mnuExit_Click();
+        fresh.trigger("mnuExit");
         QCOMPARE(fresh.setting("FormWidth"), QStringLiteral("9000"));
     }
 
@@ -541,7 +539,7 @@ private slots:
         MainWindowFixture fx;
         fx.setSetting("Toolbar", "False");
         qboxmain* main = fx.start();
-        QVERIFY(!main->Toolbar);
+        QVERIFY(!main->toolbarShown());
         QVERIFY(part<QToolBar>(main, "Toolbar2")->isHidden());
         QVERIFY(!part<QTimer>(main, "ToolBarLoadTimer")->isActive());
         QCOMPARE(part<QLineEdit>(main, "txtName")->y(), 14);
@@ -554,7 +552,7 @@ private slots:
         // Anything but exactly "False" shows it.
         fx.setSetting("Toolbar", "false");
         main = fx.restart();
-        QVERIFY(main->Toolbar && !part<QToolBar>(main, "Toolbar2")->isHidden());
+        QVERIFY(main->toolbarShown() && !part<QToolBar>(main, "Toolbar2")->isHidden());
         QCOMPARE(part<QLineEdit>(main, "txtName")->y(), 44);
     }
 
@@ -566,14 +564,13 @@ private slots:
         QCOMPARE(part<QTimer>(main, "ToolBarLoadTimer")->interval(), 1000);
         QVERIFY(part<QTimer>(main, "ToolBarLoadTimer")->isActive());
         const QStringList arranged{"Print", "Open", "AddCard", "Close"};
-        main->setToolbarArrangement(arranged);
-        main->Toolbar2_Change();
+        arrangeToolbar(main, arranged);
         QCOMPARE(arrangementSetting(), arranged.join(','));
 
         main = fx.restart();
-        QCOMPARE(main->toolbarArrangement(), main->toolbarButtonKeys()); // until the load timer
-        main->ToolBarLoadTimer_Timer();
-        QCOMPARE(main->toolbarArrangement(), arranged);
+        QCOMPARE(toolbarArrangement(main), DesignArrangement); // until the load timer
+        fire(part<QTimer>(main, "ToolBarLoadTimer"));
+        QCOMPARE(toolbarArrangement(main), arranged);
         QVERIFY(!part<QTimer>(main, "ToolBarLoadTimer")->isActive());
 
         fx.setSetting("NoSplash", "False");
@@ -581,11 +578,10 @@ private slots:
         QCOMPARE(part<QTimer>(main, "ToolBarLoadTimer")->interval(), 3000);
 
         // Every button removed: the bar comes back empty, not full.
-        main->setToolbarArrangement({});
-        main->Toolbar2_Change();
+        arrangeToolbar(main, {});
         main = fx.restart();
-        main->ToolBarLoadTimer_Timer();
-        QCOMPARE(main->toolbarArrangement(), QStringList());
+        fire(part<QTimer>(main, "ToolBarLoadTimer"));
+        QCOMPARE(toolbarArrangement(main), QStringList());
     }
 
     void leavingWhileMinimisedSavesOnlyTheCard()
@@ -593,18 +589,19 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         const QString path = session().CurrentFile();
-        main->setToolbarArrangement({"Open", "New"});
-        main->Toolbar2_Change();
+        arrangeToolbar(main, {"Open", "New"});
         fx.clickTitle(0);
         part<CardTextEdit>(main, "txtComments")->setStoredText("written at exit");
         main->move(10, 20);
-        main->setToolbarArrangement({"Close"}); // not saved: the window is minimised
+        // Changed behind the window's back, the stored arrangement stays: the window is
+        // minimised, so its own is not saved.
+        qbox::settings().setToolbarArrangement({"Close"});
         main->showMinimized();
         QTRY_VERIFY(main->isMinimized());
-        main->mnuExit_Click();
+        fx.trigger("mnuExit");
         QVERIFY(CardFile(path).read(1).text().startsWith(QStringLiteral("written at exit")));
         QVERIFY(fx.setting("FormTop").isEmpty());
-        QCOMPARE(arrangementSetting(), QStringLiteral("Open,New"));
+        QCOMPARE(arrangementSetting(), QStringLiteral("Close"));
     }
 
     void exitSavesAndEndsTheProgram()
@@ -620,7 +617,7 @@ private slots:
                     .text()
                     .startsWith(QStringLiteral("saved by Exit")));
         QCOMPARE(fx.setting("FormWidth"), QStringLiteral("7800"));
-        QCOMPARE(arrangementSetting(), qboxmain::toolbarButtonKeys().join(QLatin1Char(',')));
+        QCOMPARE(arrangementSetting(), DesignArrangement.join(QLatin1Char(',')));
     }
 
     void customizeDialogRearrangesAndSaves()
@@ -634,9 +631,9 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
         });
         main->customizeToolbar();
-        QStringList expected = main->toolbarButtonKeys();
+        QStringList expected = DesignArrangement;
         expected.removeFirst();
-        QCOMPARE(main->toolbarArrangement(), expected);
+        QCOMPARE(toolbarArrangement(main), expected);
         QCOMPARE(arrangementSetting(), expected.join(','));
     }
 

@@ -114,7 +114,7 @@ private slots:
             fx.trigger("mnuAddCard");
             fx.typeInto(part<QLineEdit>(main, "txtName"), QStringLiteral("Aardvark"));
             fx.trigger("mnuSaveCard");
-            main->mnuExit_Click();
+            fx.trigger("mnuExit");
         }
         QCOMPARE(fx.prompts.pending(), 0);
     }

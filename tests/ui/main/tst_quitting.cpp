@@ -61,9 +61,9 @@ private slots:
         QTest::addColumn<Step>("handler");
         QTest::addColumn<Step>("quit");
         const std::pair<const char*, Step> handlers[] = {
-            {"toolbar timer", [](qboxmain* main) { main->ToolBarTimer_Timer(); }},
-            {"toolbar load timer", [](qboxmain* main) { main->ToolBarLoadTimer_Timer(); }},
-            {"layout pass", [](qboxmain* main) { main->ResizeControls(); }},
+            {"toolbar timer", [](qboxmain* main) { fire(part<QTimer>(main, "ToolBarTimer")); }},
+            {"toolbar load timer", [](qboxmain* main) { fire(part<QTimer>(main, "ToolBarLoadTimer")); }},
+            {"layout pass", [](qboxmain* main) { runLayoutPass(main); }},
         };
         const std::pair<const char*, Step> quits[] = {
             {"Exit", [](qboxmain* main) { part<QAction>(main, "mnuExit")->trigger(); }},

@@ -97,7 +97,7 @@ private slots:
                     fx.cardPath("printer.out"));
         qboxmain* main = fx.startWith("home.qbox", Fruit);
         fx.clickTitle(1);
-        main->ToolBarTimer_Timer(); // the commands a card on show enables
+        fire(part<QTimer>(main, "ToolBarTimer")); // the commands a card on show enables
         QWidget* target = fromTheText
                               ? static_cast<QWidget*>(part<CardTextEdit>(main, "txtComments"))
                               : part<TitleList>(main, "List1");
@@ -147,7 +147,7 @@ private slots:
         part<CardTextEdit>(main, "txtComments")->setTextCursor(cursor);
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("Note"));
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         CommandSpy spy(main);
 
         part<TitleList>(main, "List1")->setFocus();

@@ -65,9 +65,8 @@ private slots:
         MainWindowFixture fx;
         const QString other = fx.cardPath("other.qbox");
         writeAll(other, cardFileBytes({"Orange"}));
-        fx.setSetting("PrevFile1", other);
         qboxmain* main = startAdding(fx, "Blueberry", "fresh");
-        main->DisplayFileList();
+        qbox::settings().setRecentFiles({other, {}, {}}); // the menu shows it
         const QString home = session().CurrentFile();
         const int selectedBefore = fx.selectedRow();
 
@@ -122,7 +121,7 @@ private slots:
         QCOMPARE(fx.fileTitles(home), stored);
         if (answer == Cancel) {
             QVERIFY(stillAdding(main, "Blueberry"));
-            QCOMPARE(main->commentsText(), QStringLiteral("fresh"));
+            QCOMPARE(main->textOnShow(), QStringLiteral("fresh"));
             QCOMPARE(fx.selectedRow(), selectedBefore);
         }
     }
@@ -204,7 +203,7 @@ private slots:
         QCOMPARE(session().EditingTitle(), titleEdit);
         const QString title = titleEdit ? "Blackberry" : "Blueberry";
         QCOMPARE(part<QLineEdit>(reloaded, "txtName")->text(), title);
-        QCOMPARE(reloaded->commentsText(), QStringLiteral("typed here"));
+        QCOMPARE(reloaded->textOnShow(), QStringLiteral("typed here"));
         QCOMPARE(part<CardTextEdit>(reloaded, "txtComments")->textCursor().position(), QString("typed here").size() - 2);
         QCOMPARE(part<StatusBar>(reloaded, "StatusBar1")->panelText(2),
                  titleEdit ? QStringLiteral("Editing Title") : QStringLiteral("Adding Card"));

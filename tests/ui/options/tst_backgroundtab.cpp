@@ -223,7 +223,7 @@ private slots:
         QVERIFY(second && second->isVisible());
         QCOMPARE(session().CurrentFile(), file);
         QCOMPARE(part<TitleList>(second, "List1")->count(), 2);
-        QVERIFY(second->UseBackgroundBitmap);
+        QVERIFY(showsTiledBackground(second));
 
         // The dialog is still up, among the other windows again; the main window just
         // loaded has the focus.
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(t.fx.setting("BmpBack"), QStringLiteral("False"));
         QCOMPARE(spy.reloads, 2);
         QVERIFY(spy.dialogOnTop);
-        QVERIFY(!t.fx.window()->UseBackgroundBitmap);
+        QVERIFY(!showsTiledBackground(t.fx.window()));
         QVERIFY(t.showsGrey());
         QCOMPARE(part<TitleList>(t.fx.window(), "List1")->count(), 2);
         QCOMPARE(t.fx.prompts.prompts().size(), 0);
@@ -294,14 +294,14 @@ private slots:
             t.click(page->chkUseBmp);
             t.click(t.dialog->cmdOK);
             QTRY_VERIFY(!t.dialog);
-            QCOMPARE(t.fx.window()->BitmapName, path);
+            QCOMPARE(part<QLabel>(t.fx.window(), "Image1")->size(), QSize(7, 4));
         } else {
             t.click(t.dialog->cmdApply);
             QVERIFY(t.showsGrey());
         }
         QCOMPARE(t.fx.setting("BmpName"), path);
         QCOMPARE(t.fx.setting("BmpBack"), qbox::platform::textFromBool(ticked));
-        QCOMPARE(t.fx.window()->UseBackgroundBitmap, ticked);
+        QCOMPARE(showsTiledBackground(t.fx.window()), ticked);
         QCOMPARE(part<TitleList>(t.fx.window(), "List1")->count(), 2);
     }
 
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(t.fx.setting("BmpName"), cancel ? QStringLiteral("Image1") : path);
         QCOMPARE(t.fx.setting("BmpBack"), QStringLiteral("True"));
         // The main window tiles its own picture in place of one it cannot read.
-        QVERIFY(t.fx.window()->UseBackgroundBitmap);
+        QVERIFY(showsTiledBackground(t.fx.window()));
         QCOMPARE(part<QLabel>(t.fx.window(), "Image1")->size(), QSize(233, 25));
     }
 

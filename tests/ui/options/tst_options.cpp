@@ -385,7 +385,7 @@ private slots:
         Properties p;
         const QList<int> shown = cardArea(p.main);
         QCOMPARE(shown.mid(0, 3), (QList<int>{44, 80, 44}));
-        const int band = qboxmain::ToolbarBand;
+        const int band = 30; // the toolbar's band
         const QList<int> hidden{14, 50, 14, shown[3] + band, shown[4] + band};
         auto saveGeneral = [&] {
             p.selectTab(OptionsTab::Fonts);
@@ -396,7 +396,7 @@ private slots:
         p.click(p.general->chkToolbar);
         saveGeneral();
         QVERIFY(part<QToolBar>(p.main, "Toolbar2")->isHidden());
-        QVERIFY(!p.main->Toolbar);
+        QVERIFY(!p.main->toolbarShown());
         QCOMPARE(p.setting("Toolbar"), QStringLiteral("False"));
         QCOMPARE(cardArea(p.main), hidden);
         saveGeneral();
@@ -405,7 +405,7 @@ private slots:
         p.click(p.general->chkToolbar);
         saveGeneral();
         QVERIFY(!part<QToolBar>(p.main, "Toolbar2")->isHidden());
-        QVERIFY(p.main->Toolbar);
+        QVERIFY(p.main->toolbarShown());
         QCOMPARE(p.setting("Toolbar"), QStringLiteral("True"));
         QCOMPARE(cardArea(p.main), shown);
         saveGeneral();

@@ -186,7 +186,7 @@ private slots:
         find(search);
         // The first card of that title is shown; the search goes on after the second.
         QCOMPARE(fx.selectedRow(), 0);
-        QCOMPARE(fx.window()->commentsText(), QStringLiteral("alpha"));
+        QCOMPARE(fx.window()->textOnShow(), QStringLiteral("alpha"));
         QCOMPARE(search->Jcount, 3);
 
         part<QRadioButton>(search, "optTitles")->click();

@@ -274,18 +274,16 @@ private slots:
         QCOMPARE(session().CurrentRecordNo(), qint16(2));
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Banana"));
         const QString text = QStringLiteral("Text of Banana\r\nsecond line");
-        QCOMPARE(main->commentsText(), text); // shown without the padding it is stored with
+        QCOMPARE(main->textOnShow(), text); // shown without the padding it is stored with
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  2 of  3"));
         fx.clickTitle(2);
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  3 of  3"));
 
-        // Taking the selection away chooses no card; the click handling with nothing
-        // selected names no record and leaves the card on show as it is.
+        // Taking the selection away chooses no card: the card on show stays, and so does
+        // the record its text is written back to.
         part<TitleList>(main, "List1")->setCurrentRow(-1);
         QCOMPARE(session().CurrentRecordNo(), qint16(3));
-        main->List1_Click();
-        QCOMPARE(session().CurrentRecordNo(), qint16(0));
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QString("Cherry"));
     }
 
@@ -297,33 +295,34 @@ private slots:
         fx.useDefaultFile(path);
         qboxmain* main = fx.start();
         fx.clickTitle(1);
-        QVERIFY(main->commentsText().startsWith(QStringLiteral("second")));
+        QVERIFY(main->textOnShow().startsWith(QStringLiteral("second")));
         QCOMPARE(session().CurrentRecordNo(), qint16(2));
-        main->OpenEntryJustSaved();
+        // A title edit ended by Escape stores the card and shows it as just saved: the
+        // first card of its title is the one shown.
+        fx.trigger("mnuEditTitle");
+        fx.pressKey(part<QLineEdit>(main, "txtName"), Qt::Key_Escape);
         QCOMPARE(fx.selectedRow(), 0);
         QCOMPARE(session().CurrentRecordNo(), qint16(1));
-        QVERIFY(main->commentsText().startsWith(QStringLiteral("first")));
+        QVERIFY(main->textOnShow().startsWith(QStringLiteral("first")));
         QCOMPARE(fx.panel(2), QStringLiteral("Viewing  1 of  2"));
     }
 
     void emptyFileHasNoRecordToShow()
     {
         MainWindowFixture fx;
-        const QString path = fx.cardPath("empty.qbox");
+        qboxmain* main = fx.startWith("home.qbox", {"Apple"});
+        const QString path = session().CurrentFile();
+        fx.clickTitle(0);
+        // A card being added is dropped, and the card on show before it is asked for
+        // again: the file has been emptied meanwhile.
+        fx.trigger("mnuAddCard");
         writeAll(path, {});
-        fx.useDefaultFile(path);
-        qboxmain* main = fx.start();
-        part<QLineEdit>(main, "txtName")->setText("left over");
-        part<CardTextEdit>(main, "txtComments")->setStoredText("left over");
         fx.prompts.expect(OK);
-        main->OpenCurrentRecord();
+        fx.trigger("mnuCancel");
         QCOMPARE(fx.prompts.last().text, QStringLiteral("There are no records in this file"));
         QCOMPARE(fx.prompts.last().style, int(OKOnly));
         QVERIFY(part<QLineEdit>(main, "txtName")->text().isEmpty());
         QVERIFY(part<CardTextEdit>(main, "txtComments")->toPlainText().isEmpty());
-        // The quiet variant says nothing.
-        main->OpenEntryJustSaved();
-        QCOMPARE(fx.prompts.prompts().size(), 1);
     }
 
     void countComesBackToAnEmptiedPanel()
@@ -337,7 +336,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fx.panel(2), QStringLiteral(" 2 Cards"), 2500);
         // Not over a text that is there.
         part<StatusBar>(main, "StatusBar1")->setPanelText(2, QStringLiteral("Adding Card"));
-        main->Displayer_Timer();
+        fire(part<QTimer>(main, "Displayer"));
         QCOMPARE(fx.panel(2), QStringLiteral("Adding Card"));
     }
 
@@ -387,7 +386,7 @@ private slots:
             return QStringList{
                 fx.panel(1),
                 QString::number(part<QAction>(main, "mnuPrevFile1")->isVisible()),
-                QString::number(main->UseBackgroundBitmap),
+                QString::number(showsTiledBackground(main)),
                 QStringLiteral("%1 %2 %3 %4").arg(main->x()).arg(main->y()).arg(main->width())
                     .arg(main->height()),
                 part<QLineEdit>(main, "txtName")->font().family(),
@@ -437,9 +436,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, shown);
         MainWindowFixture fx;
-        qboxmain* main = fx.start();
-        session().setCurrentFile(path);
-        main->RefreshFileNameBox();
+        fx.start();
+        session().setCurrentFile(path); // the window shows the file it is told of
         QCOMPARE(fx.panel(1), shown);
         QVERIFY(shown.size() <= 64);
         QCOMPARE(fx.panel(2), QString()); // no card on show

@@ -82,21 +82,21 @@ private slots:
     {
         MainWindowFixture fx;
         qboxmain* main = startWithCardOnShow(fx);
-        QCOMPARE(main->commentsText(), QStringLiteral("Text of Apple\r\nsecond line"));
+        QCOMPARE(main->textOnShow(), QStringLiteral("Text of Apple\r\nsecond line"));
         selectInText(main, 4, 4);
         part<QLineEdit>(main, "txtName")->setFocus();
         part<QLineEdit>(main, "txtName")->setSelection(0, 3);
         clipboard()->setText(QStringLiteral(" and\nmore"));
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         fx.trigger("mnuPaste");
-        QCOMPARE(main->commentsText(), QStringLiteral("Text and\r\nmore of Apple\r\nsecond line"));
+        QCOMPARE(main->textOnShow(), QStringLiteral("Text and\r\nmore of Apple\r\nsecond line"));
         QCOMPARE(part<QLineEdit>(main, "txtName")->text(), QStringLiteral("Apple"));
         QCOMPARE(clipboard()->text(), QStringLiteral(" and\nmore"));
-        QCOMPARE(storedText(1), main->commentsText());
+        QCOMPARE(storedText(1), main->textOnShow());
 
         clipboard()->setText(QString(600, QLatin1Char('x')));
-        fx.trigger(main->toolbarButton(QStringLiteral("Paste")));
-        QCOMPARE(main->commentsText(), QStringLiteral("Text and\r\nmore of Apple\r\nsecond line"));
+        fx.trigger(toolbarButton(main, QStringLiteral("Paste")));
+        QCOMPARE(main->textOnShow(), QStringLiteral("Text and\r\nmore of Apple\r\nsecond line"));
     }
 
     void cutAndCopyTakeTheSelectedCardText()
@@ -105,15 +105,15 @@ private slots:
         qboxmain* main = startWithCardOnShow(fx);
         selectInText(main, 8, 20); // "Apple", the line break and "second"
         part<TitleList>(main, "List1")->setFocus();
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         fx.trigger("mnuCopy");
         QCOMPARE(clipboard()->text(), QStringLiteral("Apple\nsecond"));
-        QCOMPARE(main->commentsText(), QStringLiteral("Text of Apple\r\nsecond line"));
+        QCOMPARE(main->textOnShow(), QStringLiteral("Text of Apple\r\nsecond line"));
         QVERIFY(!clipboard()->mimeData()->hasHtml());
 
         fx.trigger("mnuCut");
         QCOMPARE(clipboard()->text(), QStringLiteral("Apple\nsecond"));
-        QCOMPARE(main->commentsText(), QStringLiteral("Text of  line"));
+        QCOMPARE(main->textOnShow(), QStringLiteral("Text of  line"));
         QCOMPARE(storedText(1), QStringLiteral("Text of  line"));
     }
 
@@ -134,7 +134,7 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.start();
         clipboard()->setText(held);
-        fx.trigger(main->toolbarButton(QStringLiteral("ClipboardContents")));
+        fx.trigger(toolbarButton(main, QStringLiteral("ClipboardContents")));
         auto* viewer = openWindow<qboxClipboard>(QStringLiteral("qboxClipboard"));
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Clipboard Contents"));
@@ -149,7 +149,7 @@ private slots:
         MainWindowFixture fx;
         qboxmain* main = fx.start();
         clipboard()->setText(QStringLiteral("held"));
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         QVERIFY(part<QAction>(main, "mnuPaste")->isEnabled());
         fx.trigger("mnuClipboardContents");
         QPointer<qboxClipboard> viewer = openWindow<qboxClipboard>(QStringLiteral("qboxClipboard"));
@@ -161,7 +161,7 @@ private slots:
         QTest::mouseClick(part<QPushButton>(viewer, "cmdClear"), Qt::LeftButton);
         QCOMPARE(clipboard()->text(), QString());
         QCOMPARE(part<QPlainTextEdit>(viewer, "txtContents")->toPlainText(), QString());
-        main->ToolBarTimer_Timer();
+        fire(part<QTimer>(main, "ToolBarTimer"));
         QVERIFY(!part<QAction>(main, "mnuPaste")->isEnabled());
 
         QTest::keyClick(part<QPlainTextEdit>(viewer, "txtContents"), Qt::Key_Escape);
