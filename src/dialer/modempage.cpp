@@ -155,6 +155,7 @@ ModemPage::ModemPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Modem)
     place(Label11, 240, 3360, 5265, 210);
 
     comPortTest = new qbox::dialer::ComPortTest(this);
+    comPortTest->setObjectName(QStringLiteral("comPortTest"));
 
     // Like the boxes' Change events, these run for every new text, the program's own too.
     connect(txtComPort, &QLineEdit::textChanged, this, &ModemPage::txtComPort_Change);
@@ -190,7 +191,7 @@ void ModemPage::SaveModem()
 {
     qbox::dialer::saveModemSettings(
         {txtComPort->text(), txtOutLine->text(), txtLongAccess->text()});
-    m_frame.ModemChanges = false;
+    changed() = false;
 }
 
 void ModemPage::compareWithSaved(QLineEdit* box, const QString& saved)
@@ -199,7 +200,7 @@ void ModemPage::compareWithSaved(QLineEdit* box, const QString& saved)
     if (box->text() != saved)
         recordChange();
     else
-        m_frame.ModemChanges = false;
+        changed() = false;
     setColour(box, QPalette::Text, box->text() == saved ? Saved : Edited);
 }
 

@@ -39,6 +39,7 @@ public:
     QString OutLine;
     QString LongAccess;
 
+private:
     QLabel* Label4 = nullptr;
     ClickLabel* Image1 = nullptr;
     QFrame* picComTest = nullptr;
@@ -61,7 +62,6 @@ public:
     // The port test, with MSCommTest and ComPortNum.
     qbox::dialer::ComPortTest* comPortTest = nullptr;
 
-private:
     // What a change of a box does: it counts as a change while it differs from the saved
     // value, and it is red while it equals it.
     void compareWithSaved(QLineEdit* box, const QString& saved);

@@ -36,7 +36,7 @@ struct ModemTab {
             MainWindowFixture::setSetting(settings.at(i), settings.at(i + 1));
         fx.trigger(part<QAction>(fx.start(), "mnuProperties"));
         QTRY_VERIFY((dialog = qobject_cast<OptionsTab*>(QApplication::activeWindow())));
-        dialog->tbsOptions->setCurrentIndex(OptionsTab::Modem);
+        ownPart<QTabWidget>(dialog, "tbsOptions")->setCurrentIndex(OptionsTab::Modem);
         page = qobject_cast<ModemPage*>(dialog->page(OptionsTab::Modem));
         QVERIFY(page);
     }
@@ -49,8 +49,8 @@ struct ModemTab {
         fx.pressKey(box, Qt::Key_Backspace);
         fx.typeInto(box, text);
     }
-    qbox::serial::MSComm* port() const { return page->comPortTest->MSCommTest; }
-    QString result() const { return page->Label6->text(); }
+    qbox::serial::MSComm* port() const { return part<qbox::dialer::ComPortTest>(page, "comPortTest")->MSCommTest; }
+    QString result() const { return part<QLabel>(page, "Label6")->text(); }
 
     MainWindowFixture fx;
     QPointer<OptionsTab> dialog;
@@ -64,7 +64,7 @@ QColor textColour(const QLineEdit* box)
 
 bool lampsShown(const ModemPage* page)
 {
-    return !page->Shape1->isHidden() && !page->Shape2->isHidden();
+    return !part<QFrame>(page, "Shape1")->isHidden() && !part<QFrame>(page, "Shape2")->isHidden();
 }
 
 } // namespace
@@ -78,32 +78,32 @@ private slots:
     {
         ModemTab t({"ComPort", "2", "OutLine", "9"});
         ModemPage* page = t.page;
-        QCOMPARE(page->Label11->text(), QStringLiteral("* Red values indicate saved settings"));
-        QCOMPARE(page->txtComPort->text(), QStringLiteral("2"));
-        QCOMPARE(textColour(page->txtComPort), Red);
-        QCOMPARE(page->txtOutLine->text(), QStringLiteral("9"));
-        QCOMPARE(textColour(page->txtOutLine), Red);
-        QCOMPARE(page->txtLongAccess->text(), QString());
-        QCOMPARE(textColour(page->txtLongAccess), QLineEdit().palette().color(QPalette::Text));
-        QVERIFY(!t.dialog->ModemChanges);
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
+        QCOMPARE(part<QLabel>(page, "Label11")->text(), QStringLiteral("* Red values indicate saved settings"));
+        QCOMPARE(part<QLineEdit>(page, "txtComPort")->text(), QStringLiteral("2"));
+        QCOMPARE(textColour(part<QLineEdit>(page, "txtComPort")), Red);
+        QCOMPARE(part<QLineEdit>(page, "txtOutLine")->text(), QStringLiteral("9"));
+        QCOMPARE(textColour(part<QLineEdit>(page, "txtOutLine")), Red);
+        QCOMPARE(part<QLineEdit>(page, "txtLongAccess")->text(), QString());
+        QCOMPARE(textColour(part<QLineEdit>(page, "txtLongAccess")), QLineEdit().palette().color(QPalette::Text));
+        QVERIFY(!t.dialog->changes(OptionsTab::Modem));
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
 
-        t.retype(page->txtOutLine, "8");
-        QCOMPARE(textColour(page->txtOutLine), Black);
-        QVERIFY(t.dialog->ModemChanges);
-        QVERIFY(t.dialog->cmdApply->isEnabled());
-        t.retype(page->txtOutLine, "9");
-        QCOMPARE(textColour(page->txtOutLine), Red);
-        QVERIFY(!t.dialog->ModemChanges);
-        QVERIFY(t.dialog->cmdApply->isEnabled());
+        t.retype(part<QLineEdit>(page, "txtOutLine"), "8");
+        QCOMPARE(textColour(part<QLineEdit>(page, "txtOutLine")), Black);
+        QVERIFY(t.dialog->changes(OptionsTab::Modem));
+        QVERIFY(ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        t.retype(part<QLineEdit>(page, "txtOutLine"), "9");
+        QCOMPARE(textColour(part<QLineEdit>(page, "txtOutLine")), Red);
+        QVERIFY(!t.dialog->changes(OptionsTab::Modem));
+        QVERIFY(ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
 
         // One flag for the tab: the box edited last decides it, and OK then saves nothing.
-        t.retype(page->txtComPort, "3");
-        t.fx.typeInto(page->txtLongAccess, "1");
-        t.fx.pressKey(page->txtLongAccess, Qt::Key_Backspace);
-        QCOMPARE(textColour(page->txtComPort), Black);
-        QVERIFY(!t.dialog->ModemChanges);
-        t.click(t.dialog->cmdOK);
+        t.retype(part<QLineEdit>(page, "txtComPort"), "3");
+        t.fx.typeInto(part<QLineEdit>(page, "txtLongAccess"), "1");
+        t.fx.pressKey(part<QLineEdit>(page, "txtLongAccess"), Qt::Key_Backspace);
+        QCOMPARE(textColour(part<QLineEdit>(page, "txtComPort")), Black);
+        QVERIFY(!t.dialog->changes(OptionsTab::Modem));
+        t.click(ownPart<QPushButton>(t.dialog, "cmdOK"));
         QTRY_VERIFY(!t.dialog);
         QCOMPARE(MainWindowFixture::setting("ComPort"), QStringLiteral("2"));
     }
@@ -112,22 +112,22 @@ private slots:
     {
         ModemTab t({"ComPort", "2", "OutLine", "9"});
         ModemPage* page = t.page;
-        t.fx.typeInto(page->txtLongAccess, "1");
-        t.click(t.dialog->cmdApply);
+        t.fx.typeInto(part<QLineEdit>(page, "txtLongAccess"), "1");
+        t.click(ownPart<QPushButton>(t.dialog, "cmdApply"));
         QCOMPARE(MainWindowFixture::setting("ComPort"), QStringLiteral("2"));
         QCOMPARE(MainWindowFixture::setting("OutLine"), QStringLiteral("9"));
         QCOMPARE(MainWindowFixture::setting("LongAccess"), QStringLiteral("1"));
-        QVERIFY(!t.dialog->ModemChanges);
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
+        QVERIFY(!t.dialog->changes(OptionsTab::Modem));
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
         // The boxes keep comparing with the values read when the dialog opened.
-        QCOMPARE(textColour(page->txtLongAccess), Black);
+        QCOMPARE(textColour(part<QLineEdit>(page, "txtLongAccess")), Black);
 
         // Any text is taken as typed; emptied boxes are saved empty.
-        t.fx.pressKey(page->txtLongAccess, Qt::Key_Backspace);
-        t.fx.typeInto(page->txtOutLine, ", ");
-        t.retype(page->txtComPort, "x");
-        QVERIFY(t.dialog->ModemChanges);
-        t.click(t.dialog->cmdOK);
+        t.fx.pressKey(part<QLineEdit>(page, "txtLongAccess"), Qt::Key_Backspace);
+        t.fx.typeInto(part<QLineEdit>(page, "txtOutLine"), ", ");
+        t.retype(part<QLineEdit>(page, "txtComPort"), "x");
+        QVERIFY(t.dialog->changes(OptionsTab::Modem));
+        t.click(ownPart<QPushButton>(t.dialog, "cmdOK"));
         QTRY_VERIFY(!t.dialog);
         QCOMPARE(MainWindowFixture::setting("ComPort"), QStringLiteral("x"));
         QCOMPARE(MainWindowFixture::setting("OutLine"), QStringLiteral("9, "));
@@ -149,37 +149,37 @@ private slots:
         FakeModem modem(FakeModem::Echoing);
         modem.attachAs(3);
         ModemPage* page = t.page;
-        QVERIFY(page->picComTest->isHidden());
-        QVERIFY(page->Shape1->isHidden() && page->Shape2->isHidden());
-        t.click(page->Image1);
-        QVERIFY(page->picComTest->isVisible());
-        QVERIFY(page->Label6->isVisible());
+        QVERIFY(part<QFrame>(page, "picComTest")->isHidden());
+        QVERIFY(part<QFrame>(page, "Shape1")->isHidden() && part<QFrame>(page, "Shape2")->isHidden());
+        t.click(part<ClickLabel>(page, "Image1"));
+        QVERIFY(part<QFrame>(page, "picComTest")->isVisible());
+        QVERIFY(part<QLabel>(page, "Label6")->isVisible());
 
         std::optional<qbox::platform::BusyGuard> command;
         if (duringACommand)
             command.emplace();
-        t.click(page->lblcom3test);
-        QCOMPARE(page->comPortTest->ComPortNum, qint16(3));
+        t.click(part<ClickLabel>(page, "lblcom3test"));
+        QCOMPARE(part<qbox::dialer::ComPortTest>(page, "comPortTest")->ComPortNum, qint16(3));
         QTRY_COMPARE(t.result(), QStringLiteral("Modem found on com  3"));
-        QCOMPARE(page->Label6->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        QCOMPARE(page->Label6->palette().color(QPalette::Window), QColor(Qt::black));
-        QVERIFY(page->Label6->font().bold());
-        QCOMPARE(page->txtComPort->text(), QStringLiteral(" 3"));
-        QCOMPARE(textColour(page->txtComPort), Black);
-        QVERIFY(t.dialog->cmdApply->isEnabled());
+        QCOMPARE(part<QLabel>(page, "Label6")->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(part<QLabel>(page, "Label6")->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(part<QLabel>(page, "Label6")->font().bold());
+        QCOMPARE(part<QLineEdit>(page, "txtComPort")->text(), QStringLiteral(" 3"));
+        QCOMPARE(textColour(part<QLineEdit>(page, "txtComPort")), Black);
+        QVERIFY(ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
         QVERIFY(lampsShown(page));
         QVERIFY(!t.port()->portOpen());
         QCOMPARE(modem.received(), QByteArray("AT&F\r"));
         command.reset();
 
         // Hidden with the panel and shown again, the result line still reads the same.
-        t.click(page->Image1);
-        QVERIFY(page->picComTest->isHidden() && page->Label6->isHidden());
-        t.click(page->Image1);
-        QVERIFY(page->Label6->isVisible());
+        t.click(part<ClickLabel>(page, "Image1"));
+        QVERIFY(part<QFrame>(page, "picComTest")->isHidden() && part<QLabel>(page, "Label6")->isHidden());
+        t.click(part<ClickLabel>(page, "Image1"));
+        QVERIFY(part<QLabel>(page, "Label6")->isVisible());
         QCOMPARE(t.result(), QStringLiteral("Modem found on com  3"));
 
-        t.click(t.dialog->cmdOK);
+        t.click(ownPart<QPushButton>(t.dialog, "cmdOK"));
         QTRY_VERIFY(!t.dialog);
         QCOMPARE(MainWindowFixture::setting("ComPort"), QStringLiteral(" 3"));
     }
@@ -196,28 +196,28 @@ private slots:
         FakeModem nothing(FakeModem::Absent);
         nothing.attachAs(4);
         ModemPage* page = t.page;
-        t.click(page->Image1);
+        t.click(part<ClickLabel>(page, "Image1"));
 
-        t.click(page->lblcom1test);
+        t.click(part<ClickLabel>(page, "lblcom1test"));
         QCOMPARE(silent.received(), QByteArray("AT&F\r"));
         QCOMPARE(t.result(), QString());
         QVERIFY(t.port()->portOpen());
 
-        t.click(page->lblcom2test);
+        t.click(part<ClickLabel>(page, "lblcom2test"));
         QCOMPARE(t.result(), QStringLiteral("Modem not found on com  2"));
-        QCOMPARE(page->Label6->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(page->Label6->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(part<QLabel>(page, "Label6")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(part<QLabel>(page, "Label6")->palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(!t.port()->portOpen());
         QCOMPARE(modem.received(), QByteArray());
 
-        t.click(page->lblcom2test);
+        t.click(part<ClickLabel>(page, "lblcom2test"));
         QTRY_COMPARE(t.result(), QStringLiteral("Modem found on com  2"));
         QVERIFY(lampsShown(page));
 
-        t.click(page->lblcom4test);
+        t.click(part<ClickLabel>(page, "lblcom4test"));
         QCOMPARE(t.result(), QStringLiteral("Modem not found on com  4"));
-        QVERIFY(page->Shape1->isHidden() && page->Shape2->isHidden());
-        QCOMPARE(page->txtComPort->text(), QStringLiteral(" 2"));
+        QVERIFY(part<QFrame>(page, "Shape1")->isHidden() && part<QFrame>(page, "Shape2")->isHidden());
+        QCOMPARE(part<QLineEdit>(page, "txtComPort")->text(), QStringLiteral(" 2"));
     }
 
     void aPortLeftOpenIsClosedWithTheDialog()
@@ -225,11 +225,11 @@ private slots:
         ModemTab t;
         FakeModem silent(FakeModem::Silent);
         silent.attachAs(1);
-        t.click(t.page->Image1);
-        t.click(t.page->lblcom1test);
+        t.click(part<ClickLabel>(t.page, "Image1"));
+        t.click(part<ClickLabel>(t.page, "lblcom1test"));
         QPointer<qbox::serial::MSComm> port = t.port();
         QVERIFY(port->portOpen());
-        t.click(t.dialog->cmdCancel);
+        t.click(ownPart<QPushButton>(t.dialog, "cmdCancel"));
         QVERIFY(port && !port->portOpen());
         QTRY_VERIFY(!t.dialog);
     }

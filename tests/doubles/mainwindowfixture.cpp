@@ -207,9 +207,9 @@ qboxmain* MainWindowFixture::reloadByBackgroundTab()
     if (!options)
         return nullptr;
     const auto closeOptions = qScopeGuard([&] { delete options.data(); });
-    options->tbsOptions->setCurrentIndex(OptionsTab::Background);
-    static_cast<BackgroundPage*>(options->page(OptionsTab::Background))->chkUseBmp->click();
-    QTest::mouseClick(options->cmdApply, Qt::LeftButton);
+    ownPart<QTabWidget>(options, QStringLiteral("tbsOptions"))->setCurrentIndex(OptionsTab::Background);
+    part<QCheckBox>(options, QStringLiteral("chkUseBmp"))->click();
+    QTest::mouseClick(ownPart<QPushButton>(options, QStringLiteral("cmdApply")), Qt::LeftButton);
     if (!QTest::qWaitFor([&] { return first.isNull(); }))
         return nullptr;
     return window();

@@ -108,10 +108,6 @@ BackgroundPage::BackgroundPage(OptionsTab& frame) : OptionsPage(frame, OptionsTa
     // Clicks by the user only: filling the page raises no handler.
     connect(Image2, &ClickLabel::clicked, this, &BackgroundPage::Image2_Click);
     connect(chkUseBmp, &QCheckBox::clicked, this, &BackgroundPage::chkUseBmp_Click);
-    connect(frame.tbsOptions, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == OptionsTab::Background)
-            BackgroundTab();
-    });
 }
 
 void BackgroundPage::TileBackground(qbox::ui::DrawingSurface* DrawObj, const QLabel* Src,
@@ -187,8 +183,7 @@ void BackgroundPage::GetBackgroundSettings()
 
 void BackgroundPage::BackgroundTab()
 {
-    m_frame.ActiveTab = OptionsTab::Background;
-    m_frame.cmdApply->setEnabled(m_frame.BackgroundChanges);
+    // ActiveTab and Apply are the frame's, as for every tab.
     showStoredNameAsToolTip();
     ListB->clear();
     for (int n = 1; n <= 20; ++n)
@@ -216,7 +211,7 @@ void BackgroundPage::BackgroundTab()
 void BackgroundPage::Image2_Click()
 {
     qbox::runCommand([this] {
-        CommonDialog& dialog = m_frame.CommonDialog1;
+        CommonDialog& dialog = commonDialog();
         dialog.Filter = QStringLiteral(
             "OS/2 or Windows Bitmap files (*.bmp)|*.bmp|JPEG - JFIF Compliant files "
             "(*.jpg)|*.jpg|CompuServe files (*.GIF)|*.gif|Windows Meta files (*.wmf)|*.wmf|All "
@@ -243,8 +238,8 @@ void BackgroundPage::chkUseBmp_Click()
 {
     const bool saved = qbox::settings().backgroundPicture();
     // Back at the saved state Apply goes off, but OK still saves the tab.
-    m_frame.cmdApply->setEnabled(chkUseBmp->isChecked() != saved);
-    m_frame.BackgroundChanges = true;
+    setApplyEnabled(chkUseBmp->isChecked() != saved);
+    changed() = true;
     // A picture chosen and not saved gives way to the saved one.
     const QString name = qbox::settings().backgroundPictureName();
     if (!name.isEmpty()) {
@@ -288,6 +283,6 @@ void BackgroundPage::SaveBackground()
             m_frame.windowHandle()->setTransientParent(main->windowHandle());
     }
     showStoredNameAsToolTip();
-    m_frame.BackgroundChanges = false;
-    m_frame.cmdApply->setEnabled(false);
+    changed() = false;
+    setApplyEnabled(false);
 }

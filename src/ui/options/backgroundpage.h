@@ -35,6 +35,7 @@ public:
 
     void load() override { GetBackgroundSettings(); }
     void save() override { SaveBackground(); }
+    void selected() override { BackgroundTab(); }
 
     // The main window's tiling, over the panel.
     static void TileBackground(qbox::ui::DrawingSurface* DrawObj, const QLabel* Src, int StartY);
@@ -53,6 +54,10 @@ public:
     // The picture chosen or read in this opening; empty at first.
     QString BitmapName;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     // The panel's retained drawing surface, inside its border.
     qbox::ui::DrawingSurface* Picture1 = nullptr;
     QLineEdit* txtCardTitleB = nullptr;
@@ -68,10 +73,6 @@ public:
     QLabel* Image3 = nullptr;
     QLabel* Image13 = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     // Tiles the picture over the panel, as TileBackground does with every caller's start
     // row, and keeps which one is on show.
     void tile(const QLabel* Src);

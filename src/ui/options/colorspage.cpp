@@ -54,10 +54,6 @@ ColorsPage::ColorsPage(OptionsTab& frame) : SamplePage(frame, OptionsTab::Colors
             connect(watch, &SampleClicks::doubleClicked, this, &ColorsPage::List2_DblClick);
     }
     connect(imgPaintCan2, &ClickLabel::clicked, this, &ColorsPage::imgPaintCan2_Click);
-    connect(m_frame.tbsOptions, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == m_tab)
-            ColorsTab();
-    });
 }
 
 FontsPage* ColorsPage::fontsPage() const
@@ -173,7 +169,7 @@ void ColorsPage::List2_Click()
 void ColorsPage::chooseBackColor(Target target)
 {
     qbox::runCommand([=, this] {
-        CommonDialog& dialog = m_frame.CommonDialog1;
+        CommonDialog& dialog = commonDialog();
         // A cancel, or a dialog that fails, leaves the element as it was.
         if (!qbox::skipOnFailure([&] {
                 dialog.Flags = cdl::RGBInit;

@@ -37,6 +37,7 @@ public:
         SetupColorsTab();
     }
     void save() override { SaveColors(); }
+    void selected() override { ColorsTab(); }
 
     void GetParentColors();
     void SetupColorsTab();
@@ -50,13 +51,13 @@ public:
     void List2_DblClick();
     void imgPaintCan2_Click();
 
+private:
     QFrame* PicWindow = nullptr;
     QLineEdit* txtCardTitleC = nullptr;
     QLineEdit* txtCardContentsC = nullptr;
     QListWidget* List2 = nullptr;
     ClickLabel* imgPaintCan2 = nullptr;
 
-private:
     void chooseBackColor(qboxFormColor::Target element);
     // The model's element of a background target, and the colour role that is its background.
     QWidget* element(qboxFormColor::Target target) const;

@@ -78,10 +78,6 @@ FontsPage::FontsPage(OptionsTab& frame) : SamplePage(frame, OptionsTab::Fonts)
     for (const auto& [control, handler] : doubleClicks)
         connect(new SampleClicks(control), &SampleClicks::doubleClicked, this, handler);
     connect(imgPaintCan1, &ClickLabel::clicked, this, &FontsPage::imgPaintCan1_Click);
-    connect(m_frame.tbsOptions, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == m_tab)
-            FontsTab();
-    });
 }
 
 QWidget* FontsPage::sample(Sample which) const
@@ -202,7 +198,7 @@ void FontsPage::chooseTextColor(Sample which)
     QWidget* control = sample(which);
     const qint64 before = sampleColor(control, QPalette::Text);
     qint64 after = before;
-    CommonDialog& dialog = m_frame.CommonDialog1;
+    CommonDialog& dialog = commonDialog();
     // A cancel, or a dialog that fails, leaves the colour as it was.
     if (qbox::skipOnFailure([&] {
             dialog.Flags = cdl::RGBInit;
@@ -214,7 +210,7 @@ void FontsPage::chooseTextColor(Sample which)
     sampleRecolored(fontTarget(which));
     if (after != before)
         recordChange();
-    m_frame.cmdApply->setEnabled(m_frame.FontChanges);
+    setApplyEnabled(changed());
 }
 
 void FontsPage::chooseFont(Sample which)
@@ -222,7 +218,7 @@ void FontsPage::chooseFont(Sample which)
     QWidget* control = sample(which);
     const SampleFont before = sampleFont(control);
     SampleFont after = before;
-    CommonDialog& dialog = m_frame.CommonDialog1;
+    CommonDialog& dialog = commonDialog();
     qbox::skipOnFailure([&] {
         dialog.FontName = before.face;
         dialog.FontBold = before.bold;
@@ -237,7 +233,7 @@ void FontsPage::chooseFont(Sample which)
     setSampleFont(control, after);
     if (after != before)
         recordChange();
-    m_frame.cmdApply->setEnabled(m_frame.FontChanges);
+    setApplyEnabled(changed());
     control->resize(control->width(), twipsToPixels(Samples[which].heightAfterFontDialog));
 }
 
@@ -285,5 +281,5 @@ void FontsPage::SaveFonts()
         qbox::settings().setFont(qbox::WindowFont(which), options.font[which]);
         DoEvents();
     }
-    m_frame.FontChanges = false;
+    changed() = false;
 }

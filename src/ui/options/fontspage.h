@@ -38,6 +38,7 @@ public:
 
     void load() override;
     void save() override { SaveFonts(); }
+    void selected() override { FontsTab(); }
 
     void GetListFont();
     void GetContentsFont();
@@ -51,6 +52,10 @@ public:
     void txtCardContents_KeyDown(int KeyCode, int Shift);
     void imgPaintCan1_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLineEdit* txtCardTitle = nullptr;
     QPlainTextEdit* txtCardContents = nullptr;
     QListWidget* List1 = nullptr;
@@ -58,10 +63,6 @@ public:
     ClickLabel* imgPaintCan1 = nullptr;
     QRadioButton* OptStyle = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     enum Sample { Title, Contents, List, SampleCount };
     QWidget* sample(Sample which) const;
     void loadSample(Sample which);

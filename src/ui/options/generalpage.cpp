@@ -153,7 +153,7 @@ void GeneralPage::chkUseDefaultFile_Click()
 void GeneralPage::lblDefaultFile_Click()
 {
     qbox::runCommand([this] {
-        CommonDialog& dialog = m_frame.CommonDialog1;
+        CommonDialog& dialog = commonDialog();
         dialog.Filter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
         dialog.Flags = cdl::HideReadOnly;
         dialog.DialogTitle = QStringLiteral("Select Default File");
@@ -196,6 +196,6 @@ void GeneralPage::SaveGeneral()
     // Saved, the toolbar shows or goes in the main window.
     stored.setToolbar(options.toolbar);
     DoEvents();
-    m_frame.cmdApply->setEnabled(false);
+    setApplyEnabled(false);
 }
 

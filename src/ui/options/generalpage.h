@@ -47,6 +47,7 @@ public:
     // "DefaultFile" as it was read when the dialog opened.
     QString Defaultfile;
 
+private:
     QCheckBox* chkSystemTray = nullptr;
     ClickLabel* Image4 = nullptr;
     QCheckBox* chkUseDefaultFile = nullptr;
@@ -58,6 +59,6 @@ public:
     QAction* mnPicSysTray = nullptr;
     TrayHelperControl* tray = nullptr;
 
-private:
+
     void show(const GeneralOptions& options);
 };

@@ -76,8 +76,28 @@ OptionsPage::OptionsPage(OptionsTab& frame, int tab) : m_frame(frame), m_tab(tab
 
 void OptionsPage::recordChange()
 {
-    m_frame.changes(m_tab) = true;
-    m_frame.cmdApply->setEnabled(true);
+    changed() = true;
+    setApplyEnabled(true);
+}
+
+bool& OptionsPage::changed()
+{
+    return m_frame.changeFlag(m_tab);
+}
+
+void OptionsPage::setApplyEnabled(bool enabled)
+{
+    m_frame.cmdApply->setEnabled(enabled);
+}
+
+void OptionsPage::setPasswordError(bool error)
+{
+    m_frame.PasswordError = error;
+}
+
+qbox::platform::CommonDialog& OptionsPage::commonDialog()
+{
+    return m_frame.CommonDialog1;
 }
 
 OptionsTab::OptionsTab(qbox::CardSession& session, qbox::MainView& mainView, QWidget* parent)
@@ -161,7 +181,7 @@ void OptionsTab::setPage(Tab tab, OptionsPage* page)
         tbsOptions->setCurrentIndex(current);
 }
 
-bool& OptionsTab::changes(int tab)
+bool& OptionsTab::changeFlag(int tab)
 {
     switch (tab) {
     case Fonts:
@@ -190,7 +210,7 @@ void OptionsTab::Form_Load()
     // Filling the pages is no edit: the dialog opens with nothing to apply.
     cmdApply->setEnabled(false);
     for (int tab = 0; tab < TabCount; ++tab)
-        changes(tab) = false;
+        changeFlag(tab) = false;
     PasswordError = false;
     ActiveTab = General;
 }
@@ -201,6 +221,7 @@ void OptionsTab::tbsOptions_Click()
     // The Password tab leaves Apply as the tab before it had it.
     if (ActiveTab != Password)
         cmdApply->setEnabled(changes(ActiveTab));
+    page(ActiveTab)->selected();
 }
 
 bool OptionsTab::Form_KeyDown(int KeyCode, int Shift)
@@ -267,7 +288,7 @@ void OptionsTab::closeEvent(QCloseEvent* event)
         return;
     }
     for (int tab = 0; tab < TabCount; ++tab)
-        changes(tab) = false;
+        changeFlag(tab) = false;
     PasswordError = false;
     for (OptionsPage* page : m_pages)
         page->unload();

@@ -37,11 +37,20 @@ public:
     virtual void save() {}
     // Runs as the dialog closes: the page lets go of what it holds beyond its controls.
     virtual void unload() {}
+    // Runs when its tab is selected, once the frame has set Apply from the tab's flag.
+    virtual void selected() {}
 
 protected:
     // What every handler that records an edit does: the tab counts as changed and Apply
     // comes on.
     void recordChange();
+    // The tab's change flag, as OK reads it.
+    bool& changed();
+    void setApplyEnabled(bool enabled);
+    // The last password save was refused (Apply then stays on).
+    void setPasswordError(bool error);
+    // The file, font and colour dialog the pages share.
+    qbox::platform::CommonDialog& commonDialog();
 
     OptionsTab& m_frame;
     const int m_tab;
@@ -81,6 +90,21 @@ public:
 
     // Runs once per opening: centred on the screen, every page loaded, nothing changed.
     void Form_Load();
+
+    // The tab on show, counted from 0; whether a tab holds an edit OK saves; whether the
+    // last password save was refused.
+    qint16 activeTab() const { return ActiveTab; }
+    bool changes(int tab) const { return const_cast<OptionsTab*>(this)->changeFlag(tab); }
+    bool passwordError() const { return PasswordError; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override; // Esc
+
+private:
+    friend class OptionsPage; // the pages' own seam into the frame
+
     void tbsOptions_Click();
     // Ctrl+Tab selects the next tab, after the last the first; no other key is handled.
     // KeyCode 9 is Tab; Shift holds shift 1, control 2, alt 4. True when the key was used.
@@ -89,6 +113,8 @@ public:
     void cmdApply_Click();
     void cmdApply_MouseUp(Qt::MouseButton Button);
     void cmdCancel_Click();
+    // The change flag of a tab.
+    bool& changeFlag(int tab);
 
     qint16 ActiveTab = General;
     bool GeneralChanges = false;
@@ -98,8 +124,6 @@ public:
     bool ModemChanges = false;
     bool PasswordChanges = false;
     bool PasswordError = false;
-    // The change flag of a tab.
-    bool& changes(int tab);
 
     QTabWidget* tbsOptions = nullptr;
     QPushButton* cmdOK = nullptr;
@@ -110,12 +134,6 @@ public:
     // The file and font dialog of the pages.
     qbox::platform::CommonDialog CommonDialog1;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override; // Esc
-
-private:
     static std::array<PageMaker, TabCount>& pageMakers();
     // Runs saves as one command: never beside another, and the dialog stays while they
     // yield. False when another command was running.

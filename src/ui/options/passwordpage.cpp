@@ -64,7 +64,7 @@ void PasswordPage::chkUsePassword_Click()
 
 void PasswordPage::refuse(const QString& message)
 {
-    m_frame.PasswordError = true;
+    setPasswordError(true);
     qbox::platform::MsgBox(message);
 }
 
@@ -89,5 +89,5 @@ void PasswordPage::SavePassword()
     }
     WritePasswordChoice(use, txtNewPassword->text());
     PasswordState = use ? PasswordOn : PasswordOff;
-    m_frame.PasswordError = false;
+    setPasswordError(false);
 }

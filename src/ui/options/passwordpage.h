@@ -30,6 +30,7 @@ public:
     // does not refresh it.
     QString Password;
 
+private:
     QCheckBox* chkUsePassword = nullptr;
     QLabel* lblOldPassword = nullptr;
     QLineEdit* txtOldPassword = nullptr;
@@ -38,7 +39,6 @@ public:
     QLabel* Label3 = nullptr;
     QLineEdit* txtConfirmPassword = nullptr;
 
-private:
     // A caption and, to its right, a box that echoes "*" for each character typed.
     QLineEdit* makePasswordBox(const char* boxName, QLabel*& label, const char* labelName,
                                const QString& caption, int top);

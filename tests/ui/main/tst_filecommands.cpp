@@ -223,10 +223,10 @@ private slots:
         const auto* background =
             static_cast<BackgroundPage*>(options->page(OptionsTab::Background));
         const std::pair<int, QWidget*> choices[] = {
-            {OptionsTab::General, options->pageOf<GeneralPage>()->lblDefaultFile},
-            {OptionsTab::Background, background->Image2}};
+            {OptionsTab::General, part<ClickLabel>(options, "lblDefaultFile")},
+            {OptionsTab::Background, part<ClickLabel>(background, "Image2")}};
         for (const auto& [tab, choice] : choices) {
-            options->tbsOptions->setCurrentIndex(tab);
+            ownPart<QTabWidget>(options, "tbsOptions")->setCurrentIndex(tab);
             fx.dialogs.cancel();
             QTest::mouseClick(choice, Qt::LeftButton);
         }

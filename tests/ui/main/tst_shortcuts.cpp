@@ -203,11 +203,11 @@ private slots:
                 dialog = options;
         QVERIFY(dialog);
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
-        const int tab = dialog->tbsOptions->currentIndex();
+        const int tab = ownPart<QTabWidget>(dialog, "tbsOptions")->currentIndex();
         CommandSpy inDialog(main);
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : dialog, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(dialog->tbsOptions->currentIndex(), tab + 1);
+        QCOMPARE(ownPart<QTabWidget>(dialog, "tbsOptions")->currentIndex(), tab + 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(inDialog.triggered(), QStringList{});
         QCOMPARE(fx.dialogs.shown().size(), 0);

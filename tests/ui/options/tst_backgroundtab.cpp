@@ -86,7 +86,7 @@ struct BackgroundTab {
         dialog = fx.openProperties();
         QVERIFY(dialog);
         page = static_cast<BackgroundPage*>(dialog->page(OptionsTab::Background));
-        dialog->tbsOptions->setCurrentIndex(OptionsTab::Background);
+        ownPart<QTabWidget>(dialog, "tbsOptions")->setCurrentIndex(OptionsTab::Background);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
     }
     ~BackgroundTab() { delete dialog.data(); }
@@ -97,7 +97,7 @@ struct BackgroundTab {
     // corners, clear of the samples: the panel as the dialog shows it is covered.
     bool showsTiles(const QPixmap& tile) const
     {
-        const QImage shown = page->Picture1->grab().toImage();
+        const QImage shown = part<qbox::ui::DrawingSurface>(page, "Picture1")->grab().toImage();
         const QImage source = tile.toImage();
         for (const int left : {0, shown.width() - 15})
             for (int y = 0; y < 15; ++y)
@@ -175,28 +175,28 @@ private slots:
         BackgroundTab t;
         t.open(bmpBack, bmpName);
         BackgroundPage* page = t.page;
-        QCOMPARE(page->chkUseBmp->isChecked(), ticked);
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
+        QCOMPARE(part<QCheckBox>(page, "chkUseBmp")->isChecked(), ticked);
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
         const QString stored = bmpName == "file" ? t.picture : bmpName;
-        QCOMPARE(page->Picture1->toolTip(),
+        QCOMPARE(part<qbox::ui::DrawingSurface>(page, "Picture1")->toolTip(),
                  stored.isEmpty() ? BackgroundPage::NoGraphicsFile : stored);
         if (shown == "grey") {
             QVERIFY(t.showsGrey());
         } else {
-            QCOMPARE(page->Image3->size(), shown == "file" ? QSize(7, 4) : QSize(640, 12));
-            QVERIFY(t.showsTiles(page->Image3->pixmap()));
+            QCOMPARE(part<QLabel>(page, "Image3")->size(), shown == "file" ? QSize(7, 4) : QSize(640, 12));
+            QVERIFY(t.showsTiles(part<QLabel>(page, "Image3")->pixmap()));
         }
 
         // The samples are filled anew at every selection of the tab.
         for (int round = 0; round < 2; ++round) {
-            t.dialog->tbsOptions->setCurrentIndex(OptionsTab::General);
-            t.dialog->tbsOptions->setCurrentIndex(OptionsTab::Background);
-            QCOMPARE(page->ListB->count(), 20);
+            ownPart<QTabWidget>(t.dialog, "tbsOptions")->setCurrentIndex(OptionsTab::General);
+            ownPart<QTabWidget>(t.dialog, "tbsOptions")->setCurrentIndex(OptionsTab::Background);
+            QCOMPARE(part<QListWidget>(page, "ListB")->count(), 20);
         }
-        QCOMPARE(page->ListB->item(0)->text(), QStringLiteral("Card Title 1"));
-        QCOMPARE(page->ListB->item(19)->text(), QStringLiteral("Card Title 20"));
-        QCOMPARE(page->txtCardTitleB->text(), QStringLiteral("Card Title"));
-        QCOMPARE(page->txtCardContentsB->toPlainText(), QStringLiteral("Card Contents"));
+        QCOMPARE(part<QListWidget>(page, "ListB")->item(0)->text(), QStringLiteral("Card Title 1"));
+        QCOMPARE(part<QListWidget>(page, "ListB")->item(19)->text(), QStringLiteral("Card Title 20"));
+        QCOMPARE(part<QLineEdit>(page, "txtCardTitleB")->text(), QStringLiteral("Card Title"));
+        QCOMPARE(part<QPlainTextEdit>(page, "txtCardContentsB")->toPlainText(), QStringLiteral("Card Contents"));
     }
 
     // Ticked with no picture ever chosen, the save stores "Image1", and the main window is
@@ -210,10 +210,10 @@ private slots:
         const QString file = session().CurrentFile();
         ReloadSpy spy(t.dialog);
 
-        t.click(page->chkUseBmp);
-        QVERIFY(t.dialog->cmdApply->isEnabled());
-        QVERIFY(t.dialog->BackgroundChanges);
-        t.click(t.dialog->cmdApply);
+        t.click(part<QCheckBox>(page, "chkUseBmp"));
+        QVERIFY(ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        QVERIFY(t.dialog->changes(OptionsTab::Background));
+        t.click(ownPart<QPushButton>(t.dialog, "cmdApply"));
         QCOMPARE(t.fx.setting("BmpName"), QStringLiteral("Image1"));
         QCOMPARE(t.fx.setting("BmpBack"), QStringLiteral("True"));
         QCOMPARE(spy.reloads, 1);
@@ -232,19 +232,19 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(second));
         QTest::qWait(100);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(second));
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
-        QVERIFY(!t.dialog->BackgroundChanges);
-        QCOMPARE(page->Picture1->toolTip(), QStringLiteral("Image1"));
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        QVERIFY(!t.dialog->changes(OptionsTab::Background));
+        QCOMPARE(part<qbox::ui::DrawingSurface>(page, "Picture1")->toolTip(), QStringLiteral("Image1"));
 
         // Cleared again, the next save leaves the window plain; the box at its saved state
         // turns Apply off, but the tab still counts as changed.
-        t.click(page->chkUseBmp);
-        QVERIFY(t.dialog->cmdApply->isEnabled());
-        t.click(page->chkUseBmp);
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
-        QVERIFY(t.dialog->BackgroundChanges);
-        t.click(page->chkUseBmp);
-        t.click(t.dialog->cmdApply);
+        t.click(part<QCheckBox>(page, "chkUseBmp"));
+        QVERIFY(ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        t.click(part<QCheckBox>(page, "chkUseBmp"));
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        QVERIFY(t.dialog->changes(OptionsTab::Background));
+        t.click(part<QCheckBox>(page, "chkUseBmp"));
+        t.click(ownPart<QPushButton>(t.dialog, "cmdApply"));
         QCOMPARE(t.fx.setting("BmpBack"), QStringLiteral("False"));
         QCOMPARE(spy.reloads, 2);
         QVERIFY(spy.dialogOnTop);
@@ -276,27 +276,27 @@ private slots:
             QVERIFY(stripes().save(path));
 
         t.fx.dialogs.chooseFile(path);
-        t.click(page->Image2);
+        t.click(part<ClickLabel>(page, "Image2"));
         const auto shown = t.fx.dialogs.last();
         QCOMPARE(shown.kind, QStringLiteral("open"));
         QCOMPARE(shown.DialogTitle, QStringLiteral("Select Image File as Tiled Background"));
         QVERIFY(shown.Filter.contains(QStringLiteral("|*.jpg|CompuServe files (*.GIF)|*.gif|")));
         QCOMPARE(shown.Flags, qbox::platform::cdl::HideReadOnly);
         QCOMPARE(page->BitmapName, path);
-        QCOMPARE(page->Picture1->toolTip(), path);
-        QCOMPARE(page->Image3->size(), QSize(7, 4));
-        QVERIFY(t.showsTiles(page->Image3->pixmap()));
-        QVERIFY(t.dialog->cmdApply->isEnabled());
-        QVERIFY(t.dialog->BackgroundChanges);
-        QVERIFY(!page->chkUseBmp->isChecked()); // choosing does not tick the box
+        QCOMPARE(part<qbox::ui::DrawingSurface>(page, "Picture1")->toolTip(), path);
+        QCOMPARE(part<QLabel>(page, "Image3")->size(), QSize(7, 4));
+        QVERIFY(t.showsTiles(part<QLabel>(page, "Image3")->pixmap()));
+        QVERIFY(ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        QVERIFY(t.dialog->changes(OptionsTab::Background));
+        QVERIFY(!part<QCheckBox>(page, "chkUseBmp")->isChecked()); // choosing does not tick the box
 
         if (ticked) {
-            t.click(page->chkUseBmp);
-            t.click(t.dialog->cmdOK);
+            t.click(part<QCheckBox>(page, "chkUseBmp"));
+            t.click(ownPart<QPushButton>(t.dialog, "cmdOK"));
             QTRY_VERIFY(!t.dialog);
             QCOMPARE(part<QLabel>(t.fx.window(), "Image1")->size(), QSize(7, 4));
         } else {
-            t.click(t.dialog->cmdApply);
+            t.click(ownPart<QPushButton>(t.dialog, "cmdApply"));
             QVERIFY(t.showsGrey());
         }
         QCOMPARE(t.fx.setting("BmpName"), path);
@@ -326,18 +326,18 @@ private slots:
             t.fx.dialogs.cancel();
         else
             t.fx.dialogs.chooseFile(path);
-        t.click(page->Image2);
+        t.click(part<ClickLabel>(page, "Image2"));
         QCOMPARE(t.fx.dialogs.pending(), 0);
         QCOMPARE(page->BitmapName, cancel ? QString() : path);
-        QCOMPARE(page->Picture1->toolTip(), cancel ? BackgroundPage::NoGraphicsFile : path);
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
-        QVERIFY(!t.dialog->BackgroundChanges);
-        QCOMPARE(page->Image3->size(), QSize(640, 12));
+        QCOMPARE(part<qbox::ui::DrawingSurface>(page, "Picture1")->toolTip(), cancel ? BackgroundPage::NoGraphicsFile : path);
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        QVERIFY(!t.dialog->changes(OptionsTab::Background));
+        QCOMPARE(part<QLabel>(page, "Image3")->size(), QSize(640, 12));
         QVERIFY(t.showsGrey());
         QCOMPARE(t.fx.prompts.prompts().size(), 0);
 
-        t.click(page->chkUseBmp);
-        t.click(t.dialog->cmdApply);
+        t.click(part<QCheckBox>(page, "chkUseBmp"));
+        t.click(ownPart<QPushButton>(t.dialog, "cmdApply"));
         QCOMPARE(t.fx.setting("BmpName"), cancel ? QStringLiteral("Image1") : path);
         QCOMPARE(t.fx.setting("BmpBack"), QStringLiteral("True"));
         // The main window tiles its own picture in place of one it cannot read.
@@ -351,7 +351,7 @@ private slots:
     {
         BackgroundTab t;
         t.open();
-        QLineEdit* title = t.dialog->pageOf<FontsPage>()->txtCardTitle;
+        QLineEdit* title = part<QLineEdit>(t.dialog.data(), "txtCardTitle");
         QFont font = title->font();
         font.setBold(true);
         font.setItalic(true);
@@ -359,28 +359,28 @@ private slots:
         title->setFont(font);
         // As the colour dialog and the slider colour a sample.
         setSampleColor(title, QPalette::Text, qbox::platform::valueFromColor(QColor(0, 0, 200)));
-        setSampleColor(t.dialog->pageOf<ColorsPage>()->List2, QPalette::Base,
+        setSampleColor(part<QListWidget>(t.dialog.data(), "List2"), QPalette::Base,
                        qbox::platform::valueFromColor(QColor(250, 10, 10)));
 
         const auto showBackgroundTab = [&] {
-            t.dialog->tbsOptions->setCurrentIndex(OptionsTab::General);
-            t.dialog->tbsOptions->setCurrentIndex(OptionsTab::Background);
+            ownPart<QTabWidget>(t.dialog, "tbsOptions")->setCurrentIndex(OptionsTab::General);
+            ownPart<QTabWidget>(t.dialog, "tbsOptions")->setCurrentIndex(OptionsTab::Background);
         };
         showBackgroundTab();
         BackgroundPage* page = t.page;
-        QCOMPARE(page->txtCardTitleB->font().pointSizeF(), 14.25);
-        QVERIFY(page->txtCardTitleB->font().bold() && page->txtCardTitleB->font().italic());
-        QCOMPARE(page->txtCardTitleB->palette().color(QPalette::Text), QColor(0, 0, 200));
-        QCOMPARE(page->ListB->palette().color(QPalette::Base), QColor(250, 10, 10));
+        QCOMPARE(part<QLineEdit>(page, "txtCardTitleB")->font().pointSizeF(), 14.25);
+        QVERIFY(part<QLineEdit>(page, "txtCardTitleB")->font().bold() && part<QLineEdit>(page, "txtCardTitleB")->font().italic());
+        QCOMPARE(part<QLineEdit>(page, "txtCardTitleB")->palette().color(QPalette::Text), QColor(0, 0, 200));
+        QCOMPARE(part<QListWidget>(page, "ListB")->palette().color(QPalette::Base), QColor(250, 10, 10));
 
         t.dialog->setPage(OptionsTab::Fonts, new OptionsPage(*t.dialog, OptionsTab::Fonts));
         t.dialog->setPage(OptionsTab::Colors, new OptionsPage(*t.dialog, OptionsTab::Colors));
-        QFont plain = page->txtCardTitleB->font();
+        QFont plain = part<QLineEdit>(page, "txtCardTitleB")->font();
         plain.setPointSizeF(8.25);
-        page->txtCardTitleB->setFont(plain);
+        part<QLineEdit>(page, "txtCardTitleB")->setFont(plain);
         showBackgroundTab();
-        QCOMPARE(page->txtCardTitleB->font(), plain);
-        QCOMPARE(page->ListB->palette().color(QPalette::Base), QColor(250, 10, 10));
+        QCOMPARE(part<QLineEdit>(page, "txtCardTitleB")->font(), plain);
+        QCOMPARE(part<QListWidget>(page, "ListB")->palette().color(QPalette::Base), QColor(250, 10, 10));
     }
 };
 

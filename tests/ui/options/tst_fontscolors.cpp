@@ -56,9 +56,9 @@ struct Dialog {
     }
     ~Dialog() { delete options.data(); }
 
-    void select(OptionsTab::Tab tab) { options->tbsOptions->setCurrentIndex(tab); }
-    void apply() { QTest::mouseClick(options->cmdApply, Qt::LeftButton); }
-    bool applyOn() const { return options->cmdApply->isEnabled(); }
+    void select(OptionsTab::Tab tab) { ownPart<QTabWidget>(options, "tbsOptions")->setCurrentIndex(tab); }
+    void apply() { QTest::mouseClick(ownPart<QPushButton>(options, "cmdApply"), Qt::LeftButton); }
+    bool applyOn() const { return ownPart<QPushButton>(options, "cmdApply")->isEnabled(); }
 
     MainWindowFixture fx;
     qboxmain* main = nullptr;
@@ -128,40 +128,40 @@ private slots:
                   {"ListFontColor", "255"}});
         QVERIFY(d.fonts && d.colors);
         QVERIFY(!d.applyOn());
-        QVERIFY(d.fonts->OptStyle->isChecked());
+        QVERIFY(part<QRadioButton>(d.fonts, "OptStyle")->isChecked());
 
-        const SampleFont title = sampleFont(d.fonts->txtCardTitle);
+        const SampleFont title = sampleFont(part<QLineEdit>(d.fonts, "txtCardTitle"));
         QCOMPARE(title, (SampleFont{"System", true, false, 12}));
         // Unreadable values count as their defaults.
-        QCOMPARE(sampleFont(d.fonts->txtCardContents), SampleFont());
-        QCOMPARE(sampleFont(d.fonts->List1), SampleFont());
-        QCOMPARE(d.fonts->txtCardTitle->font().family(),
+        QCOMPARE(sampleFont(part<QPlainTextEdit>(d.fonts, "txtCardContents")), SampleFont());
+        QCOMPARE(sampleFont(part<QListWidget>(d.fonts, "List1")), SampleFont());
+        QCOMPARE(part<QLineEdit>(d.fonts, "txtCardTitle")->font().family(),
                  QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
 
         // The colours are the main window's as it shows them; a system colour stays one.
-        QCOMPARE(sampleColor(d.fonts->List1, QPalette::Text), 255);
-        QCOMPARE(shown(d.fonts->List1, QPalette::Text), QColor(Qt::red));
-        QCOMPARE(sampleColor(d.fonts->txtCardTitle, QPalette::Base),
+        QCOMPARE(sampleColor(part<QListWidget>(d.fonts, "List1"), QPalette::Text), 255);
+        QCOMPARE(shown(part<QListWidget>(d.fonts, "List1"), QPalette::Text), QColor(Qt::red));
+        QCOMPARE(sampleColor(part<QLineEdit>(d.fonts, "txtCardTitle"), QPalette::Base),
                  d.main->colorValue(Color::Title));
-        QVERIFY(isSystemColorValue(sampleColor(d.fonts->txtCardTitle, QPalette::Base)));
-        QCOMPARE(sampleColor(d.colors->PicWindow, QPalette::Window),
+        QVERIFY(isSystemColorValue(sampleColor(part<QLineEdit>(d.fonts, "txtCardTitle"), QPalette::Base)));
+        QCOMPARE(sampleColor(part<QFrame>(d.colors, "PicWindow"), QPalette::Window),
                  d.main->colorValue(Color::Form));
-        QCOMPARE(sampleFont(d.colors->txtCardTitleC), title);
-        QCOMPARE(sampleColor(d.colors->List2, QPalette::Text), 255);
+        QCOMPARE(sampleFont(part<QLineEdit>(d.colors, "txtCardTitleC")), title);
+        QCOMPARE(sampleColor(part<QListWidget>(d.colors, "List2"), QPalette::Text), 255);
 
         // Selected twice, each tab lists its titles once.
         for (int round = 0; round < 2; ++round) {
             d.select(OptionsTab::Fonts);
             d.select(OptionsTab::Colors);
         }
-        QCOMPARE(d.fonts->List1->count(), 20);
-        QCOMPARE(d.fonts->List1->item(0)->text(), QStringLiteral("Card Title  1"));
-        QCOMPARE(d.fonts->txtCardTitle->text(), QStringLiteral("Card Title"));
-        QCOMPARE(d.fonts->txtCardContents->toPlainText(), QStringLiteral("Card contents"));
-        QCOMPARE(d.colors->List2->count(), 19);
-        QCOMPARE(d.colors->List2->item(0)->text(), QStringLiteral("Card Title  2"));
-        QCOMPARE(d.colors->List2->item(18)->text(), QStringLiteral("Card Title  20"));
-        QCOMPARE(d.colors->txtCardContentsC->text(), QStringLiteral("Card contents"));
+        QCOMPARE(part<QListWidget>(d.fonts, "List1")->count(), 20);
+        QCOMPARE(part<QListWidget>(d.fonts, "List1")->item(0)->text(), QStringLiteral("Card Title  1"));
+        QCOMPARE(part<QLineEdit>(d.fonts, "txtCardTitle")->text(), QStringLiteral("Card Title"));
+        QCOMPARE(part<QPlainTextEdit>(d.fonts, "txtCardContents")->toPlainText(), QStringLiteral("Card contents"));
+        QCOMPARE(part<QListWidget>(d.colors, "List2")->count(), 19);
+        QCOMPARE(part<QListWidget>(d.colors, "List2")->item(0)->text(), QStringLiteral("Card Title  2"));
+        QCOMPARE(part<QListWidget>(d.colors, "List2")->item(18)->text(), QStringLiteral("Card Title  20"));
+        QCOMPARE(part<QLineEdit>(d.colors, "txtCardContentsC")->text(), QStringLiteral("Card contents"));
         QVERIFY(!d.applyOn());
     }
 
@@ -173,34 +173,34 @@ private slots:
 
         // Cancelled: nothing changes, but the text sample takes its shorter height.
         dialogs.cancel();
-        doubleClick(d.fonts->txtCardContents->viewport());
+        doubleClick(part<QPlainTextEdit>(d.fonts, "txtCardContents")->viewport());
         const ScriptedDialogs::Shown preset = dialogs.last();
         QCOMPARE(preset.kind, QStringLiteral("font"));
         QCOMPARE(preset.FontName, QStringLiteral("System"));
         QCOMPARE(preset.FontSize, 9.75);
         QCOMPARE(preset.Flags, cdl::ScreenFonts);
-        QCOMPARE(sampleFont(d.fonts->txtCardContents), SampleFont());
-        QCOMPARE(d.fonts->txtCardContents->height(), twipsToPixels(1815));
-        QVERIFY(!d.options->FontChanges);
+        QCOMPARE(sampleFont(part<QPlainTextEdit>(d.fonts, "txtCardContents")), SampleFont());
+        QCOMPARE(part<QPlainTextEdit>(d.fonts, "txtCardContents")->height(), twipsToPixels(1815));
+        QVERIFY(!d.options->changes(OptionsTab::Fonts));
         QVERIFY(!d.applyOn());
 
         // The same font chosen again is no change either.
         dialogs.chooseFont("System", false, false, 9.75);
-        doubleClick(d.fonts->txtCardTitle);
+        doubleClick(part<QLineEdit>(d.fonts, "txtCardTitle"));
         QVERIFY(!d.applyOn());
 
         const QString family = otherFamily();
         dialogs.chooseFont(family, true, false, 12.5);
-        doubleClick(d.fonts->List1->viewport());
-        QCOMPARE(sampleFont(d.fonts->List1), (SampleFont{family, true, false, 12.5f}));
-        QVERIFY(d.options->FontChanges);
+        doubleClick(part<QListWidget>(d.fonts, "List1")->viewport());
+        QCOMPARE(sampleFont(part<QListWidget>(d.fonts, "List1")), (SampleFont{family, true, false, 12.5f}));
+        QVERIFY(d.options->changes(OptionsTab::Fonts));
         QVERIFY(d.applyOn());
         QCOMPARE(dialogs.pending(), 0);
 
         // The Colors tab's model shows the new font before anything is saved.
         d.select(OptionsTab::Colors);
-        QCOMPARE(d.colors->List2->font().family(), family);
-        QVERIFY(d.colors->List2->font().bold());
+        QCOMPARE(part<QListWidget>(d.colors, "List2")->font().family(), family);
+        QVERIFY(part<QListWidget>(d.colors, "List2")->font().bold());
         d.select(OptionsTab::Fonts);
 
         const auto before = storedOptions();
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(list.family(), family);
         QVERIFY(list.bold());
         QCOMPARE(list.pointSizeF(), 12.5);
-        QVERIFY(!d.options->FontChanges);
+        QVERIFY(!d.options->changes(OptionsTab::Fonts));
         QVERIFY(!d.applyOn());
         d.select(OptionsTab::General);
         d.select(OptionsTab::Fonts);
@@ -240,8 +240,8 @@ private slots:
     {
         Dialog d(Dialog::Settings{{"TitleFontColor", "255"}});
         d.select(OptionsTab::Fonts);
-        QTest::mouseClick(d.fonts->OptColor, Qt::LeftButton);
-        QVERIFY(d.fonts->OptColor->isChecked());
+        QTest::mouseClick(part<QRadioButton>(d.fonts, "OptColor"), Qt::LeftButton);
+        QVERIFY(part<QRadioButton>(d.fonts, "OptColor")->isChecked());
         ScriptedDialogs& dialogs = d.fx.dialogs;
 
         for (const auto answer : {0, 1}) {
@@ -249,28 +249,28 @@ private slots:
                 dialogs.chooseColor(255); // the colour it has
             else
                 dialogs.cancel();
-            doubleClick(d.fonts->txtCardTitle);
+            doubleClick(part<QLineEdit>(d.fonts, "txtCardTitle"));
             QCOMPARE(dialogs.last().kind, QStringLiteral("color"));
             QCOMPARE(dialogs.last().Flags, cdl::RGBInit);
             QVERIFY(dialogs.last().CancelError);
-            QCOMPARE(sampleColor(d.fonts->txtCardTitle, QPalette::Text), 255);
-            QVERIFY(!d.options->FontChanges);
+            QCOMPARE(sampleColor(part<QLineEdit>(d.fonts, "txtCardTitle"), QPalette::Text), 255);
+            QVERIFY(!d.options->changes(OptionsTab::Fonts));
             QVERIFY(!d.applyOn());
         }
         // The height is the font dialog's business only.
         dialogs.cancel();
-        doubleClick(d.fonts->txtCardContents->viewport());
-        QCOMPARE(d.fonts->txtCardContents->height(), twipsToPixels(2205));
+        doubleClick(part<QPlainTextEdit>(d.fonts, "txtCardContents")->viewport());
+        QCOMPARE(part<QPlainTextEdit>(d.fonts, "txtCardContents")->height(), twipsToPixels(2205));
         QCOMPARE(dialogs.last().kind, QStringLiteral("color"));
 
         dialogs.chooseColor(0x00FF00);
-        doubleClick(d.fonts->txtCardTitle);
-        QCOMPARE(shown(d.fonts->txtCardTitle, QPalette::Text), QColor(Qt::green));
+        doubleClick(part<QLineEdit>(d.fonts, "txtCardTitle"));
+        QCOMPARE(shown(part<QLineEdit>(d.fonts, "txtCardTitle"), QPalette::Text), QColor(Qt::green));
         QVERIFY(d.applyOn());
         QCOMPARE(dialogs.pending(), 0);
 
         // OK saves the tab and shows the colour in the main window.
-        QTest::mouseClick(d.options->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ownPart<QPushButton>(d.options, "cmdOK"), Qt::LeftButton);
         QTRY_VERIFY(!d.options);
         QCOMPARE(d.fx.setting("TitleFontColor"), QStringLiteral("65280"));
         QCOMPARE(shown(part<QLineEdit>(d.main, "txtName"), QPalette::Text), QColor(Qt::green));
@@ -283,28 +283,28 @@ private slots:
         ScriptedDialogs& dialogs = d.fx.dialogs;
 
         dialogs.cancel();
-        QTest::mouseClick(d.colors->txtCardTitleC, Qt::LeftButton);
+        QTest::mouseClick(part<QLineEdit>(d.colors, "txtCardTitleC"), Qt::LeftButton);
         QCOMPARE(dialogs.last().kind, QStringLiteral("color"));
-        QVERIFY(!d.options->ColorChanges);
+        QVERIFY(!d.options->changes(OptionsTab::Colors));
         QVERIFY(!d.applyOn());
 
         // The list's own white, chosen again, is a change all the same.
         dialogs.chooseColor(0xFFFFFF);
-        QTest::mouseClick(d.colors->List2->viewport(), Qt::LeftButton);
-        QVERIFY(d.options->ColorChanges);
+        QTest::mouseClick(part<QListWidget>(d.colors, "List2")->viewport(), Qt::LeftButton);
+        QVERIFY(d.options->changes(OptionsTab::Colors));
         QVERIFY(d.applyOn());
 
         dialogs.chooseColor(0x80FFFF);
-        QTest::mouseClick(d.colors->txtCardContentsC, Qt::LeftButton);
+        QTest::mouseClick(part<QLineEdit>(d.colors, "txtCardContentsC"), Qt::LeftButton);
         // A click on the window's bare area is the window's.
         dialogs.chooseColor(0x404040);
-        QTest::mouseClick(d.colors->PicWindow, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(part<QFrame>(d.colors, "PicWindow"), Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.shown().size(), 4);
 
         // The Fonts samples show the backgrounds chosen here before they are saved.
         d.select(OptionsTab::Fonts);
-        QCOMPARE(shown(d.fonts->txtCardContents, QPalette::Base), QColor(0xFF, 0xFF, 0x80));
+        QCOMPARE(shown(part<QPlainTextEdit>(d.fonts, "txtCardContents"), QPalette::Base), QColor(0xFF, 0xFF, 0x80));
         d.select(OptionsTab::Colors);
 
         const auto before = storedOptions();
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(shown(part<CardTextEdit>(d.main, "txtComments"), QPalette::Base),
                  QColor(0xFF, 0xFF, 0x80));
         // Saved, the tab still counts as changed.
-        QVERIFY(d.options->ColorChanges);
+        QVERIFY(d.options->changes(OptionsTab::Colors));
         d.select(OptionsTab::General);
         d.select(OptionsTab::Colors);
         QVERIFY(d.applyOn());
@@ -335,12 +335,12 @@ private slots:
     {
         Dialog d(Dialog::Settings{{"FormColor", "255"}});
         // The Background tab with its box ticked.
-        d.options->pageOf<BackgroundPage>()->chkUseBmp->setChecked(true);
+        part<QCheckBox>(d.options, "chkUseBmp")->setChecked(true);
         d.select(OptionsTab::Colors);
         d.fx.dialogs.chooseColor(0x00FF00);
-        QTest::mouseClick(d.colors->PicWindow, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(part<QFrame>(d.colors, "PicWindow"), Qt::LeftButton, {}, QPoint(4, 4));
         d.fx.dialogs.chooseColor(0xFF0000);
-        QTest::mouseClick(d.colors->txtCardTitleC, Qt::LeftButton);
+        QTest::mouseClick(part<QLineEdit>(d.colors, "txtCardTitleC"), Qt::LeftButton);
         d.apply();
         QCOMPARE(d.fx.setting("FormColor"), QStringLiteral("255"));
         QCOMPARE(part<qbox::ui::DrawingSurface>(d.main, "clientArea")->backColor(),
@@ -355,7 +355,7 @@ private slots:
         d.select(OptionsTab::Colors);
         d.fx.dialogs.cancel();
         d.fx.prompts.expect(OK);
-        doubleClick(d.colors->List2->viewport());
+        doubleClick(part<QListWidget>(d.colors, "List2")->viewport());
         QCOMPARE(d.fx.dialogs.shown().size(), 1);
         QCOMPARE(d.fx.prompts.prompts().size(), 1);
         QCOMPARE(d.fx.prompts.last().text, QStringLiteral("dblclick"));
@@ -368,10 +368,10 @@ private slots:
         Dialog d;
         d.select(OptionsTab::Fonts);
         // F1 in the text sample opens it under "Font colors" only.
-        QTest::keyClick(d.fonts->txtCardContents, Qt::Key_F1);
+        QTest::keyClick(part<QPlainTextEdit>(d.fonts, "txtCardContents"), Qt::Key_F1);
         QVERIFY(!d.options->findChild<qboxFormColor*>());
-        QTest::mouseClick(d.fonts->OptColor, Qt::LeftButton);
-        QTest::keyClick(d.fonts->txtCardContents, Qt::Key_F1);
+        QTest::mouseClick(part<QRadioButton>(d.fonts, "OptColor"), Qt::LeftButton);
+        QTest::keyClick(part<QPlainTextEdit>(d.fonts, "txtCardContents"), Qt::Key_F1);
         auto* slider = d.options->findChild<qboxFormColor*>();
         QVERIFY(slider && slider->isVisible());
         auto* cboFonts = qbox::ui::findControl<QComboBox>(slider, "cboFonts");
@@ -381,14 +381,14 @@ private slots:
 
         // The paint can of the Colors tab brings the same slider forward with its list.
         d.select(OptionsTab::Colors);
-        QTest::mouseClick(d.colors->imgPaintCan2, Qt::LeftButton);
+        QTest::mouseClick(part<ClickLabel>(d.colors, "imgPaintCan2"), Qt::LeftButton);
         QCOMPARE(d.options->findChildren<qboxFormColor*>().size(), 1);
         QVERIFY(!cboColors->isHidden());
         QVERIFY(QTest::qWaitForWindowActive(slider));
 
         // A colour the colour dialog gives a sample is the slider's to start from.
         d.fx.dialogs.chooseColor(0x0000FF80);
-        QTest::mouseClick(d.colors->List2->viewport(), Qt::LeftButton);
+        QTest::mouseClick(part<QListWidget>(d.colors, "List2")->viewport(), Qt::LeftButton);
         QTest::keyClick(cboColors, Qt::Key_Down); // "List box"
         auto* scrRed = qbox::ui::findControl<QSlider>(slider, "scrRed");
         auto* scrGreen = qbox::ui::findControl<QSlider>(slider, "scrGreen");
@@ -401,13 +401,13 @@ private slots:
         scrGreen->setValue(20);
         qbox::ui::findControl<QSlider>(slider, "scrBlue")->setValue(30);
         QTest::mouseClick(qbox::ui::findControl<QPushButton>(slider, "cmdApply"), Qt::LeftButton);
-        QVERIFY(d.options->FontChanges);
-        QVERIFY(d.options->ColorChanges);
+        QVERIFY(d.options->changes(OptionsTab::Fonts));
+        QVERIFY(d.options->changes(OptionsTab::Colors));
         QVERIFY(d.applyOn());
-        QCOMPARE(shown(d.fonts->List1, QPalette::Text), QColor(10, 20, 30));
-        QCOMPARE(shown(d.colors->List2, QPalette::Base), QColor(10, 20, 30));
+        QCOMPARE(shown(part<QListWidget>(d.fonts, "List1"), QPalette::Text), QColor(10, 20, 30));
+        QCOMPARE(shown(part<QListWidget>(d.colors, "List2"), QPalette::Base), QColor(10, 20, 30));
 
-        QTest::mouseClick(d.options->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ownPart<QPushButton>(d.options, "cmdOK"), Qt::LeftButton);
         QTRY_VERIFY(!d.options);
         QCOMPARE(d.fx.setting("ListFontColor"), QString::number(10 + 256 * 20 + 65536 * 30));
         QCOMPARE(d.fx.setting("ListColor"), QString::number(10 + 256 * 20 + 65536 * 30));

@@ -41,7 +41,7 @@ class RecordingPage : public OptionsPage
 {
 public:
     RecordingPage(OptionsTab& frame, OptionsTab::Tab tab, QStringList& log)
-        : OptionsPage(frame, tab), m_log(log), m_name(frame.tbsOptions->tabText(tab))
+        : OptionsPage(frame, tab), m_log(log), m_name(ownPart<QTabWidget>(&frame, "tbsOptions")->tabText(tab))
     {
     }
     void load() override { m_log << QStringLiteral("load ") + m_name; }
@@ -54,6 +54,7 @@ public:
             onSave();
     }
     void edit() { recordChange(); }
+    void refusePassword() { setPasswordError(true); }
     std::function<void()> onSave;
 
 private:
@@ -98,8 +99,8 @@ struct Properties {
     }
 
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-    void apply() { click(dialog->cmdApply); }
-    void selectTab(int tab) { dialog->tbsOptions->setCurrentIndex(tab); }
+    void apply() { click(ownPart<QPushButton>(dialog, "cmdApply")); }
+    void selectTab(int tab) { ownPart<QTabWidget>(dialog, "tbsOptions")->setCurrentIndex(tab); }
 
     QString setting(const QString& key) const { return MainWindowFixture::setting(key); }
 
@@ -136,20 +137,20 @@ private slots:
             {"NoSplash", "true", "UseDefaultFile", "True", "DefaultFile", "{cards}/home.qbox"});
         OptionsTab* dialog = p.dialog;
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Quillbox Properties"));
-        QCOMPARE(dialog->tbsOptions->count(), 6);
-        QCOMPARE(dialog->tbsOptions->currentIndex(), 0);
-        QCOMPARE(dialog->ActiveTab, 0);
-        QVERIFY(p.general->chkNoSplash->isChecked());
-        QVERIFY(p.general->chkUseDefaultFile->isChecked());
-        QCOMPARE(p.general->lblDefaultFile->text(), p.fx.cardPath("home.qbox"));
-        QVERIFY(p.general->chkToolbar->isChecked());
-        QVERIFY(!p.general->chkSystemTray->isChecked());
-        QVERIFY(!dialog->cmdApply->isEnabled());
+        QCOMPARE(ownPart<QTabWidget>(dialog, "tbsOptions")->count(), 6);
+        QCOMPARE(ownPart<QTabWidget>(dialog, "tbsOptions")->currentIndex(), 0);
+        QCOMPARE(dialog->activeTab(), 0);
+        QVERIFY(part<QCheckBox>(p.general, "chkNoSplash")->isChecked());
+        QVERIFY(part<QCheckBox>(p.general, "chkUseDefaultFile")->isChecked());
+        QCOMPARE(part<ClickLabel>(p.general, "lblDefaultFile")->text(), p.fx.cardPath("home.qbox"));
+        QVERIFY(part<QCheckBox>(p.general, "chkToolbar")->isChecked());
+        QVERIFY(!part<QCheckBox>(p.general, "chkSystemTray")->isChecked());
+        QVERIFY(!ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
         for (int tab = 0; tab < OptionsTab::TabCount; ++tab)
             QVERIFY(!dialog->changes(tab));
 
         // OK at once saves nothing.
-        p.click(dialog->cmdOK);
+        p.click(ownPart<QPushButton>(dialog, "cmdOK"));
         QTRY_VERIFY(!p.dialog);
         QCOMPARE(p.setting("NoSplash"), QStringLiteral("true"));
         QVERIFY(p.setting("Toolbar").isEmpty());
@@ -157,11 +158,11 @@ private slots:
         // Opened again it is loaded anew; the command once more only brings it forward.
         p.open();
         dialog = p.dialog;
-        p.click(p.general->chkToolbar);
+        p.click(part<QCheckBox>(p.general, "chkToolbar"));
         p.open();
         QCOMPARE(p.dialog.data(), dialog);
-        QVERIFY(!p.general->chkToolbar->isChecked());
-        QVERIFY(dialog->cmdApply->isEnabled());
+        QVERIFY(!part<QCheckBox>(p.general, "chkToolbar")->isChecked());
+        QVERIFY(ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
     }
 
     void loadsAndSavesThePagesInTheirOrders()
@@ -184,16 +185,16 @@ private slots:
         log.clear();
         for (RecordingPage* page : pages)
             page->edit();
-        QVERIFY(dialog->cmdApply->isEnabled());
+        QVERIFY(ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
         // While OK runs, neither a second OK nor Cancel gets in.
         pages[OptionsTab::Fonts]->onSave = [&] {
-            dialog->cmdOK->click();
-            dialog->cmdCancel->click();
+            ownPart<QPushButton>(dialog, "cmdOK")->click();
+            ownPart<QPushButton>(dialog, "cmdCancel")->click();
             QVERIFY(dialog && dialog->isVisible());
         };
         // A refused password does not stop the sequence.
-        pages[OptionsTab::Password]->onSave = [&] { dialog->PasswordError = true; };
-        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        pages[OptionsTab::Password]->onSave = [&] { pages[OptionsTab::Password]->refusePassword(); };
+        QTest::mouseClick(ownPart<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
         QCOMPARE(log, (QStringList{"save General", "yield", "save Fonts", "yield", "save Modem",
                                    "yield", "save Password", "yield", "save Colors", "yield",
                                    "save Background", "yield"}));
@@ -235,8 +236,8 @@ private slots:
         face->actionInterface()->doAction(action);
         QCOMPARE(control->isChecked(), !before);
         QCOMPARE(bool(face->state().checked), !before);
-        QVERIFY(p.dialog->GeneralChanges);
-        QVERIFY(p.dialog->cmdApply->isEnabled());
+        QVERIFY(p.dialog->changes(OptionsTab::General));
+        QVERIFY(ownPart<QPushButton>(p.dialog, "cmdApply")->isEnabled());
         p.apply();
         QCOMPARE(p.setting(key), saved);
     }
@@ -245,28 +246,34 @@ private slots:
     {
         Properties p;
         OptionsTab* dialog = p.dialog;
-        p.click(p.general->chkNoSplash);
-        QVERIFY(dialog->cmdApply->isEnabled());
-        QVERIFY(dialog->GeneralChanges);
+        p.click(part<QCheckBox>(p.general, "chkNoSplash"));
+        QVERIFY(ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
+        QVERIFY(dialog->changes(OptionsTab::General));
         p.apply();
         QCOMPARE(p.setting("NoSplash"), QStringLiteral("True"));
-        QVERIFY(!dialog->cmdApply->isEnabled());
-        QVERIFY(dialog->GeneralChanges);
+        QVERIFY(!ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
+        QVERIFY(dialog->changes(OptionsTab::General));
 
         p.selectTab(OptionsTab::Fonts);
-        QCOMPARE(dialog->ActiveTab, OptionsTab::Fonts);
-        QVERIFY(!dialog->cmdApply->isEnabled());
+        QCOMPARE(dialog->activeTab(), OptionsTab::Fonts);
+        QVERIFY(!ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
         p.selectTab(OptionsTab::General);
-        QVERIFY(dialog->cmdApply->isEnabled());
+        QVERIFY(ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
 
         // Until a password is saved, Apply stays on after every save.
-        dialog->PasswordError = true;
+        p.selectTab(OptionsTab::Password);
+        p.click(part<QCheckBox>(dialog, "chkUsePassword"));
+        p.fx.prompts.expect(qbox::platform::OK); // "You cannot have a blank password"
         p.apply();
-        QVERIFY(dialog->cmdApply->isEnabled());
+        QVERIFY(dialog->passwordError());
+        p.selectTab(OptionsTab::General);
+        p.apply();
+        QVERIFY(ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
 
-        // OK saves the tab once more.
+        // OK saves the tab once more (and the password, refused again).
         MainWindowFixture::setSetting("NoSplash", "False");
-        p.click(dialog->cmdOK);
+        p.fx.prompts.expect(qbox::platform::OK);
+        p.click(ownPart<QPushButton>(dialog, "cmdOK"));
         QCOMPARE(p.setting("NoSplash"), QStringLiteral("True"));
         QTRY_VERIFY(!p.dialog);
     }
@@ -275,22 +282,22 @@ private slots:
     {
         Properties p;
         OptionsTab* dialog = p.dialog;
-        p.click(p.general->chkNoSplash); // Apply on for General only
-        p.general->chkNoSplash->setFocus();
+        p.click(part<QCheckBox>(p.general, "chkNoSplash")); // Apply on for General only
+        part<QCheckBox>(p.general, "chkNoSplash")->setFocus();
         // Whatever has the focus: the dialog sees the key first.
         auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : dialog, key, modifiers);
-            return dialog->tbsOptions->currentIndex();
+            return ownPart<QTabWidget>(dialog, "tbsOptions")->currentIndex();
         };
         // Ctrl+Shift+Tab and Ctrl+Alt+Tab do nothing.
         QCOMPARE(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 0);
         QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier), 0);
         for (int tab = 1; tab <= 5; ++tab) {
             QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier), tab);
-            QCOMPARE(dialog->ActiveTab, tab);
+            QCOMPARE(dialog->activeTab(), tab);
         }
-        QVERIFY(!dialog->cmdApply->isEnabled()); // Modem had nothing, Password kept it
+        QVERIFY(!ownPart<QPushButton>(dialog, "cmdApply")->isEnabled()); // Modem had nothing, Password kept it
         QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier), 0);
         QCOMPARE(press(Qt::Key_Tab, Qt::NoModifier), 0);
     }
@@ -298,12 +305,12 @@ private slots:
     void escapeCancelsAndEnterPressesNothing()
     {
         Properties p;
-        p.click(p.general->chkNoSplash);
-        p.general->chkNoSplash->setFocus();
-        QTest::keyClick(p.general->chkNoSplash, Qt::Key_Return);
-        QTest::keyClick(p.general->chkNoSplash, Qt::Key_Enter);
+        p.click(part<QCheckBox>(p.general, "chkNoSplash"));
+        part<QCheckBox>(p.general, "chkNoSplash")->setFocus();
+        QTest::keyClick(part<QCheckBox>(p.general, "chkNoSplash"), Qt::Key_Return);
+        QTest::keyClick(part<QCheckBox>(p.general, "chkNoSplash"), Qt::Key_Enter);
         QVERIFY(p.dialog && p.dialog->isVisible());
-        QTest::keyClick(p.general->chkNoSplash, Qt::Key_Escape);
+        QTest::keyClick(part<QCheckBox>(p.general, "chkNoSplash"), Qt::Key_Escape);
         QTRY_VERIFY(!p.dialog);
         QCOMPARE(p.setting("NoSplash"), QStringLiteral("False"));
     }
@@ -312,15 +319,15 @@ private slots:
     {
         Properties p;
         OptionsTab* dialog = p.dialog;
-        ClickLabel* label = p.general->lblDefaultFile;
+        ClickLabel* label = part<ClickLabel>(p.general, "lblDefaultFile");
         QCOMPARE(label->text(), GeneralPage::NoDefaultFile);
         // Without a file the box alone is no change ...
-        p.click(p.general->chkUseDefaultFile);
-        QVERIFY(p.general->chkUseDefaultFile->isChecked());
-        QVERIFY(!dialog->cmdApply->isEnabled());
-        QVERIFY(!dialog->GeneralChanges);
+        p.click(part<QCheckBox>(p.general, "chkUseDefaultFile"));
+        QVERIFY(part<QCheckBox>(p.general, "chkUseDefaultFile")->isChecked());
+        QVERIFY(!ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
+        QVERIFY(!dialog->changes(OptionsTab::General));
         // ... but another change saves it with the caption as the file.
-        p.click(p.general->chkNoSplash);
+        p.click(part<QCheckBox>(p.general, "chkNoSplash"));
         p.apply();
         QCOMPARE(p.setting("UseDefaultFile"), QStringLiteral("True"));
         QCOMPARE(p.setting("DefaultFile"), GeneralPage::NoDefaultFile);
@@ -334,18 +341,18 @@ private slots:
         QCOMPARE(shown.Filter, QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*"));
         QVERIFY(shown.Flags & qbox::platform::cdl::HideReadOnly);
         QCOMPARE(label->text(), path);
-        QVERIFY(dialog->cmdApply->isEnabled());
+        QVERIFY(ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
         p.apply();
 
         // A cancelled choice keeps the earlier one and changes nothing.
         p.fx.dialogs.cancel();
         p.click(label);
         QCOMPARE(label->text(), path);
-        QVERIFY(!dialog->cmdApply->isEnabled());
+        QVERIFY(!ownPart<QPushButton>(dialog, "cmdApply")->isEnabled());
         QCOMPARE(p.fx.dialogs.pending(), 0);
 
         MainWindowFixture::setSetting("DefaultFile", "");
-        p.click(dialog->cmdOK);
+        p.click(ownPart<QPushButton>(dialog, "cmdOK"));
         QCOMPARE(p.setting("DefaultFile"), path);
         QCOMPARE(p.setting("UseDefaultFile"), QStringLiteral("True"));
     }
@@ -362,9 +369,9 @@ private slots:
     {
         QFETCH(bool, keyboard);
         Properties p;
-        ClickLabel* picture = p.general->Image4;
+        ClickLabel* picture = part<ClickLabel>(p.general, "Image4");
         QVERIFY(picture->focusPolicy() & Qt::TabFocus);
-        QMenu* menu = p.general->mnuContextHelpSysTray;
+        QMenu* menu = part<QMenu>(p.general, "mnuContextHelpSysTray");
         if (keyboard) {
             picture->setFocus();
             const QPoint centre = picture->rect().center();
@@ -393,7 +400,7 @@ private slots:
             p.apply();
         };
 
-        p.click(p.general->chkToolbar);
+        p.click(part<QCheckBox>(p.general, "chkToolbar"));
         saveGeneral();
         QVERIFY(part<QToolBar>(p.main, "Toolbar2")->isHidden());
         QVERIFY(!p.main->toolbarShown());
@@ -402,7 +409,7 @@ private slots:
         saveGeneral();
         QCOMPARE(cardArea(p.main), hidden);
 
-        p.click(p.general->chkToolbar);
+        p.click(part<QCheckBox>(p.general, "chkToolbar"));
         saveGeneral();
         QVERIFY(!part<QToolBar>(p.main, "Toolbar2")->isHidden());
         QVERIFY(p.main->toolbarShown());
@@ -417,17 +424,17 @@ private slots:
             customized = true;
             customize->reject();
         });
-        p.click(p.general->lblShowtoolbr);
+        p.click(part<ClickLabel>(p.general, "lblShowtoolbr"));
         QVERIFY(customized);
-        QVERIFY(!p.dialog->cmdApply->isEnabled());
+        QVERIFY(!ownPart<QPushButton>(p.dialog, "cmdApply")->isEnabled());
     }
 
     void trayHelperIsPlacedStartedAndRemoved()
     {
         Properties p;
         QVERIFY(QFile::copy(HelperBuilt, p.fx.appDir() + QStringLiteral("/QboxSysTray.exe")));
-        QVERIFY(!p.general->chkSystemTray->isChecked());
-        p.click(p.general->chkSystemTray);
+        QVERIFY(!part<QCheckBox>(p.general, "chkSystemTray")->isChecked());
+        p.click(part<QCheckBox>(p.general, "chkSystemTray"));
         p.apply();
 
         QFile copy(autostartCopy());
@@ -445,16 +452,16 @@ private slots:
 
         p.closeDialog();
         p.open();
-        QVERIFY(p.general->chkSystemTray->isChecked());
-        p.click(p.general->chkSystemTray);
+        QVERIFY(part<QCheckBox>(p.general, "chkSystemTray")->isChecked());
+        p.click(part<QCheckBox>(p.general, "chkSystemTray"));
         p.apply();
         QTRY_VERIFY(!TrayHelperControl::helperRuns());
-        QTimer* timer = p.general->tray->DelSysTrayIcon;
+        QTimer* timer = part<QTimer>(p.general, "DelSysTrayIcon");
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 3000);
         QVERIFY(QFile::exists(autostartCopy()));
         timer->stop();
-        p.general->tray->DelSysTrayIcon_Timer();
+        fire(timer);
         QVERIFY(!QFile::exists(autostartCopy()));
         QVERIFY(!QFile::exists(TrayHelperControl::desktopEntryPath()));
         QCOMPARE(p.setting("SysTray"), QStringLiteral("False"));
@@ -491,11 +498,11 @@ private slots:
     {
         Properties p;
         QVERIFY(QFile::copy(HelperBuilt, p.fx.appDir() + QStringLiteral("/QboxSysTray.exe")));
-        p.click(p.general->chkSystemTray);
+        p.click(part<QCheckBox>(p.general, "chkSystemTray"));
         p.apply();
         QTRY_VERIFY(TrayHelperControl::helperRuns());
-        p.click(p.general->chkSystemTray);
-        p.click(p.dialog->cmdOK);
+        p.click(part<QCheckBox>(p.general, "chkSystemTray"));
+        p.click(ownPart<QPushButton>(p.dialog, "cmdOK"));
         QTRY_VERIFY(!p.dialog);
         QVERIFY(!QFile::exists(autostartCopy()));
         QVERIFY(!QFile::exists(TrayHelperControl::desktopEntryPath()));
@@ -519,8 +526,8 @@ private slots:
         QCOMPARE(helper.state(), QProcess::Running);
 
         Properties p;
-        QVERIFY(p.general->chkSystemTray->isChecked());
-        p.click(p.general->chkSystemTray);
+        QVERIFY(part<QCheckBox>(p.general, "chkSystemTray")->isChecked());
+        p.click(part<QCheckBox>(p.general, "chkSystemTray"));
         p.apply();
         // The dialog's own yields may have seen it end already.
         QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished());
@@ -532,7 +539,7 @@ private slots:
     void missingHelperIsReported()
     {
         Properties p;
-        p.click(p.general->chkSystemTray);
+        p.click(part<QCheckBox>(p.general, "chkSystemTray"));
         p.fx.prompts.expect(qbox::platform::OK);
         p.apply();
         QCOMPARE(p.fx.prompts.prompts().size(), 1);

@@ -44,7 +44,7 @@ struct PasswordTab {
         dialog = fx.openProperties();
         QVERIFY(dialog);
         page = static_cast<PasswordPage*>(dialog->page(OptionsTab::Password));
-        dialog->tbsOptions->setCurrentIndex(OptionsTab::Password);
+        ownPart<QTabWidget>(dialog, "tbsOptions")->setCurrentIndex(OptionsTab::Password);
         stateBefore = fx.setting("PasswordState");
         storedBefore = fx.setting("Password");
     }
@@ -60,9 +60,9 @@ struct PasswordTab {
     // as it was.
     void applyAgain()
     {
-        click(page->chkUsePassword);
-        click(page->chkUsePassword);
-        click(dialog->cmdApply);
+        click(part<QCheckBox>(page, "chkUsePassword"));
+        click(part<QCheckBox>(page, "chkUsePassword"));
+        click(ownPart<QPushButton>(dialog, "cmdApply"));
     }
     // Neither setting has changed since the dialog opened.
     bool storeUnchanged() const
@@ -95,24 +95,24 @@ private slots:
         QFETCH(bool, on);
         PasswordTab t;
         t.open(on);
-        QCOMPARE(t.page->chkUsePassword->isChecked(), on);
-        QCOMPARE(t.page->txtOldPassword->isVisible(), on);
-        QCOMPARE(t.page->lblOldPassword->isVisible(), on);
+        QCOMPARE(part<QCheckBox>(t.page, "chkUsePassword")->isChecked(), on);
+        QCOMPARE(part<QLineEdit>(t.page, "txtOldPassword")->isVisible(), on);
+        QCOMPARE(part<QLabel>(t.page, "lblOldPassword")->isVisible(), on);
         QCOMPARE(t.page->PasswordState, on ? PasswordOn : QString());
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
         // Every box echoes stars, and typing in them is no change of the tab.
         for (QLineEdit* box :
-             {t.page->txtOldPassword, t.page->txtNewPassword, t.page->txtConfirmPassword}) {
+             {part<QLineEdit>(t.page, "txtOldPassword"), part<QLineEdit>(t.page, "txtNewPassword"), part<QLineEdit>(t.page, "txtConfirmPassword")}) {
             if (!box->isVisible())
                 continue;
             t.type(box, QStringLiteral("abc"));
             QCOMPARE(box->displayText(), QStringLiteral("***"));
         }
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
-        QVERIFY(!t.dialog->PasswordChanges);
-        t.click(t.page->chkUsePassword);
-        QVERIFY(t.dialog->cmdApply->isEnabled());
-        QVERIFY(t.dialog->PasswordChanges);
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        QVERIFY(!t.dialog->changes(OptionsTab::Password));
+        t.click(part<QCheckBox>(t.page, "chkUsePassword"));
+        QVERIFY(ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        QVERIFY(t.dialog->changes(OptionsTab::Password));
     }
 
     // Each refusal shows its message and saves nothing. Under Apply the button stays on
@@ -162,14 +162,14 @@ private slots:
         PasswordTab t;
         t.open(on);
         for (int i = 0; i < clicks; ++i)
-            t.click(t.page->chkUsePassword);
+            t.click(part<QCheckBox>(t.page, "chkUsePassword"));
         if (on)
-            t.type(t.page->txtOldPassword, old);
-        t.type(t.page->txtNewPassword, typed);
-        t.type(t.page->txtConfirmPassword, confirm);
+            t.type(part<QLineEdit>(t.page, "txtOldPassword"), old);
+        t.type(part<QLineEdit>(t.page, "txtNewPassword"), typed);
+        t.type(part<QLineEdit>(t.page, "txtConfirmPassword"), confirm);
         const bool oldRefused = message == QLatin1String("Your old password is incorrect");
 
-        for (QPushButton* button : {t.dialog->cmdApply, t.dialog->cmdOK}) {
+        for (QPushButton* button : {ownPart<QPushButton>(t.dialog, "cmdApply"), ownPart<QPushButton>(t.dialog, "cmdOK")}) {
             t.fx.prompts.clear();
             t.fx.prompts.expect(qbox::platform::OK);
             t.click(button);
@@ -178,14 +178,14 @@ private slots:
             QCOMPARE(t.fx.prompts.last().title, QStringLiteral("Quillbox"));
             QCOMPARE(t.fx.prompts.last().style, int(qbox::platform::OKOnly));
             QVERIFY(t.storeUnchanged());
-            if (button == t.dialog->cmdOK)
+            if (button == ownPart<QPushButton>(t.dialog, "cmdOK"))
                 break;
-            QVERIFY(t.dialog->PasswordError);
-            QVERIFY(t.dialog->cmdApply->isEnabled());
-            QCOMPARE(t.page->txtOldPassword->text(), oldRefused ? QString() : old);
+            QVERIFY(t.dialog->passwordError());
+            QVERIFY(ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+            QCOMPARE(part<QLineEdit>(t.page, "txtOldPassword")->text(), oldRefused ? QString() : old);
             if (oldRefused)
-                QVERIFY(t.page->txtOldPassword->hasFocus());
-            QCOMPARE(t.page->txtNewPassword->text(), typed);
+                QVERIFY(part<QLineEdit>(t.page, "txtOldPassword")->hasFocus());
+            QCOMPARE(part<QLineEdit>(t.page, "txtNewPassword")->text(), typed);
         }
         QTRY_VERIFY(!t.dialog);
         QVERIFY(t.storeUnchanged());
@@ -198,18 +198,18 @@ private slots:
         PasswordTab t;
         t.open(false);
         const QString password = QStringLiteral("Tr0ub4dor&3");
-        t.click(t.page->chkUsePassword);
-        t.type(t.page->txtNewPassword, password);
-        t.type(t.page->txtConfirmPassword, password);
-        t.click(t.dialog->cmdApply);
+        t.click(part<QCheckBox>(t.page, "chkUsePassword"));
+        t.type(part<QLineEdit>(t.page, "txtNewPassword"), password);
+        t.type(part<QLineEdit>(t.page, "txtConfirmPassword"), password);
+        t.click(ownPart<QPushButton>(t.dialog, "cmdApply"));
         QCOMPARE(t.fx.prompts.prompts().size(), 0);
         QCOMPARE(t.fx.setting("PasswordState"), PasswordOn);
         QCOMPARE(t.page->PasswordState, PasswordOn);
         QVERIFY(Module1::CheckPassword(password));
         QVERIFY(!Module1::CheckPassword(password.toLower()));
-        QVERIFY(!t.dialog->PasswordError);
-        QVERIFY(!t.dialog->cmdApply->isEnabled());
-        QCOMPARE(t.page->txtNewPassword->text(), password); // the boxes keep what was typed
+        QVERIFY(!t.dialog->passwordError());
+        QVERIFY(!ownPart<QPushButton>(t.dialog, "cmdApply")->isEnabled());
+        QCOMPARE(part<QLineEdit>(t.page, "txtNewPassword")->text(), password); // the boxes keep what was typed
 
         QFile file(qbox::platform::settingsFilePath(QStringLiteral("Marlow")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -224,24 +224,24 @@ private slots:
     {
         PasswordTab t;
         t.open(true);
-        t.type(t.page->txtOldPassword, Secret);
-        t.type(t.page->txtNewPassword, QStringLiteral("Next"));
-        t.type(t.page->txtConfirmPassword, QStringLiteral("Next"));
+        t.type(part<QLineEdit>(t.page, "txtOldPassword"), Secret);
+        t.type(part<QLineEdit>(t.page, "txtNewPassword"), QStringLiteral("Next"));
+        t.type(part<QLineEdit>(t.page, "txtConfirmPassword"), QStringLiteral("Next"));
         t.applyAgain();
         QVERIFY(Module1::CheckPassword(QStringLiteral("Next")));
 
-        t.type(t.page->txtOldPassword, QStringLiteral("Next"));
-        t.type(t.page->txtNewPassword, QStringLiteral("Third"));
-        t.type(t.page->txtConfirmPassword, QStringLiteral("Third"));
+        t.type(part<QLineEdit>(t.page, "txtOldPassword"), QStringLiteral("Next"));
+        t.type(part<QLineEdit>(t.page, "txtNewPassword"), QStringLiteral("Third"));
+        t.type(part<QLineEdit>(t.page, "txtConfirmPassword"), QStringLiteral("Third"));
         t.fx.prompts.expect(qbox::platform::OK);
         t.applyAgain();
         QCOMPARE(t.fx.prompts.last().text, QStringLiteral("Your old password is incorrect"));
         QVERIFY(Module1::CheckPassword(QStringLiteral("Next")));
 
-        t.type(t.page->txtOldPassword, Secret);
-        t.click(t.dialog->cmdApply); // still on after the refusal
+        t.type(part<QLineEdit>(t.page, "txtOldPassword"), Secret);
+        t.click(ownPart<QPushButton>(t.dialog, "cmdApply")); // still on after the refusal
         QVERIFY(Module1::CheckPassword(QStringLiteral("Third")));
-        QVERIFY(!t.dialog->PasswordError);
+        QVERIFY(!t.dialog->passwordError());
         QCOMPARE(t.fx.prompts.prompts().size(), 1);
     }
 
@@ -250,14 +250,14 @@ private slots:
     {
         PasswordTab t;
         t.open(false);
-        t.click(t.page->chkUsePassword);
+        t.click(part<QCheckBox>(t.page, "chkUsePassword"));
         for (const char* password : {"First", "Second"}) {
-            t.type(t.page->txtNewPassword, QString::fromLatin1(password));
-            t.type(t.page->txtConfirmPassword, QString::fromLatin1(password));
+            t.type(part<QLineEdit>(t.page, "txtNewPassword"), QString::fromLatin1(password));
+            t.type(part<QLineEdit>(t.page, "txtConfirmPassword"), QString::fromLatin1(password));
             t.applyAgain();
             QVERIFY(Module1::CheckPassword(QString::fromLatin1(password)));
         }
-        QVERIFY(t.page->txtOldPassword->isHidden());
+        QVERIFY(part<QLineEdit>(t.page, "txtOldPassword")->isHidden());
         QCOMPARE(t.fx.prompts.prompts().size(), 0);
     }
 
@@ -267,9 +267,9 @@ private slots:
     {
         PasswordTab t;
         t.open(true);
-        t.type(t.page->txtOldPassword, Secret);
-        t.click(t.page->chkUsePassword);
-        t.click(t.dialog->cmdOK);
+        t.type(part<QLineEdit>(t.page, "txtOldPassword"), Secret);
+        t.click(part<QCheckBox>(t.page, "chkUsePassword"));
+        t.click(ownPart<QPushButton>(t.dialog, "cmdOK"));
         QTRY_VERIFY(!t.dialog);
         QCOMPARE(t.fx.prompts.prompts().size(), 0);
         QCOMPARE(t.fx.setting("PasswordState"), PasswordOff);
@@ -283,10 +283,10 @@ private slots:
     {
         PasswordTab t;
         t.open(false);
-        t.click(t.page->chkUsePassword);
-        t.type(t.page->txtNewPassword, QStringLiteral("Open sesame"));
-        t.type(t.page->txtConfirmPassword, QStringLiteral("Open sesame"));
-        t.click(t.dialog->cmdOK);
+        t.click(part<QCheckBox>(t.page, "chkUsePassword"));
+        t.type(part<QLineEdit>(t.page, "txtNewPassword"), QStringLiteral("Open sesame"));
+        t.type(part<QLineEdit>(t.page, "txtConfirmPassword"), QStringLiteral("Open sesame"));
+        t.click(ownPart<QPushButton>(t.dialog, "cmdOK"));
         QTRY_VERIFY(!t.dialog);
 
         QVERIFY(t.fx.relaunch());
