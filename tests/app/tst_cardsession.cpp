@@ -1,5 +1,6 @@
-// The open card file as one object: who may write it, what a title edit stores, what a
-// failed Save As leaves, and what it writes once another program changed the file.
+// The open card file as one object: what it tells the windows, who may write it, what a
+// title edit stores, what a failed Save As leaves, and what it writes once another program
+// changed the file.
 
 #include "app/cardsession.h"
 #include "cardfile/cardfixtures.h"
@@ -30,6 +31,46 @@ class CardSessionTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // What the windows follow: a file opened, then its titles; a card shown with the count
+    // it is shown out of; the titles, the card and the file let go when the file closes.
+    void tellsWhatItShows()
+    {
+        QTemporaryDir dir;
+        CardSession session;
+        QStringList told;
+        connect(&session, &CardSession::fileOpened, this, [&] { told << "opened"; });
+        connect(&session, &CardSession::titlesChanged, this, [&] { told << "titles"; });
+        connect(&session, &CardSession::fileClosed, this, [&] { told << "closed"; });
+        QSignalSpy shown(&session, &CardSession::recordShown);
+        openWith(session, dir.filePath("cards.qbox"), {"Apple", "Banana"});
+        QCOMPARE(told, (QStringList{"opened", "titles"}));
+
+        QList<qint16> read;
+        QCOMPARE(session.listTitles([&](qint16 n, qint16 count) { read << n << count; }),
+                 qint16(2));
+        QCOMPARE(read, (QList<qint16>{1, 2, 2, 2}));
+        QCOMPARE(session.titles().count(), 2);
+        QCOMPARE(session.titles().title(1).trimmed(), QStringLiteral("Banana"));
+        QCOMPARE(session.titles().find(session.titles().title(1).toString().toUpper()), 1);
+
+        session.showRecord(2);
+        QCOMPARE(session.CurrentRecordNo(), qint16(2));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(0).value<qint16>(), qint16(2));
+        QCOMPARE(shown.first().at(1).value<qint16>(), qint16(2));
+        QCOMPARE(shown.first().at(2).value<CardRecord>().titleText().trimmed(),
+                 QStringLiteral("Banana"));
+        // A record that cannot be read leaves the card on show as it was.
+        QVERIFY_THROWS_EXCEPTION(CardFileError, session.showRecord(3));
+        QCOMPARE(session.CurrentRecordNo(), qint16(2));
+        QCOMPARE(shown.size(), 1);
+
+        session.close();
+        QCOMPARE(told.last(), QStringLiteral("closed"));
+        QCOMPARE(session.titles().count(), 0);
+        QCOMPARE(session.CurrentRecordNo(), qint16(0));
+    }
+
     // A second session is refused the lock, and one without the lock writes nothing.
     void writesNeedTheLock()
     {
