@@ -162,6 +162,33 @@ private slots:
         QCOMPARE(parent, &window);
     }
 
+    // A box asked at once after another one closed, before the window system has given the
+    // focus back to their window (a window manager does so a moment later), belongs to that
+    // window too: it is placed over it and kept in front of it, not left in the screen's middle.
+    void aBoxRightAfterABoxBelongsToTheSameWindow()
+    {
+        QWidget window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* firstParent = nullptr;
+        QWidget* secondParent = nullptr;
+        std::unique_ptr<QTimer> second;
+        auto first = whenShown<QMessageBox>([&](QMessageBox* box) {
+            firstParent = box->parentWidget();
+            second = whenShown<QMessageBox>([&](QMessageBox* next) {
+                secondParent = next->parentWidget();
+                QTest::keyClick(next, Qt::Key_Return);
+            });
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QtPrompts prompts;
+        prompts.msgBox(QStringLiteral("First"), OKOnly | Information, QStringLiteral("Quillbox"));
+        prompts.msgBox(QStringLiteral("Second"), OKOnly | Information, QStringLiteral("Quillbox"));
+        QCOMPARE(firstParent, &window);
+        QCOMPARE(secondParent, &window);
+    }
+
     void inputBoxShowsItsPromptLiterally()
     {
         auto dialog = createInputBox(

@@ -52,11 +52,6 @@ QString withoutTrailingPatterns(QString description)
     return description;
 }
 
-QWidget* dialogParent()
-{
-    return QApplication::activeWindow();
-}
-
 // Runs a dialog that may lose its parent while it is open; false when it was cancelled
 // or destroyed.
 template <typename Dialog> bool execDialog(Dialog& dialog)

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QPointer>
 #include <QPushButton>
 
 namespace qbox::platform
@@ -150,18 +151,41 @@ std::unique_ptr<QInputDialog> createInputBox(const QString& prompt, const QStrin
     return dialog;
 }
 
+namespace
+{
+// The window the focus goes back to once the modal window on show closes.
+QPointer<QWidget> windowReturnedTo;
+} // namespace
+
+QWidget* dialogParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    // Right after a modal window closed the window system has not yet given the focus
+    // back (a window manager does so a moment later): the window it goes back to.
+    if (windowReturnedTo && windowReturnedTo->isVisible())
+        return windowReturnedTo;
+    return nullptr;
+}
+
 int execModal(QDialog& dialog)
 {
     if (stopRequested())
         return QDialog::Rejected;
+    const QPointer<QWidget> returnTo = dialog.parentWidget() ? dialog.parentWidget()->window()
+                                                             : nullptr;
     const YieldScope modal;
-    return dialog.exec();
+    const int result = dialog.exec();
+    windowReturnedTo = returnTo;
+    return result;
 }
 
 MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title,
                             const HelpTopic& help)
 {
-    auto box = createMessageBox(text, style, title, QApplication::activeWindow(), help);
+    auto box = createMessageBox(text, style, title, dialogParent(), help);
     QPointer<QMessageBox> alive(box.get());
     execModal(*box);
     if (!alive) { // its parent window was deleted meanwhile, and the box with it
@@ -176,7 +200,7 @@ MsgResult QtPrompts::msgBox(const QString& text, int style, const QString& title
 QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                             const InputBoxOptions& options)
 {
-    auto dialog = createInputBox(prompt, title, defaultText, QApplication::activeWindow(), options);
+    auto dialog = createInputBox(prompt, title, defaultText, dialogParent(), options);
     QPointer<QInputDialog> alive(dialog.get());
     const int result = execModal(*dialog);
     if (!alive) {

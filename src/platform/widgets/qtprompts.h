@@ -17,6 +17,10 @@ QMessageBox::Icon messageBoxIcon(int style);
 QMessageBox::StandardButton standardButtonOf(MsgResult answer);
 MsgResult answerOf(QMessageBox::StandardButton button);
 
+// The window a box or dialog about to be shown belongs to: the active window, or, while
+// none is, the modal window on show or the one the last modal window gave the focus back to.
+QWidget* dialogParent();
+
 // Runs a modal dialog's loop as a yield and returns its result. Once the program is to
 // end (a stop signal came) nothing is shown: the dialog is rejected, as Escape does.
 int execModal(QDialog& dialog);
