@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BackgroundPage</name>
+    <message>
+        <source>No Graphics file selected</source>
+        <translation>Aucun fichier d’image choisi</translation>
+    </message>
+    <message>
+        <source>Background preview</source>
+        <translation>Aperçu de l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Sample card title</source>
+        <translation>Exemple de titre de fiche</translation>
+    </message>
+    <message>
+        <source>Sample card contents</source>
+        <translation>Exemple de texte de fiche</translation>
+    </message>
+    <message>
+        <source>Sample title list</source>
+        <translation>Exemple de liste de titres</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Click to select an image as your background</source>
+        <translation>Cliquez pour choisir une image d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Use graphic as a background</source>
+        <translation>Utiliser l’image comme arrière-plan</translation>
+    </message>
+    <message>
+        <source>Card Title%1</source>
+        <translation>Titre%1</translation>
+    </message>
+    <message>
+        <source>Card Contents</source>
+        <translation>Texte de la fiche</translation>
+    </message>
+    <message>
+        <source>Card Title</source>
+        <translation>Titre de la fiche</translation>
+    </message>
+    <message>
+        <source>OS/2 or Windows Bitmap files (*.bmp)|*.bmp|JPEG - JFIF Compliant files (*.jpg)|*.jpg|CompuServe files (*.GIF)|*.gif|Windows Meta files (*.wmf)|*.wmf|All Files(*.*)|*.*</source>
+        <translation>Images bitmap OS/2 ou Windows (*.bmp)|*.bmp|Images JPEG (JFIF) (*.jpg)|*.jpg|Images GIF CompuServe (*.GIF)|*.gif|Métafichiers Windows (*.wmf)|*.wmf|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Select Image File as Tiled Background</source>
+        <translation>Choisir une image à répéter en arrière-plan</translation>
+    </message>
+</context>
+<context>
     <name>CardFile</name>
     <message>
         <source>Not a regular file</source>
@@ -45,6 +100,13 @@
     <message>
         <source>Color</source>
         <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorsPage</name>
+    <message>
+        <source>dblclick</source>
+        <translation>Double-clic</translation>
     </message>
 </context>
 <context>
@@ -155,10 +217,69 @@
     </message>
 </context>
 <context>
+    <name>FontsPage</name>
+    <message>
+        <source>Font colors</source>
+        <translation>Couleurs des polices</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Style de police</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Customize the toolbar</source>
         <translation>Personnaliser la barre d’outils</translation>
+    </message>
+    <message>
+        <source>No default file selected</source>
+        <translation>Aucun fichier par défaut choisi</translation>
+    </message>
+    <message>
+        <source>Place Quillbox icon in the system tray</source>
+        <translation>Icône de Quillbox dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Click here to place a Quillbox icon in the System Tray</source>
+        <translation>Cliquez ici pour placer une icône de Quillbox dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Example of icons in the System Tray</source>
+        <translation>Exemple d’icônes dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Load default file on start up</source>
+        <translation>Ouvrir le fichier par défaut au démarrage</translation>
+    </message>
+    <message>
+        <source>No default file </source>
+        <translation>Aucun fichier par défaut </translation>
+    </message>
+    <message>
+        <source>Click here to change the default file</source>
+        <translation>Cliquez ici pour changer le fichier par défaut</translation>
+    </message>
+    <message>
+        <source>No Splash Screen on start up</source>
+        <translation>Pas d’écran d’accueil au démarrage</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <translation>Afficher la barre d’outils</translation>
+    </message>
+    <message>
+        <source>Click here to customize the toolbar</source>
+        <translation>Cliquez ici pour personnaliser la barre d’outils</translation>
+    </message>
+    <message>
+        <source>Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*</source>
+        <translation>Fichiers de fiches (*.qbox)|*.qbox|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Select Default File</source>
+        <translation>Choisir le fichier par défaut</translation>
     </message>
 </context>
 <context>
@@ -302,6 +423,179 @@
     </message>
 </context>
 <context>
+    <name>ModemPage</name>
+    <message>
+        <source>Modem found</source>
+        <translation>Modem trouvé</translation>
+    </message>
+    <message>
+        <source>Search for your modem&apos;s com port</source>
+        <translation>Rechercher le port COM de votre modem</translation>
+    </message>
+    <message>
+        <source>Click here to test com ports</source>
+        <translation>Cliquez ici pour tester les ports COM</translation>
+    </message>
+    <message>
+        <source>Test com ports</source>
+        <translation>Tester les ports COM</translation>
+    </message>
+    <message>
+        <source>Com port test</source>
+        <translation>Test des ports COM</translation>
+    </message>
+    <message>
+        <source>com%1</source>
+        <translation>COM%1</translation>
+    </message>
+    <message>
+        <source>Click to test com port %1</source>
+        <translation>Cliquez pour tester le port COM%1</translation>
+    </message>
+    <message>
+        <source>Enter your com port number (if you already know it)</source>
+        <translation>Numéro du port COM (si vous le connaissez)</translation>
+    </message>
+    <message>
+        <source>Dialer Options</source>
+        <translation>Options de numérotation</translation>
+    </message>
+    <message>
+        <source>What number do you dial for an outside line?</source>
+        <translation>Quel numéro composez-vous pour obtenir une ligne extérieure&#x202f;?</translation>
+    </message>
+    <message>
+        <source>What number do you dial to access long distance?</source>
+        <translation>Quel préfixe composez-vous pour les appels interurbains&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Com port number</source>
+        <translation>Numéro du port COM</translation>
+    </message>
+    <message>
+        <source>Outside line number</source>
+        <translation>Numéro de ligne extérieure</translation>
+    </message>
+    <message>
+        <source>Long distance number</source>
+        <translation>Préfixe interurbain</translation>
+    </message>
+    <message>
+        <source>Leave the input boxes blank if you do not want long distance or outside line automatically added when dialing.</source>
+        <translation>Laissez les champs vides pour ne pas ajouter de ligne extérieure ni de préfixe interurbain au numéro.</translation>
+    </message>
+    <message>
+        <source>* Red values indicate saved settings</source>
+        <translation>* Les valeurs en rouge sont les réglages enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsTab</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Set General Options</source>
+        <translation>Options générales</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Set Options for Fonts</source>
+        <translation>Options des polices</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Set Options for Colors</source>
+        <translation>Options des couleurs</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Set option for background</source>
+        <translation>Options de l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>Set Options for auto-dialing</source>
+        <translation>Options de numérotation automatique</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Set options for password protection</source>
+        <translation>Options de protection par mot de passe</translation>
+    </message>
+    <message>
+        <source>Quillbox Properties</source>
+        <translation>Propriétés de Quillbox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply Button, sets option RIGHT NOW</source>
+        <translation>Appliquer&#xa0;: l’option prend effet IMMÉDIATEMENT</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPage</name>
+    <message>
+        <source>Use Password Protection</source>
+        <translation>Utiliser la protection par mot de passe</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Ancien mot de passe</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Your old password is incorrect</source>
+        <translation>Votre ancien mot de passe est incorrect</translation>
+    </message>
+    <message>
+        <source>You cannot have a blank password</source>
+        <translation>Le mot de passe ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Password confirmation failure</source>
+        <translation>La confirmation du mot de passe a échoué</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>The pages cannot be made.</source>
@@ -376,6 +670,85 @@
     </message>
 </context>
 <context>
+    <name>Samples</name>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Click to change window background</source>
+        <translation>Cliquez pour changer le fond de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Title box</source>
+        <translation>Zone du titre</translation>
+    </message>
+    <message>
+        <source>Click to change title backgroung</source>
+        <translation>Cliquez pour changer le fond du titre</translation>
+    </message>
+    <message>
+        <source>Contents box</source>
+        <translation>Zone du texte</translation>
+    </message>
+    <message>
+        <source>Click to change contents background</source>
+        <translation>Cliquez pour changer le fond du texte</translation>
+    </message>
+    <message>
+        <source>List box</source>
+        <translation>Zone de liste</translation>
+    </message>
+    <message>
+        <source>Click to change list background</source>
+        <translation>Cliquez pour changer le fond de la liste</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Dbl Click to change title font</source>
+        <translation>Double-cliquez pour changer la police du titre</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Dbl click to change contents font</source>
+        <translation>Double-cliquez pour changer la police du texte</translation>
+    </message>
+    <message>
+        <source>Title list</source>
+        <translation>Liste des titres</translation>
+    </message>
+    <message>
+        <source>Dbl Click to change list font</source>
+        <translation>Double-cliquez pour changer la police de la liste</translation>
+    </message>
+    <message>
+        <source>Red-green-blue slider</source>
+        <translation>Curseurs rouge-vert-bleu</translation>
+    </message>
+    <message>
+        <source>Click to show RGB slider</source>
+        <translation>Cliquez pour afficher les curseurs RVB</translation>
+    </message>
+    <message>
+        <source>Card Title %1</source>
+        <translation>Titre %1</translation>
+    </message>
+    <message>
+        <source>Card Title</source>
+        <translation>Titre de la fiche</translation>
+    </message>
+    <message>
+        <source>Card contents</source>
+        <translation>Texte de la fiche</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Searching</source>
@@ -415,10 +788,71 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>The settings could not be saved to %1.<byte value="xd"/>Changes to the options, the window&apos;s place and the recent files may be lost.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1.<byte value="xd"/>Les modifications des options, de la position de la fenêtre et des fichiers récents risquent d’être perdues.</translation>
+    </message>
+    <message>
+        <source>Quillbox requires Windows 95</source>
+        <translation>Quillbox nécessite Windows 95</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizeDialog</name>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Personnaliser la barre d’outils</translation>
+    </message>
+    <message>
+        <source>Available buttons:</source>
+        <translation>Boutons disponibles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Toolbar buttons:</source>
+        <translation>Boutons de la barre d’outils&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Add -&gt;</source>
+        <translation>&amp;Ajouter -&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;- &amp;Remove</source>
+        <translation>&lt;- &amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>Réinitiali&amp;ser</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TrayHelper</name>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHelperControl</name>
+    <message>
+        <source>Quillbox could not find QboxSysTray.exe</source>
+        <translation>Quillbox n’a pas trouvé QboxSysTray.exe</translation>
+    </message>
+    <message>
+        <source>Application error</source>
+        <translation>Erreur de l’application</translation>
     </message>
 </context>
 <context>
@@ -453,6 +887,18 @@
         <source>Quillbox, the card file manager. Version %1. Cards kept in title order, found, printed and dialled.</source>
         <translation>Quillbox, le gestionnaire de fiches. Version %1. Fiches classées par titre, retrouvées, imprimées et composées.</translation>
     </message>
+    <message>
+        <source>The card file manager</source>
+        <translation>Le gestionnaire de fiches</translation>
+    </message>
+    <message>
+        <source>Cards kept in title order,</source>
+        <translation>Des fiches classées par titre,</translation>
+    </message>
+    <message>
+        <source>found, printed and dialled.</source>
+        <translation>retrouvées, imprimées, appelées.</translation>
+    </message>
 </context>
 <context>
     <name>qboxClipboard</name>
@@ -474,6 +920,111 @@
     </message>
 </context>
 <context>
+    <name>qboxFormColor</name>
+    <message>
+        <source>Contents box</source>
+        <translation>Zone du texte</translation>
+    </message>
+    <message>
+        <source>List box</source>
+        <translation>Zone de liste</translation>
+    </message>
+    <message>
+        <source>Title box</source>
+        <translation>Zone du titre</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Contents font</source>
+        <translation>Police du texte</translation>
+    </message>
+    <message>
+        <source>List font</source>
+        <translation>Police de la liste</translation>
+    </message>
+    <message>
+        <source>Title font</source>
+        <translation>Police du titre</translation>
+    </message>
+    <message>
+        <source>Red-Green-Blue Color Slider</source>
+        <translation>Curseurs de couleur rouge-vert-bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Mixed color</source>
+        <translation>Couleur mélangée</translation>
+    </message>
+    <message>
+        <source>Background to color</source>
+        <translation>Fond à colorer</translation>
+    </message>
+    <message>
+        <source>Font to color</source>
+        <translation>Police à colorer</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
+</context>
+<context>
+    <name>qboxIntro</name>
+    <message>
+        <source>A box of cards and a quill</source>
+        <translation>Une boîte à fiches et une plume</translation>
+    </message>
+    <message>
+        <source>Index card tabs</source>
+        <translation>Onglets de fiches</translation>
+    </message>
+    <message>
+        <source>Linux / X11 and Wayland</source>
+        <translation>Linux / X11 et Wayland</translation>
+    </message>
+    <message>
+        <source>Version 1.4</source>
+        <translation>Version 1.4</translation>
+    </message>
+</context>
+<context>
+    <name>qboxPWenter</name>
+    <message>
+        <source>Password Protect</source>
+        <translation>Protection par mot de passe</translation>
+    </message>
+    <message>
+        <source>Enter your Password</source>
+        <translation>Votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Mot de passe non valide</translation>
+    </message>
+</context>
+<context>
     <name>qboxTextViewer</name>
     <message>
         <source>Technical notes</source>
@@ -490,6 +1041,331 @@
     <message>
         <source>Vesion 1.4 Technical Notes</source>
         <translation>Notes techniques de la version 1.4</translation>
+    </message>
+</context>
+<context>
+    <name>qboxmain</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>Nouveau fichier de fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier de fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>Fermer le fichier de fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Save As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>&amp;Import *.crd</source>
+        <translation>&amp;Importer *.crd</translation>
+    </message>
+    <message>
+        <source>&amp;Export *.txt</source>
+        <translation>&amp;Exporter *.txt</translation>
+    </message>
+    <message>
+        <source>All Cards</source>
+        <translation>Toutes les fiches</translation>
+    </message>
+    <message>
+        <source>Current Card</source>
+        <translation>Fiche actuelle</translation>
+    </message>
+    <message>
+        <source>Print Current Card</source>
+        <translation>Imprimer la fiche actuelle</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Cut Selected Text</source>
+        <translation>Couper le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy Selected Text</source>
+        <translation>Copier le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Paste Selected Text</source>
+        <translation>Coller le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Add Card</source>
+        <translation>&amp;Ajouter une fiche</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Ajouter une fiche</translation>
+    </message>
+    <message>
+        <source>&amp;Save Card</source>
+        <translation>&amp;Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Save Title Edit or New Card</source>
+        <translation>Enregistrer le titre modifié ou la nouvelle fiche</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Card</source>
+        <translation>&amp;Supprimer la fiche</translation>
+    </message>
+    <message>
+        <source>Delete Current Card</source>
+        <translation>Supprimer la fiche actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Title</source>
+        <translation>Modifier le &amp;titre</translation>
+    </message>
+    <message>
+        <source>Edit Current Card Title</source>
+        <translation>Modifier le titre de la fiche actuelle</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel Save/Edit</source>
+        <translation>A&amp;nnuler l’ajout ou la modification</translation>
+    </message>
+    <message>
+        <source>Cancel Title Edit or Add New Card</source>
+        <translation>Annuler la modification du titre ou la nouvelle fiche</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard Contents</source>
+        <translation>&amp;Contenu du presse-papiers</translation>
+    </message>
+    <message>
+        <source>What&apos;s on the Clipboard?</source>
+        <translation>Que contient le presse-papiers&#x202f;?</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Notes</source>
+        <translation>&amp;Notes techniques</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Dial</source>
+        <translation>&amp;Composer</translation>
+    </message>
+    <message>
+        <source>Dial Selected Phone Number</source>
+        <translation>Composer le numéro de téléphone sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Propriétés</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillbox</source>
+        <translation>À &amp;propos de Quillbox</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source> New Card Not Saved</source>
+        <translation> Nouvelle fiche non enregistrée</translation>
+    </message>
+    <message>
+        <source> Title Edit Not Saved</source>
+        <translation> Titre modifié non enregistré</translation>
+    </message>
+    <message>
+        <source>You Are Not Adding A New Card Or Editing A Title,<byte value="xd"/>    Would You Like To Make A Duplicate Card.</source>
+        <translation>Vous n’ajoutez pas de nouvelle fiche et ne modifiez pas de titre.<byte value="xd"/>    Voulez-vous créer une copie de la fiche&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Adding Card</source>
+        <translation>Ajout d’une fiche</translation>
+    </message>
+    <message>
+        <source>The change to the card could not be saved.</source>
+        <translation>La modification de la fiche n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Save the new card?</source>
+        <translation>Enregistrer la nouvelle fiche&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Save the new card %1?</source>
+        <translation>Enregistrer la nouvelle fiche %1&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Editing Title</source>
+        <translation>Modification du titre</translation>
+    </message>
+    <message>
+        <source>A card file isn&apos;t open<byte value="xd"/>Would you like to create one?</source>
+        <translation>Aucun fichier de fiches n’est ouvert.<byte value="xd"/>Voulez-vous en créer un&#x202f;?</translation>
+    </message>
+    <message>
+        <source>A new card must have a title.</source>
+        <translation>Une nouvelle fiche doit avoir un titre.</translation>
+    </message>
+    <message>
+        <source>No file open</source>
+        <translation>Aucun fichier de fiches ouvert</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete <byte value="xd"/>&apos;%1&apos;</source>
+        <translation>Voulez-vous vraiment supprimer la fiche<byte value="xd"/>«&#xa0;%1&#xa0;»&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete<byte value="xd"/>
+%1</source>
+        <translation>Voulez-vous vraiment supprimer la fiche<byte value="xd"/>
+%1&#x202f;?</translation>
+    </message>
+    <message>
+        <source>All files (*.*)|*.*</source>
+        <translation>Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*</source>
+        <translation>Fichiers de fiches (*.qbox)|*.qbox|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>is not a card file. It has not been opened.</source>
+        <translation>%1<byte value="xd"/>n’est pas un fichier de fiches. Il n’a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The card file %1 is open in another Quillbox window.</source>
+        <translation>Le fichier de fiches %1 est ouvert dans une autre fenêtre de Quillbox.</translation>
+    </message>
+    <message>
+        <source>The card file %1 cannot be used: no lock file can be made beside it.</source>
+        <translation>Le fichier de fiches %1 ne peut pas être utilisé&#xa0;: impossible de créer un fichier de verrou à côté.</translation>
+    </message>
+    <message>
+        <source>Creating New Card File</source>
+        <translation>Création d’un fichier de fiches</translation>
+    </message>
+    <message>
+        <source>0 Cards</source>
+        <translation>0 fiche</translation>
+    </message>
+    <message>
+        <source>Select File to Open</source>
+        <translation>Choisir le fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>No File Open</source>
+        <translation>Aucun fichier ouvert</translation>
+    </message>
+    <message>
+        <source>Save File as</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+    <message>
+        <source>No Card File Open </source>
+        <translation>Aucun fichier de fiches ouvert </translation>
+    </message>
+    <message>
+        <source>Current File Path</source>
+        <translation>Chemin du fichier actuel</translation>
+    </message>
+    <message>
+        <source>Card Status</source>
+        <translation>État de la fiche</translation>
+    </message>
+    <message>
+        <source>Card title</source>
+        <translation>Titre de la fiche</translation>
+    </message>
+    <message>
+        <source>Card text</source>
+        <translation>Texte de la fiche</translation>
+    </message>
+    <message>
+        <source>Card titles</source>
+        <translation>Titres des fiches</translation>
+    </message>
+    <message>
+        <source>Unsaved card</source>
+        <translation>Fiche non enregistrée</translation>
+    </message>
+    <message>
+        <source>Loading titles</source>
+        <translation>Chargement des titres</translation>
+    </message>
+    <message>
+        <source>%1 Cards</source>
+        <translation>%1 fiches</translation>
+    </message>
+    <message>
+        <source>Refreshing Titles</source>
+        <translation>Actualisation des titres</translation>
+    </message>
+    <message>
+        <source>Not a card file</source>
+        <translation>Ce n’est pas un fichier de fiches</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/> in version 1.02 has been saved as<byte value="xd"/>%2</source>
+        <translation>%1<byte value="xd"/> en version 1.02 a été sauvegardé sous<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>There are no records in this file</source>
+        <translation>Ce fichier ne contient aucun enregistrement</translation>
     </message>
 </context>
 </TS>

@@ -62,7 +62,7 @@ void keepRightOf(QWidget* control, std::initializer_list<const QWidget*> left)
 
 QFrame* makeLamp(const QString& name, QWidget* parent)
 {
-    auto* lamp = makeControl<QFrame>(name, QStringLiteral("Modem found"), parent);
+    auto* lamp = makeControl<QFrame>(name, ModemPage::tr("Modem found"), parent);
     lamp->setFrameShape(QFrame::Box);
     setColour(lamp, QPalette::Window, QColor(0, 255, 0));
     lamp->setAutoFillBackground(true);
@@ -74,27 +74,25 @@ QFrame* makeLamp(const QString& name, QWidget* parent)
 
 ModemPage::ModemPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Modem)
 {
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Search for your modem's com port"),
-                       this);
+    Label4 = makeLabel(QStringLiteral("Label4"), tr("Search for your modem's com port"), this);
     place(Label4, 240, 165, 3135, 210);
-    Image1 = makeClickLabel(QStringLiteral("Image1"), QString(),
-                            QStringLiteral("Click here to test com ports"), this);
-    Image1->setAccessibleName(QStringLiteral("Test com ports"));
+    Image1 = makeClickLabel(QStringLiteral("Image1"), QString(), tr("Click here to test com ports"),
+                            this);
+    Image1->setAccessibleName(tr("Test com ports"));
     Image1->setFrameShape(QFrame::Box);
     Image1->setAlignment(Qt::AlignCenter);
     place(Image1, 3480, 60, 420, 420);
     keepRightOf(Image1, {Label4});
     Image1->setPixmap(QIcon(QStringLiteral(":/icons/toolbar/Modem.svg")).pixmap(20, 20));
 
-    picComTest =
-        makeControl<QFrame>(QStringLiteral("picComTest"), QStringLiteral("Com port test"), this);
+    picComTest = makeControl<QFrame>(QStringLiteral("picComTest"), tr("Com port test"), this);
     picComTest->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     place(picComTest, 240, 540, 3480, 405);
     ClickLabel** labels[] = {&lblcom1test, &lblcom2test, &lblcom3test, &lblcom4test};
     for (int port = 1; port <= 4; ++port) {
-        ClickLabel* label = makeClickLabel(
-            QStringLiteral("lblcom%1test").arg(port), QStringLiteral("com%1").arg(port),
-            QStringLiteral("Click to test com port %1").arg(port), picComTest);
+        ClickLabel* label =
+            makeClickLabel(QStringLiteral("lblcom%1test").arg(port), tr("com%1").arg(port),
+                           tr("Click to test com port %1").arg(port), picComTest);
         QFont font = styled(label->font(), true);
         font.setPointSize(12);
         label->setFont(font);
@@ -117,40 +115,39 @@ ModemPage::ModemPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Modem)
     place(Label6, 240, 990, 3480, 210);
 
     Label5 = makeLabel(QStringLiteral("Label5"),
-                       QStringLiteral("Enter your com port number (if you already know it)"), this);
+                       tr("Enter your com port number (if you already know it)"), this);
     place(Label5, 240, 1320, 4740, 210);
-    Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("Dialer Options"), this);
+    Label10 = makeLabel(QStringLiteral("Label10"), tr("Dialer Options"), this);
     Label10->setFont(styled(Label10->font(), true, false, true));
     place(Label10, 240, 1665, 1455, 210);
-    Label8 = makeLabel(QStringLiteral("Label8"),
-                       QStringLiteral("What number do you dial for an outside line?"), this);
+    Label8 = makeLabel(QStringLiteral("Label8"), tr("What number do you dial for an outside line?"),
+                       this);
     place(Label8, 240, 1980, 4740, 210);
     Label7 = makeLabel(QStringLiteral("Label7"),
-                       QStringLiteral("What number do you dial to access long distance?"), this);
+                       tr("What number do you dial to access long distance?"), this);
     place(Label7, 240, 2355, 4740, 210);
     // The narrow boxes line up beside the longest of their labels.
     auto makeBox = [this](const char* name, const char* accessibleName, int top) {
-        auto* box = makeControl<QLineEdit>(QString::fromLatin1(name),
-                                           QString::fromLatin1(accessibleName), this);
+        auto* box = makeControl<QLineEdit>(QString::fromLatin1(name), tr(accessibleName), this);
         place(box, 5100, top, 600, 330);
         box->resize(twipsToPixels(600), box->height());
         keepRightOf(box, {Label5, Label8, Label7});
         return box;
     };
-    txtComPort = makeBox("txtComPort", "Com port number", 1260);
-    txtOutLine = makeBox("txtOutLine", "Outside line number", 1920);
-    txtLongAccess = makeBox("txtLongAccess", "Long distance number", 2295);
+    txtComPort = makeBox("txtComPort", QT_TR_NOOP("Com port number"), 1260);
+    txtOutLine = makeBox("txtOutLine", QT_TR_NOOP("Outside line number"), 1920);
+    txtLongAccess = makeBox("txtLongAccess", QT_TR_NOOP("Long distance number"), 2295);
 
     Label9 = makeLabel(QStringLiteral("Label9"),
-                       QStringLiteral("Leave the input boxes blank if you do not want long "
-                                      "distance or outside line automatically added when dialing."),
+                       tr("Leave the input boxes blank if you do not want long "
+                          "distance or outside line automatically added when dialing."),
                        this);
     Label9->setFont(styled(Label9->font(), false, true));
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setWordWrap(true);
     place(Label9, 120, 2685, 5505, 630);
-    Label11 = makeLabel(QStringLiteral("Label11"),
-                        QStringLiteral("* Red values indicate saved settings"), this);
+    Label11 =
+        makeLabel(QStringLiteral("Label11"), tr("* Red values indicate saved settings"), this);
     setColour(Label11, QPalette::WindowText, QColor(128, 0, 0));
     place(Label11, 240, 3360, 5265, 210);
 

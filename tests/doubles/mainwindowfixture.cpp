@@ -1,10 +1,17 @@
 #include "doubles/mainwindowfixture.h"
 
+#include "app/password.h"
 #include "cardfile/cardfixtures.h"
 #include "core/password.h"
 #include "dialer/dial.h"
+#include "dialer/dialing.h"
+#include "dialer/searching.h"
+#include "import/cardfilefiles.h"
 #include "import/import.h"
 #include "output/outputcommands.h"
+#include "platform/commondialog.h"
+#include "platform/widgets/qtdialogs.h"
+#include "ui/startup/qboxpwenter.h"
 
 #include "platform/programfolder.h"
 #include "platform/settingsstore.h"
@@ -17,16 +24,18 @@
 #include "ui/startup/qboxintro.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QResizeEvent>
-#include <QTimer>
-#include <QToolBar>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 namespace qbox::test
@@ -213,6 +222,65 @@ qboxmain* MainWindowFixture::reloadByBackgroundTab()
     if (!QTest::qWaitFor([&] { return first.isNull(); }))
         return nullptr;
     return window();
+}
+
+// The windows on show that a person uses (not menus, tool tips or the splash's effect).
+QList<QWidget*> shownWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog ||
+                                    type == Qt::SplashScreen || type == Qt::Tool))
+            windows << window;
+    }
+    return windows;
+}
+
+void MainWindowFixture::openEveryWindow(const QString& password, const std::function<void()>& look)
+{
+    QFile::copy(QStringLiteral(QBOX_RUNTIME_DIR "/qboxtechnotes.txt"),
+                QDir(appDir()).filePath(QStringLiteral("qboxtechnotes.txt")));
+    const QString home = cardPath("home.qbox");
+    writeAll(home, cardFileBytes({"Apple", "Banana"}));
+    useDefaultFile(home);
+    setSetting("NoSplash", "False");
+    Module1::WritePasswordChoice(true, password);
+
+    // The start: the splash, then the password window.
+    QVERIFY(launch());
+    QTRY_VERIFY(Module1::splashWindow() && Module1::splashWindow()->isVisible());
+    look();
+    QTest::mouseClick(part<QFrame>(Module1::splashWindow(), "Frame1"), Qt::LeftButton);
+    QTRY_VERIFY(Module1::passwordWindow() && Module1::passwordWindow()->isVisible());
+    look();
+    auto* box = part<QLineEdit>(Module1::passwordWindow(), "txtBox");
+    QTest::keyClicks(box, password);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(window() && window()->isVisible());
+
+    // The windows the commands open, all at once.
+    trigger("mnuSearch");
+    trigger("mnuClipboardContents");
+    trigger("mnuTechNotes");
+    trigger("mnuAbout");
+    const QString crd = cardPath("old.crd");
+    writeAll(crd, cardfileBytes(plainCards(2)));
+    dialogs.chooseFile(crd);
+    trigger("mnuImport");
+    // Its import, started by its timer, would ask for the card count as soon as the rest
+    // take half a second to open.
+    QVERIFY(Import::openWindow());
+    part<QTimer>(Import::openWindow(), "Timer1")->stop();
+    (new Dialing(nullptr, QStringLiteral("555-0199")))->show();
+    auto* searching = new Searching;
+    searching->setAttribute(Qt::WA_DeleteOnClose);
+    searching->show();
+    platform::CommonDialog help;
+    help.HelpFile = QStringLiteral(QBOX_RUNTIME_DIR "/Qbox.hlp");
+    help.HelpCommand = platform::cdl::HelpFinder;
+    platform::QtDialogProvider().help(help);
+    look();
 }
 
 QString padded(const QString& title)

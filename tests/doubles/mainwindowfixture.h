@@ -11,6 +11,7 @@
 #include "ui/startup/startup.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -71,6 +72,12 @@ public:
     // Reloads the main window as the Background tab does once the picture is switched on
     // and applied; the window loaded then, null when none came.
     qboxmain* reloadByBackgroundTab();
+    // Starts the program as a person meets it at its fullest, a default file of two cards
+    // and a password set: `look` is called once the splash is on show, once the password
+    // window is, and once the main window is with every window its commands open beside it
+    // (Search, the viewers, the about box, Import with its import held back, Dialing,
+    // Searching, the help window). Those stay open.
+    void openEveryWindow(const QString& password, const std::function<void()>& look);
     void typeInto(QWidget* box, const QString& text);
     void pressKey(QWidget* box, Qt::Key key);
 
@@ -141,6 +148,9 @@ struct CompositorPlacesWindows {
     CompositorPlacesWindows(const CompositorPlacesWindows&) = delete;
     CompositorPlacesWindows& operator=(const CompositorPlacesWindows&) = delete;
 };
+
+// The windows on show that a person uses (not menus, tool tips or the splash's effect).
+QList<QWidget*> shownWindows();
 
 // The text of a title as stored: padded with blanks to 64 characters.
 QString padded(const QString& title);

@@ -1,19 +1,11 @@
 // Every window as a screen reader meets it: a window's role with its title as its name,
 // and every control in it reachable from the keyboard.
 
-#include "app/password.h"
-#include "cardfile/cardfixtures.h"
-#include "dialer/dialing.h"
-#include "dialer/searching.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
-#include "import/cardfilefiles.h"
-#include "import/import.h"
 #include "platform/commondialog.h"
 #include "platform/widgets/qtdialogs.h"
 #include "ui/options/optionstab.h"
-#include "ui/startup/qboxintro.h"
-#include "ui/startup/qboxpwenter.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -35,19 +27,6 @@ namespace
 {
 
 const QString Secret = QStringLiteral("Secret");
-
-// The windows on show that a person uses (not menus, tool tips or the splash's effect).
-QList<QWidget*> shownWindows()
-{
-    QList<QWidget*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = window->windowType();
-        if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog ||
-                                    type == Qt::SplashScreen || type == Qt::Tool))
-            windows << window;
-    }
-    return windows;
-}
 
 // A control a person works with, as opposed to labels, frames and pictures. Read-only
 // line boxes are indicators; the buttons of a tool bar repeat menu commands, which the
@@ -110,13 +89,6 @@ private slots:
     void everyWindowIsAnnouncedAsAWindow()
     {
         MainWindowFixture fx;
-        QFile::copy(QStringLiteral(QBOX_RUNTIME_DIR "/qboxtechnotes.txt"),
-                    QDir(fx.appDir()).filePath(QStringLiteral("qboxtechnotes.txt")));
-        const QString home = fx.cardPath("home.qbox");
-        writeAll(home, cardFileBytes({"Apple", "Banana"}));
-        fx.useDefaultFile(home);
-        fx.setSetting("NoSplash", "False");
-        Module1::WritePasswordChoice(true, Secret);
         QStringList faults;
         QStringList seen;
         const auto look = [&] {
@@ -126,42 +98,7 @@ private slots:
                 faults << faultsOf(window);
             }
         };
-
-        // The start: the splash, then the password window.
-        QVERIFY(fx.launch());
-        QTRY_VERIFY(Module1::splashWindow() && Module1::splashWindow()->isVisible());
-        look();
-        QTest::mouseClick(part<QFrame>(Module1::splashWindow(), "Frame1"), Qt::LeftButton);
-        QTRY_VERIFY(Module1::passwordWindow() && Module1::passwordWindow()->isVisible());
-        look();
-        QLineEdit* password = part<QLineEdit>(Module1::passwordWindow(), "txtBox");
-        QTest::keyClicks(password, Secret);
-        QTest::keyClick(password, Qt::Key_Return);
-        QTRY_VERIFY(fx.window() && fx.window()->isVisible());
-
-        // The windows the commands open, all at once.
-        fx.trigger("mnuSearch");
-        fx.trigger("mnuClipboardContents");
-        fx.trigger("mnuTechNotes");
-        fx.trigger("mnuAbout");
-        fx.dialogs.chooseFile([&] {
-            const QString crd = fx.cardPath("old.crd");
-            writeAll(crd, cardfileBytes(plainCards(2)));
-            return crd;
-        }());
-        fx.trigger("mnuImport");
-        // Only its window is looked at: its import, started by its timer, would ask for the
-        // card count as soon as the rest take half a second to open.
-        QVERIFY(Import::openWindow());
-        part<QTimer>(Import::openWindow(), "Timer1")->stop();
-        auto* dialing = new Dialing(nullptr, QStringLiteral("555-0199"));
-        dialing->show();
-        Searching searching;
-        searching.show();
-        qbox::platform::CommonDialog help;
-        help.HelpFile = QStringLiteral(QBOX_RUNTIME_DIR "/Qbox.hlp");
-        help.HelpCommand = qbox::platform::cdl::HelpFinder;
-        qbox::platform::QtDialogProvider().help(help);
+        fx.openEveryWindow(Secret, look);
         OptionsTab* options = fx.openProperties();
         QVERIFY(options);
         look();
@@ -173,7 +110,6 @@ private slots:
             QVERIFY2(seen.contains(window), qPrintable(window + QStringLiteral(" was not seen")));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete options;
-        dialing->close();
     }
 
     // What a screen reader reads: the titles without the blanks that fill their fields

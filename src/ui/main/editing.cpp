@@ -25,8 +25,15 @@ using qbox::cardfile::CardRecord;
 namespace
 {
 
-const QString NewCardWarning = QStringLiteral(" New Card Not Saved");
-const QString TitleEditWarning = QStringLiteral(" Title Edit Not Saved");
+// The warning strip's texts.
+QString NewCardWarning()
+{
+    return qboxmain::tr(" New Card Not Saved");
+}
+QString TitleEditWarning()
+{
+    return qboxmain::tr(" Title Edit Not Saved");
+}
 
 // Leading and trailing blanks removed; other white space stays.
 QString trimBlanks(const QString& text)
@@ -41,8 +48,8 @@ QString trimBlanks(const QString& text)
 
 bool askForDuplicate()
 {
-    return MsgBox(QStringLiteral("You Are Not Adding A New Card Or Editing A Title,\r"
-                                 "    Would You Like To Make A Duplicate Card."),
+    return MsgBox(qboxmain::tr("You Are Not Adding A New Card Or Editing A Title,\r"
+                               "    Would You Like To Make A Duplicate Card."),
                   YesNo | Question) == Yes;
 }
 
@@ -68,9 +75,9 @@ void qboxmain::takeUpChangedFile()
     // The session has made the card on show a card being added; the boxes keep it.
     m_cardOnShow.reset();
     RefreshList();
-    StatusBar1->setPanelText(2, QStringLiteral("Adding Card"));
+    StatusBar1->setPanelText(2, tr("Adding Card"));
     setCancelEnabled(true);
-    showWarningStrip(NewCardWarning);
+    showWarningStrip(NewCardWarning());
 }
 
 bool qboxmain::UpdateCurrentRecord()
@@ -88,8 +95,7 @@ bool qboxmain::UpdateCurrentRecord()
             m_cardOnShow = now;
         },
         [](const std::exception& error) {
-            MsgBox(qbox::withCause(QStringLiteral("The change to the card could not be saved."),
-                                   error),
+            MsgBox(qbox::withCause(tr("The change to the card could not be saved."), error),
                    Exclamation);
         });
     // Not written because the file changed: the card is now one being added.
@@ -130,7 +136,7 @@ void qboxmain::keepUnsavedState()
     if (!m_session.CardUnsaved())
         return;
     setCancelEnabled(true);
-    showWarningStrip(m_session.EditingTitle() ? TitleEditWarning : NewCardWarning);
+    showWarningStrip(m_session.EditingTitle() ? TitleEditWarning() : NewCardWarning());
 }
 
 bool qboxmain::endTitleEditFirst()
@@ -151,9 +157,8 @@ bool qboxmain::settleNewCardFirst()
         mnuCancel_Click();
         return true;
     }
-    const QString question = title.isEmpty()
-                                 ? QStringLiteral("Save the new card?")
-                                 : QStringLiteral("Save the new card %1?").arg(title);
+    const QString question =
+        title.isEmpty() ? tr("Save the new card?") : tr("Save the new card %1?").arg(title);
     switch (MsgBox(question, YesNoCancel | Question)) {
     case Yes:
         mnuSaveCard_Click();
@@ -203,8 +208,7 @@ void qboxmain::carryOn(const CardInProgress& card)
     }
     txtName->setText(card.title);
     txtComments->setStoredText(card.text);
-    StatusBar1->setPanelText(2, card.editingTitle ? QStringLiteral("Editing Title")
-                                                  : QStringLiteral("Adding Card"));
+    StatusBar1->setPanelText(2, card.editingTitle ? tr("Editing Title") : tr("Adding Card"));
     txtName->setCursorPosition(card.titleCaret);
     QTextCursor caret = txtComments->textCursor();
     caret.setPosition(qMin(card.textCaret, txtComments->document()->characterCount() - 1));
@@ -229,8 +233,8 @@ void qboxmain::storeWhatWasTyped()
 void qboxmain::mnuAddCard_Click()
 {
     if (!m_session.isOpen()) {
-        if (MsgBox(QStringLiteral("A card file isn't open\rWould you like to create one?"),
-                   YesNo | Question) == Yes)
+        if (MsgBox(tr("A card file isn't open\rWould you like to create one?"), YesNo | Question) ==
+            Yes)
             CreateNewFile();
         return;
     }
@@ -239,13 +243,13 @@ void qboxmain::mnuAddCard_Click()
     m_session.startNewCard(); // the warning strip shows, and Cancel comes on
     clearCardOnShow();
     txtName->setFocus();
-    StatusBar1->setPanelText(2, QStringLiteral("Adding Card"));
+    StatusBar1->setPanelText(2, tr("Adding Card"));
 }
 
 void qboxmain::editStarted()
 {
     setCancelEnabled(true);
-    showWarningStrip(m_session.EditingTitle() ? TitleEditWarning : NewCardWarning);
+    showWarningStrip(m_session.EditingTitle() ? TitleEditWarning() : NewCardWarning());
 }
 
 void qboxmain::mnuEditTitle_Click()
@@ -264,7 +268,7 @@ void qboxmain::mnuEditTitle_Click()
     // The card's record stays in the file, as it is, until the edit ends; Cancel comes on
     // and the warning strip shows.
     m_session.startTitleEdit(txtName->text());
-    StatusBar1->setPanelText(2, QStringLiteral("Editing Title"));
+    StatusBar1->setPanelText(2, tr("Editing Title"));
     txtName->setFocus();
 }
 
@@ -277,7 +281,7 @@ void qboxmain::mnuSaveCard_Click()
     if (!m_session.isOpen())
         return;
     if (txtName->text().isEmpty()) {
-        MsgBox(QStringLiteral("A new card must have a title."), Information);
+        MsgBox(tr("A new card must have a title."), Information);
         setCancelEnabled(true);
         return;
     }
@@ -390,15 +394,14 @@ void qboxmain::removeCurrentRecord(const QString& title, const QString& text)
 void qboxmain::mnuDeleteCard_Click()
 {
     if (!m_session.isOpen()) {
-        MsgBox(QStringLiteral("No file open"), OKOnly);
+        MsgBox(tr("No file open"), OKOnly);
         return;
     }
     if (!endTitleEditFirst())
         return;
     if (txtName->text().isEmpty())
         return;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete \r'") + trimBlanks(txtName->text()) +
-                   QStringLiteral("'"),
+    if (MsgBox(tr("Are you sure you want to delete \r'%1'").arg(trimBlanks(txtName->text())),
                YesNo | Question) == No)
         return;
     if (m_session.CardUnsaved()) {
@@ -423,7 +426,7 @@ void qboxmain::List1_KeyDown(int KeyCode, int Shift)
     const int row = List1->selectedRow();
     if (row < 0)
         return;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete\r\n") + List1->text(row),
+    if (MsgBox(tr("Are you sure you want to delete\r\n%1").arg(List1->text(row)),
                YesNo | Question) == No)
         return;
     // The record removed is the one the message named.

@@ -30,15 +30,22 @@ using qbox::cardfile::CardFile;
 namespace
 {
 
-const QString SaveFilter = QStringLiteral("All files (*.*)|*.*");
-const QString OpenFilter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+// The file dialogs' filters.
+QString SaveFilter()
+{
+    return qboxmain::tr("All files (*.*)|*.*");
+}
+QString OpenFilter()
+{
+    return qboxmain::tr("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+}
 
 // Asks for a card file to write; returns false when the user cancelled. A name typed
 // without an extension gets the card files' own.
 bool askForSavePath(CommonDialog& dialog, const QString& title, const QString& openFile)
 {
     dialog.CancelError = true;
-    dialog.Filter = SaveFilter;
+    dialog.Filter = SaveFilter();
     dialog.Flags = cdl::OverwritePrompt | cdl::HideReadOnly;
     dialog.FileName = QStringLiteral("*.qbox");
     dialog.DefaultExt = QStringLiteral("qbox");
@@ -69,8 +76,7 @@ bool qboxmain::mayOpenAsCardFile(const QString& path)
     } catch (const qbox::cardfile::CardFileError&) {
         return true; // missing (opening makes it) or unreadable (opening says why)
     }
-    MsgBox(shownPath(path) + QStringLiteral("\ris not a card file. It has not been opened."),
-           Exclamation);
+    MsgBox(tr("%1\ris not a card file. It has not been opened.").arg(shownPath(path)), Exclamation);
     return false;
 }
 
@@ -83,17 +89,16 @@ bool qboxmain::lockCardFile(const QString& path, HolderWindow holderWindow)
     case qbox::cardfile::CardFileLock::Result::Locked:
         return true;
     case qbox::cardfile::CardFileLock::Result::HeldElsewhere:
-        MsgBox(QStringLiteral("The card file ") + shownPath(path) +
-                   QStringLiteral(" is open in another Quillbox window."),
+        MsgBox(tr("The card file %1 is open in another Quillbox window.").arg(shownPath(path)),
                Exclamation);
         if (holderWindow == HolderWindow::BringForward)
             qbox::bringHolderForward(path);
         return false;
     case qbox::cardfile::CardFileLock::Result::CannotLock:
-        MsgBox(qbox::withCause(QStringLiteral("The card file ") + shownPath(path) +
-                                   QStringLiteral(" cannot be used: no lock file can be made "
-                                                  "beside it."),
-                               cause, qbox::logCardFile()),
+        MsgBox(qbox::withCause(
+                   tr("The card file %1 cannot be used: no lock file can be made beside it.")
+                       .arg(shownPath(path)),
+                   cause, qbox::logCardFile()),
                Exclamation);
         return false;
     }
@@ -111,8 +116,7 @@ void qboxmain::mnuNewFile_Click()
 
 void qboxmain::CreateNewFile()
 {
-    if (!askForSavePath(CommonDialog1, QStringLiteral("Creating New Card File"),
-                        m_session.CurrentFile()))
+    if (!askForSavePath(CommonDialog1, tr("Creating New Card File"), m_session.CurrentFile()))
         return;
     if (!endTitleEditFirst())
         return;
@@ -125,7 +129,7 @@ void qboxmain::CreateNewFile()
     if (!qbox::orFileError([&] { m_session.create(chosen); }))
         return;
     clearCardOnShow();
-    StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
+    StatusBar1->setPanelText(2, tr("0 Cards"));
 }
 
 bool qboxmain::readyToOpen()
@@ -140,8 +144,8 @@ void qboxmain::mnuOpenFile_Click()
     if (!readyToOpen())
         return;
     CommonDialog1.CancelError = true;
-    CommonDialog1.Filter = OpenFilter;
-    CommonDialog1.DialogTitle = QStringLiteral("Select File to Open");
+    CommonDialog1.Filter = OpenFilter();
+    CommonDialog1.DialogTitle = tr("Select File to Open");
     CommonDialog1.Flags = cdl::HideReadOnly;
     CommonDialog1.FileName.clear();
     CommonDialog1.InitDir = documentsFolder(m_session.CurrentFile());
@@ -215,13 +219,13 @@ void qboxmain::mnuClose_Click()
     // Closed, its commands go off, "No File Open" shows and the list empties.
     m_session.close();
     clearCardOnShow();
-    StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
+    StatusBar1->setPanelText(2, tr("0 Cards"));
     SetHScroll();
 }
 
 void qboxmain::mnuSaveAs_Click()
 {
-    if (!askForSavePath(CommonDialog1, QStringLiteral("Save File as"), m_session.CurrentFile()))
+    if (!askForSavePath(CommonDialog1, tr("Save File as"), m_session.CurrentFile()))
         return;
     // The copy becomes the open file: another window must not have it open.
     if (!endTitleEditFirst() || !lockCardFile(CommonDialog1.FileName))

@@ -87,29 +87,26 @@ void qboxmain::createControls()
     setAcceptDrops(true);
 
     StatusBar1 = new StatusBar(clientArea);
-    StatusBar1->setPanelText(1, QStringLiteral("No Card File Open "));
-    StatusBar1->setPanelToolTip(1, QStringLiteral("Current File Path"));
-    StatusBar1->setPanelText(2, QStringLiteral("0 Cards"));
-    StatusBar1->setPanelToolTip(2, QStringLiteral("Card Status"));
+    StatusBar1->setPanelText(1, tr("No Card File Open "));
+    StatusBar1->setPanelToolTip(1, tr("Current File Path"));
+    StatusBar1->setPanelText(2, tr("0 Cards"));
+    StatusBar1->setPanelToolTip(2, tr("Card Status"));
 
-    txtName =
-        makeControl<QLineEdit>(QStringLiteral("txtName"), QStringLiteral("Card title"), clientArea);
+    txtName = makeControl<QLineEdit>(QStringLiteral("txtName"), tr("Card title"), clientArea);
     txtName->setGeometry(16, TitleTopBelowToolbar, 311, 24);
     txtName->setValidator(new FieldWidthValidator(qbox::cardfile::TitleLength, txtName));
     txtName->hide();
     txtName->installEventFilter(this);
 
-    txtComments =
-        makeControl<CardTextEdit>(QStringLiteral("txtComments"), QStringLiteral("Card text"),
-                                  clientArea, qbox::cardfile::ContentsLength);
+    txtComments = makeControl<CardTextEdit>(QStringLiteral("txtComments"), tr("Card text"),
+                                            clientArea, qbox::cardfile::ContentsLength);
     txtComments->setGeometry(16, 80, 311, 145);
     txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtComments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtComments->setTabChangesFocus(true);
     txtComments->installEventFilter(this);
 
-    List1 =
-        makeControl<TitleList>(QStringLiteral("List1"), QStringLiteral("Card titles"), clientArea);
+    List1 = makeControl<TitleList>(QStringLiteral("List1"), tr("Card titles"), clientArea);
     List1->setTitleModel(&m_session.titles()); // the open file's titles, as the session lists them
     List1->setGeometry(351, 44, 145, 199);
     applyColor(WindowColor::ListFont, colorValue(WindowColor::ListFont));
@@ -140,8 +137,8 @@ void qboxmain::createControls()
             qbox::runCommand([this, row = index.row()] { titleChosen(row); });
     });
 
-    txtWarning = makeControl<QLineEdit>(QStringLiteral("txtWarning"),
-                                        QStringLiteral("Unsaved card"), clientArea);
+    txtWarning =
+        makeControl<QLineEdit>(QStringLiteral("txtWarning"), tr("Unsaved card"), clientArea);
     txtWarning->setReadOnly(true);
     txtWarning->setFocusPolicy(Qt::NoFocus);
     txtWarning->setAlignment(Qt::AlignCenter);
@@ -160,8 +157,8 @@ void qboxmain::createControls()
 
     Picture1 = makeControl<QWidget>(QStringLiteral("Picture1"), QString(), clientArea);
     Picture1->setGeometry(0, 284, 269, 21);
-    ProgressBar1 = makeControl<QProgressBar>(QStringLiteral("ProgressBar1"),
-                                             QStringLiteral("Loading titles"), Picture1);
+    ProgressBar1 =
+        makeControl<QProgressBar>(QStringLiteral("ProgressBar1"), tr("Loading titles"), Picture1);
     ProgressBar1->setGeometry(0, 0, 194, 18);
     ProgressBar1->setTextVisible(false);
     Picture1->hide();
@@ -227,7 +224,7 @@ void qboxmain::followSession()
     connect(&m_session, &qbox::CardSession::fileSavedAs, this, &qboxmain::RefreshFileNameBox);
     connect(&m_session, &qbox::CardSession::fileClosed, this, [this] {
         CloseFileDisables();
-        StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
+        StatusBar1->setPanelText(1, tr("No File Open"));
     });
     connect(&m_session, &qbox::CardSession::titlesChanged, this, &qboxmain::RefreshList);
     connect(&m_session, &qbox::CardSession::recordShown, this, &qboxmain::cardShown);
@@ -293,9 +290,8 @@ void qboxmain::Form_Load()
         RefreshFileNameBox();
         RefreshList();
     });
-    skipOnFailure([&] {
-        StatusBar1->setPanelText(2, withSignPlace(recordCount()) + QStringLiteral(" Cards"));
-    });
+    skipOnFailure(
+        [&] { StatusBar1->setPanelText(2, tr("%1 Cards").arg(withSignPlace(recordCount()))); });
     skipOnFailure([&] {
         QFile::remove(QDir::current().filePath(PlaceholderFile));
         if (m_session.CurrentFile() == PlaceholderFile)
@@ -305,7 +301,7 @@ void qboxmain::Form_Load()
         if (m_session.isOpen())
             OpenFileEnables();
         else
-            StatusBar1->setPanelText(1, QStringLiteral("No File Open"));
+            StatusBar1->setPanelText(1, tr("No File Open"));
     });
     skipOnFailure([&] { ResizeControls(); });
     DoEvents();

@@ -33,7 +33,7 @@ namespace
 {
 QString cardsText(qint64 count)
 {
-    return withSignPlace(count) + QStringLiteral(" Cards");
+    return qboxmain::tr("%1 Cards").arg(withSignPlace(count));
 }
 
 // Moves a progress bar as far as a person can see it move: by whole pixels and at
@@ -78,7 +78,7 @@ void qboxmain::RefreshList()
     ProgressBar1->setValue(0);
     Picture1->show();
     Picture1->raise();
-    StatusBar1->setPanelText(2, QStringLiteral("Refreshing Titles"));
+    StatusBar1->setPanelText(2, tr("Refreshing Titles"));
     DoEvents();
 
     qint16 count = 0;
@@ -96,13 +96,13 @@ void qboxmain::RefreshList()
         case CardFile::Format::Unknown:
             // Opening refuses such a file; this one changed after it was opened.
             throw qbox::cardfile::CardFileError(path + QStringLiteral(" is not a card file"),
-                                                QStringLiteral("Not a card file"));
+                                                tr("Not a card file"));
         case CardFile::Format::Old:
             QDir::setCurrent(AppPath());
             const QString backup = qbox::cardfile::backupNameFor(path);
             m_session.convert(backup, [&] {
-                MsgBox(shownPath(path) + QStringLiteral("\r in version 1.02 has been saved as\r") +
-                           shownPath(backup),
+                MsgBox(tr("%1\r in version 1.02 has been saved as\r%2")
+                           .arg(shownPath(path), shownPath(backup)),
                        Information);
             });
             break;
@@ -233,7 +233,7 @@ void qboxmain::openRecord(bool sayWhenEmpty)
         const qint16 count = m_session.count();
         if (count == 0) {
             if (sayWhenEmpty)
-                MsgBox(QStringLiteral("There are no records in this file"), OKOnly);
+                MsgBox(tr("There are no records in this file"), OKOnly);
             clearCardOnShow();
             empty = true;
             return;

@@ -67,23 +67,21 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QList<Button>& all, const Q
     : QDialog(parent), m_all(all)
 {
     setObjectName(QStringLiteral("ToolbarCustomizeDialog"));
-    setWindowTitle(QStringLiteral("Customize Toolbar"));
+    setWindowTitle(tr("Customize Toolbar"));
 
-    auto* lblAvailable =
-        makeLabel(QStringLiteral("lblAvailable"), QStringLiteral("Available buttons:"), this);
-    auto* lblCurrent =
-        makeLabel(QStringLiteral("lblCurrent"), QStringLiteral("Toolbar buttons:"), this);
+    auto* lblAvailable = makeLabel(QStringLiteral("lblAvailable"), tr("Available buttons:"), this);
+    auto* lblCurrent = makeLabel(QStringLiteral("lblCurrent"), tr("Toolbar buttons:"), this);
     lstAvailable = makeList(QStringLiteral("lstAvailable"), this);
     lstCurrent = makeList(QStringLiteral("lstCurrent"), this);
     nameBy(lstAvailable, lblAvailable);
     nameBy(lstCurrent, lblCurrent);
 
-    cmdAdd = makeButton(QStringLiteral("cmdAdd"), QStringLiteral("&Add ->"), this);
-    cmdRemove = makeButton(QStringLiteral("cmdRemove"), QStringLiteral("<- &Remove"), this);
-    cmdMoveUp = makeButton(QStringLiteral("cmdMoveUp"), QStringLiteral("Move &Up"), this);
-    cmdMoveDown = makeButton(QStringLiteral("cmdMoveDown"), QStringLiteral("Move &Down"), this);
-    cmdReset = makeButton(QStringLiteral("cmdReset"), QStringLiteral("R&eset"), this);
-    cmdClose = makeButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    cmdAdd = makeButton(QStringLiteral("cmdAdd"), tr("&Add ->"), this);
+    cmdRemove = makeButton(QStringLiteral("cmdRemove"), tr("<- &Remove"), this);
+    cmdMoveUp = makeButton(QStringLiteral("cmdMoveUp"), tr("Move &Up"), this);
+    cmdMoveDown = makeButton(QStringLiteral("cmdMoveDown"), tr("Move &Down"), this);
+    cmdReset = makeButton(QStringLiteral("cmdReset"), tr("R&eset"), this);
+    cmdClose = makeButton(QStringLiteral("cmdClose"), tr("&Close"), this);
     cmdClose->setDefault(true);
 
     // Wide enough for the longest tool tip beside its icon.

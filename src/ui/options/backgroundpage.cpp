@@ -53,48 +53,46 @@ QLabel* makeHolder(const char* name, const QPixmap& picture, QWidget* parent)
 
 } // namespace
 
-const QString BackgroundPage::NoGraphicsFile = QStringLiteral("No Graphics file selected");
+const QString BackgroundPage::NoGraphicsFile =
+    QStringLiteral(QT_TR_NOOP("No Graphics file selected"));
 
 BackgroundPage::BackgroundPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Background)
 {
     // The panel, with a border, fills the page as the tab widget sizes it (resizeEvent).
     m_border = makeControl<QFrame>(QStringLiteral("Picture1Border"), QString(), this);
     m_border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1 = makeControl<qbox::ui::DrawingSurface>(
-        QStringLiteral("Picture1"), QStringLiteral("Background preview"), m_border);
+    Picture1 = makeControl<qbox::ui::DrawingSurface>(QStringLiteral("Picture1"),
+                                                     tr("Background preview"), m_border);
 
-    txtCardTitleB = makeControl<QLineEdit>(QStringLiteral("txtCardTitleB"),
-                                           QStringLiteral("Sample card title"), Picture1);
+    txtCardTitleB =
+        makeControl<QLineEdit>(QStringLiteral("txtCardTitleB"), tr("Sample card title"), Picture1);
     txtCardTitleB->setCursor(Qt::ArrowCursor);
     place(txtCardTitleB, 240, 240, 3315, 315);
     // The boxes with scroll bars keep their design size, whatever their size hint.
-    txtCardContentsB = makeControl<QPlainTextEdit>(
-        QStringLiteral("txtCardContentsB"), QStringLiteral("Sample card contents"), Picture1);
+    txtCardContentsB = makeControl<QPlainTextEdit>(QStringLiteral("txtCardContentsB"),
+                                                   tr("Sample card contents"), Picture1);
     txtCardContentsB->viewport()->setCursor(Qt::ArrowCursor);
     txtCardContentsB->setGeometry(twipsRect(240, 720, 3315, 1875));
-    ListB = makeControl<QListWidget>(QStringLiteral("ListB"), QStringLiteral("Sample title list"),
-                                     Picture1);
+    ListB = makeControl<QListWidget>(QStringLiteral("ListB"), tr("Sample title list"), Picture1);
     ListB->setGeometry(twipsRect(3780, 240, 1500, 2400));
 
     Picture2 = makeControl<QFrame>(QStringLiteral("Picture2"), QString(), Picture1);
     Picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture2->setAutoFillBackground(true);
     place(Picture2, 240, 2820, 5175, 495);
-    Image2 =
-        makeControl<ClickLabel>(QStringLiteral("Image2"), QStringLiteral("Select Image"), Picture2);
-    Image2->setToolTip(QStringLiteral("Click to select an image as your background"));
+    Image2 = makeControl<ClickLabel>(QStringLiteral("Image2"), tr("Select Image"), Picture2);
+    Image2->setToolTip(tr("Click to select an image as your background"));
     place(Image2, 360, 70, 285, 270);
     Image2->setPixmap(
         QIcon(QStringLiteral(":/icons/selectimage.svg")).pixmap(Image2->contentsRect().size()));
-    Label1 =
-        qbox::ui::makeLabel(QStringLiteral("Label1"), QStringLiteral("Select Image"), Picture2);
+    Label1 = qbox::ui::makeLabel(QStringLiteral("Label1"), tr("Select Image"), Picture2);
     place(Label1, 840, 120, 1005, 225);
     // Only the box shows; the label beside it carries the caption.
     chkUseBmp = makeCheckBox(QStringLiteral("chkUseBmp"), QString(), Picture2,
-                             QStringLiteral("Use graphic as a background"));
+                             tr("Use graphic as a background"));
     place(chkUseBmp, 2400, 100, 225, 225);
-    Label13 = qbox::ui::makeLabel(QStringLiteral("Label13"),
-                                  QStringLiteral("Use graphic as a background"), Picture2);
+    Label13 =
+        qbox::ui::makeLabel(QStringLiteral("Label13"), tr("Use graphic as a background"), Picture2);
     place(Label13, 2700, 120, 2175, 195);
     // Beside the caption-less box, on its middle line; the strip holds the caption whole.
     Label13->move(Label13->x(), chkUseBmp->geometry().center().y() - Label13->height() / 2);
@@ -163,7 +161,7 @@ BackgroundOptions BackgroundPage::chosen() const
 void BackgroundPage::showStoredNameAsToolTip()
 {
     const QString stored = qbox::settings().backgroundPictureName();
-    Picture1->setToolTip(stored.isEmpty() ? NoGraphicsFile : stored);
+    Picture1->setToolTip(stored.isEmpty() ? tr(NoGraphicsFile.toLatin1().constData()) : stored);
 }
 
 void BackgroundPage::GetBackgroundSettings()
@@ -187,9 +185,9 @@ void BackgroundPage::BackgroundTab()
     showStoredNameAsToolTip();
     ListB->clear();
     for (int n = 1; n <= 20; ++n)
-        ListB->addItem(QStringLiteral("Card Title") + withSignPlace(n));
-    txtCardContentsB->setPlainText(QStringLiteral("Card Contents"));
-    txtCardTitleB->setText(QStringLiteral("Card Title"));
+        ListB->addItem(tr("Card Title%1").arg(withSignPlace(n)));
+    txtCardContentsB->setPlainText(tr("Card Contents"));
+    txtCardTitleB->setText(tr("Card Title"));
 
     // The background colours of the Colors tab's model, then the fonts and their colours
     // of the Fonts tab's samples; a tab without its samples gives nothing.
@@ -212,12 +210,12 @@ void BackgroundPage::Image2_Click()
 {
     qbox::runCommand([this] {
         CommonDialog& dialog = commonDialog();
-        dialog.Filter = QStringLiteral(
-            "OS/2 or Windows Bitmap files (*.bmp)|*.bmp|JPEG - JFIF Compliant files "
-            "(*.jpg)|*.jpg|CompuServe files (*.GIF)|*.gif|Windows Meta files (*.wmf)|*.wmf|All "
-            "Files(*.*)|*.*");
+        dialog.Filter =
+            tr("OS/2 or Windows Bitmap files (*.bmp)|*.bmp|JPEG - JFIF Compliant files "
+               "(*.jpg)|*.jpg|CompuServe files (*.GIF)|*.gif|Windows Meta files (*.wmf)|*.wmf|All "
+               "Files(*.*)|*.*");
         dialog.Flags = cdl::HideReadOnly;
-        dialog.DialogTitle = QStringLiteral("Select Image File as Tiled Background");
+        dialog.DialogTitle = tr("Select Image File as Tiled Background");
         // A cancel ends the click here, quietly, with nothing changed.
         dialog.InitDir = documentsFolder(m_frame.session().CurrentFile());
         dialog.CancelError = true;

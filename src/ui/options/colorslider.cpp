@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
+
 using namespace qbox::platform;
 using qbox::ui::makeButton;
 using qbox::ui::makeControl;
@@ -21,8 +23,17 @@ using qbox::ui::twipsRect;
 namespace
 {
 
-const QStringList BackgroundEntries{"Contents box", "List box", "Title box", "Window"};
-const QStringList FontEntries{"Contents font", "List font", "Title font"};
+// The targets of the lists, in the order of qboxFormColor::Target.
+QStringList backgroundEntries()
+{
+    return {qboxFormColor::tr("Contents box"), qboxFormColor::tr("List box"),
+            qboxFormColor::tr("Title box"), qboxFormColor::tr("Window")};
+}
+QStringList fontEntries()
+{
+    return {qboxFormColor::tr("Contents font"), qboxFormColor::tr("List font"),
+            qboxFormColor::tr("Title font")};
+}
 
 QSlider* makeSlider(const QString& name, const QString& accessibleName, QWidget* parent)
 {
@@ -58,7 +69,7 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
     : QDialog(parent), m_colors(colors)
 {
     setObjectName(QStringLiteral("qboxFormColor"));
-    setWindowTitle(QStringLiteral("Red-Green-Blue Color Slider"));
+    setWindowTitle(tr("Red-Green-Blue Color Slider"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -73,20 +84,32 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
         QSlider*& slider;
         int labelTop, boxTop, sliderTop;
     } rows[] = {
-        {"Red", txtRed, scrRed, 420, 360, 300},
-        {"Green", txtGreen, scrGreen, 720, 720, 720},
-        {"Blue", txtBlue, scrBlue, 1140, 1080, 1140},
+        {QT_TR_NOOP("Red"), txtRed, scrRed, 420, 360, 300},
+        {QT_TR_NOOP("Green"), txtGreen, scrGreen, 720, 720, 720},
+        {QT_TR_NOOP("Blue"), txtBlue, scrBlue, 1140, 1080, 1140},
     };
     int labelNumber = 1;
+    int widestLabel = 0;
     for (const auto& row : rows) {
-        const QString caption = QString::fromLatin1(row.caption);
+        const QString name = QString::fromLatin1(row.caption);
+        const QString caption = tr(row.caption);
         auto* label = makeLabel(QStringLiteral("Label%1").arg(labelNumber++), caption, this);
         place(label, 180, row.labelTop);
-        row.box = makeControl<QLineEdit>(QStringLiteral("txt") + caption, caption, this);
+        widestLabel = std::max(widestLabel, label->x() + label->contentsRect().left() +
+                                                label->fontMetrics().horizontalAdvance(caption));
+        row.box = makeControl<QLineEdit>(QStringLiteral("txt") + name, caption, this);
         row.box->setGeometry(twipsRect(720, row.boxTop, 375, 285));
         label->setBuddy(row.box);
-        row.slider = makeSlider(QStringLiteral("scr") + caption, caption, this);
+        row.slider = makeSlider(QStringLiteral("scr") + name, caption, this);
         row.slider->setGeometry(twipsRect(1200, row.sliderTop, 6195, 375));
+    }
+    // A caption longer than the design's room before its box (a language's "Red") moves the
+    // boxes and the sliders right, the sliders keeping their right end.
+    if (const int excess = widestLabel - txtRed->x(); excess > 0) {
+        for (const auto& row : rows) {
+            row.box->move(row.box->x() + excess, row.box->y());
+            row.slider->setGeometry(row.slider->geometry().adjusted(excess, 0, 0, 0));
+        }
     }
     for (const auto& [name, caption, left] :
          {std::tuple{"Label4", "0", 1140}, std::tuple{"Label5", "255", 7080}}) {
@@ -97,20 +120,19 @@ qboxFormColor::qboxFormColor(const TargetColors& colors, QWidget* parent)
         place(end, left, 60);
     }
 
-    picColor = makeControl<QLabel>(QStringLiteral("picColor"), QStringLiteral("Mixed color"), this);
+    picColor = makeControl<QLabel>(QStringLiteral("picColor"), tr("Mixed color"), this);
     picColor->setFrameShape(QFrame::Panel);
     picColor->setFrameShadow(QFrame::Sunken);
     picColor->setAutoFillBackground(true);
     picColor->setGeometry(twipsRect(240, 1620, 2295, 375));
 
-    cboColors = makeTargetList(QStringLiteral("cboColors"), QStringLiteral("Background to color"),
-                               BackgroundEntries, this);
-    cboFonts = makeTargetList(QStringLiteral("cboFonts"), QStringLiteral("Font to color"),
-                              FontEntries, this);
+    cboColors = makeTargetList(QStringLiteral("cboColors"), tr("Background to color"),
+                               backgroundEntries(), this);
+    cboFonts = makeTargetList(QStringLiteral("cboFonts"), tr("Font to color"), fontEntries(), this);
 
-    cmdApply = makeButton(QStringLiteral("cmdApply"), QStringLiteral("&Apply"), this);
+    cmdApply = makeButton(QStringLiteral("cmdApply"), tr("&Apply"), this);
     cmdApply->setGeometry(twipsRect(4740, 1680, 1155, 375));
-    cmdUndo = makeButton(QStringLiteral("cmdUndo"), QStringLiteral("&Undo"), this);
+    cmdUndo = makeButton(QStringLiteral("cmdUndo"), tr("&Undo"), this);
     cmdUndo->setGeometry(twipsRect(6120, 1680, 1155, 375));
 
     Form_Load();
@@ -166,7 +188,7 @@ void qboxFormColor::Form_Activate()
 
 std::optional<qboxFormColor::Target> qboxFormColor::targetOf(const QComboBox* list) const
 {
-    const QStringList& entries = list == cboColors ? BackgroundEntries : FontEntries;
+    const QStringList entries = list == cboColors ? backgroundEntries() : fontEntries();
     const qsizetype index = entries.indexOf(list->currentText());
     if (index < 0)
         return std::nullopt;

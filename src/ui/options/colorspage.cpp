@@ -25,19 +25,24 @@ using Target = qboxFormColor::Target;
 
 ColorsPage::ColorsPage(OptionsTab& frame) : SamplePage(frame, OptionsTab::Colors)
 {
-    PicWindow = makeSample<QFrame>("PicWindow", "Window", "Click to change window background",
-                                   twipsRect(200, 180, 5445, 3255), this);
+    PicWindow =
+        makeSample<QFrame>("PicWindow", QT_TRANSLATE_NOOP("Samples", "Window"),
+                           QT_TRANSLATE_NOOP("Samples", "Click to change window background"),
+                           twipsRect(200, 180, 5445, 3255), this);
     PicWindow->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     PicWindow->setAutoFillBackground(true);
     txtCardTitleC =
-        makeSample<QLineEdit>("txtCardTitleC", "Title box", "Click to change title backgroung",
+        makeSample<QLineEdit>("txtCardTitleC", QT_TRANSLATE_NOOP("Samples", "Title box"),
+                              QT_TRANSLATE_NOOP("Samples", "Click to change title backgroung"),
                               twipsRect(270, 360, 2895, 375), PicWindow);
-    txtCardContentsC = makeSample<QLineEdit>("txtCardContentsC", "Contents box",
-                                             "Click to change contents background",
-                                             twipsRect(270, 855, 2895, 1900), PicWindow);
+    txtCardContentsC =
+        makeSample<QLineEdit>("txtCardContentsC", QT_TRANSLATE_NOOP("Samples", "Contents box"),
+                              QT_TRANSLATE_NOOP("Samples", "Click to change contents background"),
+                              twipsRect(270, 855, 2895, 1900), PicWindow);
     // One line, at the top of the box as the card text starts.
     txtCardContentsC->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    List2 = makeSample<QListWidget>("List2", "List box", "Click to change list background",
+    List2 = makeSample<QListWidget>("List2", QT_TRANSLATE_NOOP("Samples", "List box"),
+                                    QT_TRANSLATE_NOOP("Samples", "Click to change list background"),
                                     twipsRect(3300, 360, 1800, 2400), PicWindow);
     imgPaintCan2 = makePaintCan("imgPaintCan2", twipsRect(1500, 2880, 540, 255), PicWindow);
 
@@ -186,7 +191,7 @@ void ColorsPage::chooseBackColor(Target target)
 
 void ColorsPage::List2_DblClick()
 {
-    qbox::runCommand([] { MsgBox(QStringLiteral("dblclick"), OKOnly); });
+    qbox::runCommand([] { MsgBox(tr("dblclick"), OKOnly); });
 }
 
 void ColorsPage::imgPaintCan2_Click()

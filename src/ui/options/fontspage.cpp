@@ -45,24 +45,28 @@ const SampleDesign Samples[] = {
 
 FontsPage::FontsPage(OptionsTab& frame) : SamplePage(frame, OptionsTab::Fonts)
 {
-    txtCardTitle = makeSample<QLineEdit>("txtCardTitle", "Title", "Dbl Click to change title font",
-                                         twipsRect(225, 300, 3200, 375), this);
-    txtCardContents = makeSample<QPlainTextEdit>("txtCardContents", "Contents",
-                                                 "Dbl click to change contents font",
-                                                 twipsRect(240, 855, 3200, 2205), this);
+    txtCardTitle =
+        makeSample<QLineEdit>("txtCardTitle", QT_TRANSLATE_NOOP("Samples", "Title"),
+                              QT_TRANSLATE_NOOP("Samples", "Dbl Click to change title font"),
+                              twipsRect(225, 300, 3200, 375), this);
+    txtCardContents = makeSample<QPlainTextEdit>(
+        "txtCardContents", QT_TRANSLATE_NOOP("Samples", "Contents"),
+        QT_TRANSLATE_NOOP("Samples", "Dbl click to change contents font"),
+        twipsRect(240, 855, 3200, 2205), this);
     txtCardContents->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtCardContents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCardContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCardContents->installEventFilter(this);
-    List1 = makeSample<QListWidget>("List1", "Title list", "Dbl Click to change list font",
+    List1 = makeSample<QListWidget>("List1", QT_TRANSLATE_NOOP("Samples", "Title list"),
+                                    QT_TRANSLATE_NOOP("Samples", "Dbl Click to change list font"),
                                     twipsRect(3600, 300, 1800, 2790), this);
 
-    OptColor = makeControl<QRadioButton>(QStringLiteral("OptColor"), QString(), this,
-                                         QStringLiteral("Font colors"));
+    OptColor =
+        makeControl<QRadioButton>(QStringLiteral("OptColor"), QString(), this, tr("Font colors"));
     place(OptColor, 300, 3180, 1095, 255);
     imgPaintCan1 = makePaintCan("imgPaintCan1", twipsRect(1500, 3180, 540, 255), this);
-    OptStyle = makeControl<QRadioButton>(QStringLiteral("OptStyle"), QString(), this,
-                                         QStringLiteral("Font style"));
+    OptStyle =
+        makeControl<QRadioButton>(QStringLiteral("OptStyle"), QString(), this, tr("Font style"));
     place(OptStyle, 2220, 3180, 1035, 255);
     OptStyle->setChecked(true);
     // The row keeps its order where the desktop's font widens the captions.

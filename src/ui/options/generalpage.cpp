@@ -25,19 +25,24 @@ using qbox::ui::place;
 using qbox::ui::makeCheckBox;
 using qbox::ui::makeControl;
 
-const QString GeneralPage::NoDefaultFile = QStringLiteral("No default file selected");
+// Stored as it stands in every language; shown in the user's.
+const QString GeneralPage::NoDefaultFile = QStringLiteral(QT_TR_NOOP("No default file selected"));
+
+QString GeneralPage::noDefaultFileCaption()
+{
+    return tr(NoDefaultFile.toLatin1().constData());
+}
 
 GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::General)
 {
     chkSystemTray = makeCheckBox(QStringLiteral("chkSystemTray"),
-                                 QStringLiteral("Place Quillbox icon in the system tray"), this);
-    chkSystemTray->setToolTip(
-        QStringLiteral("Click here to place a Quillbox icon in the System Tray"));
+                                 tr("Place Quillbox icon in the system tray"), this);
+    chkSystemTray->setToolTip(tr("Click here to place a Quillbox icon in the System Tray"));
     place(chkSystemTray, 480, 780, 3435, 315);
 
     Image4 = makeControl<ClickLabel>(QStringLiteral("Image4"),
-                                     QStringLiteral("Example of icons in the System Tray"), this);
-    Image4->setToolTip(QStringLiteral("Example of icons in the System Tray"));
+                                     tr("Example of icons in the System Tray"), this);
+    Image4->setToolTip(tr("Example of icons in the System Tray"));
     Image4->setCursor(Qt::ArrowCursor);
     Image4->setFrameShape(QFrame::Box);
     place(Image4, 780, 1140, 3615, 480);
@@ -45,17 +50,16 @@ GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Gen
         QIcon(QStringLiteral(":/icons/trayexample.svg")).pixmap(Image4->contentsRect().size()));
     mnuContextHelpSysTray = new QMenu(this);
     mnuContextHelpSysTray->setObjectName(QStringLiteral("mnuContextHelpSysTray"));
-    mnPicSysTray =
-        mnuContextHelpSysTray->addAction(QStringLiteral("Example of icons in the System Tray"));
+    mnPicSysTray = mnuContextHelpSysTray->addAction(tr("Example of icons in the System Tray"));
     mnPicSysTray->setObjectName(QStringLiteral("mnPicSysTray"));
 
     chkUseDefaultFile = makeCheckBox(QStringLiteral("chkUseDefaultFile"),
-                                     QStringLiteral("Load default file on start up"), this);
+                                     tr("Load default file on start up"), this);
     place(chkUseDefaultFile, 480, 1740, 2415, 255);
 
     lblDefaultFile = makeControl<ClickLabel>(QStringLiteral("lblDefaultFile"), QString(), this);
-    lblDefaultFile->setText(QStringLiteral("No default file "));
-    lblDefaultFile->setToolTip(QStringLiteral("Click here to change the default file"));
+    lblDefaultFile->setText(tr("No default file "));
+    lblDefaultFile->setToolTip(tr("Click here to change the default file"));
     {
         QPalette palette = lblDefaultFile->palette();
         palette.setColor(QPalette::WindowText, qbox::platform::designBlueShown());
@@ -64,19 +68,18 @@ GeneralPage::GeneralPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Gen
     place(lblDefaultFile, 780, 2040, 4725, 195);
     lblDefaultFile->resize(twipsToPixels(4725), lblDefaultFile->height());
 
-    chkNoSplash = makeCheckBox(QStringLiteral("chkNoSplash"),
-                               QStringLiteral("No Splash Screen on start up"), this);
+    chkNoSplash =
+        makeCheckBox(QStringLiteral("chkNoSplash"), tr("No Splash Screen on start up"), this);
     place(chkNoSplash, 480, 2400, 2895, 285);
 
-    chkToolbar =
-        makeCheckBox(QStringLiteral("chkToolbar"), QString(), this, QStringLiteral("Show Toolbar"));
+    chkToolbar = makeCheckBox(QStringLiteral("chkToolbar"), QString(), this, tr("Show Toolbar"));
     place(chkToolbar, 480, 3000, 255, 255);
     // The box beside it is "Show Toolbar" to a screen reader already; the label says what
     // a click on it does.
     lblShowtoolbr = makeControl<ClickLabel>(QStringLiteral("lblShowtoolbr"),
                                             tr("Customize the toolbar"), this);
-    lblShowtoolbr->setText(QStringLiteral("Show Toolbar"));
-    lblShowtoolbr->setToolTip(QStringLiteral("Click here to customize the toolbar"));
+    lblShowtoolbr->setText(tr("Show Toolbar"));
+    lblShowtoolbr->setToolTip(tr("Click here to customize the toolbar"));
     place(lblShowtoolbr, 780, 3030, 1095, 195);
     // The label beside the caption-less box sits on its middle line.
     lblShowtoolbr->move(lblShowtoolbr->x(),
@@ -117,15 +120,18 @@ void GeneralPage::show(const GeneralOptions& options)
 {
     chkNoSplash->setChecked(options.noSplash);
     chkUseDefaultFile->setChecked(options.useDefaultFile);
-    lblDefaultFile->setText(options.defaultFile);
+    lblDefaultFile->setText(options.defaultFile == NoDefaultFile ? noDefaultFileCaption()
+                                                                 : options.defaultFile);
     chkSystemTray->setChecked(options.systemTray);
     chkToolbar->setChecked(options.toolbar);
 }
 
 GeneralOptions GeneralPage::chosen() const
 {
-    return {chkSystemTray->isChecked(), chkUseDefaultFile->isChecked(), lblDefaultFile->text(),
-            chkNoSplash->isChecked(), chkToolbar->isChecked()};
+    const QString file = lblDefaultFile->text();
+    return {chkSystemTray->isChecked(), chkUseDefaultFile->isChecked(),
+            file == noDefaultFileCaption() ? NoDefaultFile : file, chkNoSplash->isChecked(),
+            chkToolbar->isChecked()};
 }
 
 void GeneralPage::chkNoSplash_Click()
@@ -146,7 +152,7 @@ void GeneralPage::chkSystemTray_Click()
 void GeneralPage::chkUseDefaultFile_Click()
 {
     // Without a chosen file the box alone is nothing to save.
-    if (lblDefaultFile->text() != NoDefaultFile)
+    if (lblDefaultFile->text() != noDefaultFileCaption())
         recordChange();
 }
 
@@ -154,9 +160,9 @@ void GeneralPage::lblDefaultFile_Click()
 {
     qbox::runCommand([this] {
         CommonDialog& dialog = commonDialog();
-        dialog.Filter = QStringLiteral("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
+        dialog.Filter = tr("Card Files (*.qbox)|*.qbox|All Files(*.*)|*.*");
         dialog.Flags = cdl::HideReadOnly;
-        dialog.DialogTitle = QStringLiteral("Select Default File");
+        dialog.DialogTitle = tr("Select Default File");
         // A cancel ends the click here, quietly, with nothing changed.
         dialog.InitDir = documentsFolder(m_frame.session().CurrentFile());
         dialog.CancelError = true;

@@ -43,6 +43,8 @@ public:
 
     // The caption of lblDefaultFile while no default file is chosen.
     static const QString NoDefaultFile;
+    // Its caption on the page, in the user's language.
+    static QString noDefaultFileCaption();
 
     // "DefaultFile" as it was read when the dialog opened.
     QString Defaultfile;

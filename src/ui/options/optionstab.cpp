@@ -38,12 +38,12 @@ struct TabDesign {
 };
 // clang-format off
 const TabDesign Tabs[OptionsTab::TabCount] = {
-    {"General", "Set General Options"},
-    {"Fonts", "Set Options for Fonts"},
-    {"Colors", "Set Options for Colors"},
-    {"Background", "Set option for background"},
-    {"Modem", "Set Options for auto-dialing"},
-    {"Password", "Set options for password protection"},
+    {QT_TRANSLATE_NOOP("OptionsTab", "General"), QT_TRANSLATE_NOOP("OptionsTab", "Set General Options")},
+    {QT_TRANSLATE_NOOP("OptionsTab", "Fonts"), QT_TRANSLATE_NOOP("OptionsTab", "Set Options for Fonts")},
+    {QT_TRANSLATE_NOOP("OptionsTab", "Colors"), QT_TRANSLATE_NOOP("OptionsTab", "Set Options for Colors")},
+    {QT_TRANSLATE_NOOP("OptionsTab", "Background"), QT_TRANSLATE_NOOP("OptionsTab", "Set option for background")},
+    {QT_TRANSLATE_NOOP("OptionsTab", "Modem"), QT_TRANSLATE_NOOP("OptionsTab", "Set Options for auto-dialing")},
+    {QT_TRANSLATE_NOOP("OptionsTab", "Password"), QT_TRANSLATE_NOOP("OptionsTab", "Set options for password protection")},
 };
 // clang-format on
 
@@ -59,8 +59,7 @@ const OptionsTab::Tab SaveOrder[] = {OptionsTab::General, OptionsTab::Fonts,
 QPushButton* makeFrameButton(const char* name, const char* caption, QWidget* parent, int left,
                              int top)
 {
-    QPushButton* button =
-        makeButton(QString::fromLatin1(name), QString::fromLatin1(caption), parent);
+    QPushButton* button = makeButton(QString::fromLatin1(name), OptionsTab::tr(caption), parent);
     // No button answers Enter, so OK is never pressed by accident.
     button->setAutoDefault(false);
     button->setGeometry(qbox::ui::twipsRect(left, top, 1095, 375));
@@ -104,13 +103,13 @@ OptionsTab::OptionsTab(qbox::CardSession& session, qbox::MainView& mainView, QWi
     : QDialog(parent), m_session(session), m_mainView(mainView)
 {
     setObjectName(QStringLiteral("OptionsTab"));
-    setWindowTitle(QStringLiteral("Quillbox Properties"));
+    setWindowTitle(tr("Quillbox Properties"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twipsToPixels(6120), twipsToPixels(4755));
 
-    tbsOptions = qbox::ui::makeControl<QTabWidget>(QStringLiteral("tbsOptions"),
-                                                   QStringLiteral("Properties"), this);
+    tbsOptions =
+        qbox::ui::makeControl<QTabWidget>(QStringLiteral("tbsOptions"), tr("Properties"), this);
     tbsOptions->setGeometry(qbox::ui::twipsRect(105, 120, 5820, 4065));
     // The pages in the order of the tabs; the Modem page's code lives with the dialer, which
     // names its maker (an empty panel stands in where none is named, as in some tests).
@@ -124,9 +123,9 @@ OptionsTab::OptionsTab(qbox::CardSession& session, qbox::MainView& mainView, QWi
     tbsOptions->setCurrentIndex(General);
     connect(tbsOptions, &QTabWidget::currentChanged, this, &OptionsTab::tbsOptions_Click);
 
-    cmdOK = makeFrameButton("cmdOK", "OK", this, 2070, 4275);
-    cmdCancel = makeFrameButton("cmdCancel", "Cancel", this, 3240, 4275);
-    cmdApply = makeFrameButton("cmdApply", "Apply", this, 4380, 4260);
+    cmdOK = makeFrameButton("cmdOK", QT_TR_NOOP("OK"), this, 2070, 4275);
+    cmdCancel = makeFrameButton("cmdCancel", QT_TR_NOOP("Cancel"), this, 3240, 4275);
+    cmdApply = makeFrameButton("cmdApply", QT_TR_NOOP("Apply"), this, 4380, 4260);
     // Every tab shows its caption whole: where the desktop's font needs more room than
     // the design gave, the dialog grows wider and the buttons keep to its right.
     const int wider = tbsOptions->tabBar()->sizeHint().width() + 8 - tbsOptions->width();
@@ -143,7 +142,7 @@ OptionsTab::OptionsTab(qbox::CardSession& session, qbox::MainView& mainView, QWi
 
     mnuContextApply = new QMenu(this);
     mnuContextApply->setObjectName(QStringLiteral("mnuContextApply"));
-    mnuBtnApply = mnuContextApply->addAction(QStringLiteral("Apply Button, sets option RIGHT NOW"));
+    mnuBtnApply = mnuContextApply->addAction(tr("Apply Button, sets option RIGHT NOW"));
     mnuBtnApply->setObjectName(QStringLiteral("mnuBtnApply"));
 
     // The dialog sees every key before its controls do.
@@ -175,8 +174,8 @@ void OptionsTab::setPage(Tab tab, OptionsPage* page)
         delete old;
     }
     m_pages.at(tab) = page;
-    tbsOptions->insertTab(tab, page, QString::fromLatin1(Tabs[tab].caption));
-    tbsOptions->setTabToolTip(tab, QString::fromLatin1(Tabs[tab].toolTip));
+    tbsOptions->insertTab(tab, page, tr(Tabs[tab].caption));
+    tbsOptions->setTabToolTip(tab, tr(Tabs[tab].toolTip));
     if (current >= 0)
         tbsOptions->setCurrentIndex(current);
 }

@@ -19,15 +19,14 @@ using qbox::ui::place;
 
 PasswordPage::PasswordPage(OptionsTab& frame) : OptionsPage(frame, OptionsTab::Password)
 {
-    chkUsePassword = makeCheckBox(QStringLiteral("chkUsePassword"),
-                                  QStringLiteral("Use Password Protection"), this);
+    chkUsePassword =
+        makeCheckBox(QStringLiteral("chkUsePassword"), tr("Use Password Protection"), this);
     place(chkUsePassword, 480, 480, 3000, 285);
     txtOldPassword = makePasswordBox("txtOldPassword", lblOldPassword, "lblOldPassword",
-                                     QStringLiteral("Old Password"), 1140);
-    txtNewPassword =
-        makePasswordBox("txtNewPassword", Label2, "Label2", QStringLiteral("New Password"), 1740);
-    txtConfirmPassword = makePasswordBox("txtConfirmPassword", Label3, "Label3",
-                                         QStringLiteral("Confirm New Password"), 2340);
+                                     tr("Old Password"), 1140);
+    txtNewPassword = makePasswordBox("txtNewPassword", Label2, "Label2", tr("New Password"), 1740);
+    txtConfirmPassword =
+        makePasswordBox("txtConfirmPassword", Label3, "Label3", tr("Confirm New Password"), 2340);
 
     // A click by the user only: filling the page raises no handler, and typing in the
     // boxes is no change of its own.
@@ -73,18 +72,18 @@ void PasswordPage::SavePassword()
     // The old-password box shows while protection was on when the dialog opened, whether
     // or not this tab is on show now.
     if (!txtOldPassword->isHidden() && !PasswordMatches(Password, txtOldPassword->text())) {
-        refuse(QStringLiteral("Your old password is incorrect"));
+        refuse(tr("Your old password is incorrect"));
         txtOldPassword->setFocus();
         txtOldPassword->clear();
         return;
     }
     const bool use = chkUsePassword->isChecked();
     if (use && txtNewPassword->text().isEmpty()) {
-        refuse(QStringLiteral("You cannot have a blank password"));
+        refuse(tr("You cannot have a blank password"));
         return;
     }
     if (use && txtNewPassword->text() != txtConfirmPassword->text()) {
-        refuse(QStringLiteral("Password confirmation failure"));
+        refuse(tr("Password confirmation failure"));
         return;
     }
     WritePasswordChoice(use, txtNewPassword->text());

@@ -54,7 +54,8 @@ qboxFormColor* openSlider(const OptionsTab& frame)
 
 ClickLabel* makePaintCan(const char* name, const QRect& place, QWidget* parent)
 {
-    auto* can = makeSample<ClickLabel>(name, "Red-green-blue slider", "Click to show RGB slider",
+    auto* can = makeSample<ClickLabel>(name, QT_TRANSLATE_NOOP("Samples", "Red-green-blue slider"),
+                                       QT_TRANSLATE_NOOP("Samples", "Click to show RGB slider"),
                                        place, parent);
     can->setPixmap(QIcon(QStringLiteral(":/icons/paintcan.svg")).pixmap(place.size()));
     return can;
@@ -78,9 +79,10 @@ void showSampleTexts(QListWidget* list, int firstTitle, QLineEdit* title, QWidge
 {
     list->clear();
     for (int n = firstTitle; n <= 20; ++n)
-        list->addItem(QStringLiteral("Card Title ") + withSignPlace(n));
-    title->setText(QStringLiteral("Card Title"));
-    const QString text = QStringLiteral("Card contents");
+        list->addItem(
+            QCoreApplication::translate("Samples", "Card Title %1").arg(withSignPlace(n)));
+    title->setText(QCoreApplication::translate("Samples", "Card Title"));
+    const QString text = QCoreApplication::translate("Samples", "Card contents");
     if (auto* box = qobject_cast<QLineEdit*>(contents))
         box->setText(text);
     else if (auto* box = qobject_cast<QPlainTextEdit*>(contents))

@@ -11,6 +11,7 @@
 #include "ui/options/colorslider.h"
 #include "ui/options/optionstab.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 
 #include <array>
@@ -20,14 +21,15 @@ class QLineEdit;
 class QListWidget;
 class ClickLabel;
 
-// A sample control at its place (in pixels) with its tool tip.
+// A sample control at its place (in pixels) with its tool tip, both named with
+// QT_TRANSLATE_NOOP("Samples", ...).
 template <class T>
 T* makeSample(const char* name, const char* accessibleName, const char* toolTip, const QRect& place,
               QWidget* parent)
 {
-    auto* sample = qbox::ui::makeControl<T>(QString::fromLatin1(name),
-                                            QString::fromLatin1(accessibleName), parent);
-    sample->setToolTip(QString::fromLatin1(toolTip));
+    auto* sample = qbox::ui::makeControl<T>(
+        QString::fromLatin1(name), QCoreApplication::translate("Samples", accessibleName), parent);
+    sample->setToolTip(QCoreApplication::translate("Samples", toolTip));
     sample->setGeometry(place);
     return sample;
 }

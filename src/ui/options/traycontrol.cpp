@@ -80,7 +80,7 @@ void TrayHelperControl::PlaceIcon()
     QDir::setCurrent(AppPath());
     const QString helper = findProgramFile(HelperFile);
     if (helper.isEmpty()) {
-        MsgBox(QStringLiteral("Quillbox could not find QboxSysTray.exe"), OKOnly);
+        MsgBox(tr("Quillbox could not find QboxSysTray.exe"), OKOnly);
         return;
     }
     // A copy that cannot be made ends the step without a word.
@@ -117,7 +117,7 @@ bool TrayHelperControl::copyIntoStartupFolder(const QString& helper)
 void TrayHelperControl::PutQboxInTray()
 {
     if (!QFileInfo(StartupPath).isFile()) {
-        MsgBox(QStringLiteral("Application error"), Exclamation, QStringLiteral("Quillbox"));
+        MsgBox(tr("Application error"), Exclamation, QStringLiteral("Quillbox"));
         return;
     }
     startProgram(StartupPath, startupFolder());

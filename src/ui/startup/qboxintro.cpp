@@ -60,16 +60,16 @@ qboxIntro::qboxIntro() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowH
     Image3 = makePicture(QStringLiteral("Image3"), QStringLiteral("Quillbox"),
                          QStringLiteral(":/pictures/splash-title.svg"),
                          twipsRect(1620, 600, 4680, 825), Frame1);
-    Image2 = makePicture(QStringLiteral("Image2"), QStringLiteral("A box of cards and a quill"),
+    Image2 = makePicture(QStringLiteral("Image2"), tr("A box of cards and a quill"),
                          QStringLiteral(":/pictures/splash-cardbox.svg"),
                          twipsRect(120, 300, 1500, 1665), Frame1);
-    Image1 = makePicture(QStringLiteral("Image1"), QStringLiteral("Index card tabs"),
+    Image1 = makePicture(QStringLiteral("Image1"), tr("Index card tabs"),
                          QStringLiteral(":/pictures/splash-tabs.svg"),
                          twipsRect(4560, 2640, 1725, 465), Frame1);
     lblPlatform =
-        makeCaption(QStringLiteral("lblPlatform"), QStringLiteral("Linux / X11 and Wayland"), 15.75,
+        makeCaption(QStringLiteral("lblPlatform"), tr("Linux / X11 and Wayland"), 15.75,
                     qRgb(0x00, 0x00, 0x80), twipsRect(3030, 1680, 0, 0).topLeft(), Frame1);
-    lblVersion = makeCaption(QStringLiteral("lblVersion"), QStringLiteral("Version 1.4"), 12,
+    lblVersion = makeCaption(QStringLiteral("lblVersion"), tr("Version 1.4"), 12,
                              qRgb(0x40, 0x40, 0x40), twipsRect(4080, 2100, 0, 0).topLeft(), Frame1);
 
     Timer1 = new QTimer(this);

@@ -18,15 +18,14 @@ using qbox::ui::twipsRect;
 qboxPWenter::qboxPWenter()
 {
     setObjectName(QStringLiteral("qboxPWenter"));
-    setWindowTitle(QStringLiteral("Password Protect"));
+    setWindowTitle(tr("Password Protect"));
     setAttribute(Qt::WA_DeleteOnClose);
     qbox::ui::setFixedBorder(*this, twipsRect(3705, 3900, 4050, 1575));
 
     Image1 = qbox::ui::makePicture(QStringLiteral("Image1"), QString(),
                                    QStringLiteral(":/pictures/password-key.svg"),
                                    QRect(12, 14, 40, 40), this);
-    Label1 =
-        qbox::ui::makeLabel(QStringLiteral("Label1"), QStringLiteral("Enter your Password"), this);
+    Label1 = qbox::ui::makeLabel(QStringLiteral("Label1"), tr("Enter your Password"), this);
     QFont bold = Label1->font();
     bold.setBold(true);
     bold.setPointSizeF(9.75);
@@ -40,7 +39,7 @@ qboxPWenter::qboxPWenter()
     txtBox->setGeometry(60, 32, 200, 22);
     Label1->setBuddy(txtBox);
 
-    cmdOkay = qbox::ui::makeButton(QStringLiteral("cmdOkay"), QStringLiteral("Okay"), this);
+    cmdOkay = qbox::ui::makeButton(QStringLiteral("cmdOkay"), tr("Okay"), this);
     cmdOkay->setGeometry(110, 64, 80, 26);
 
     // The message box of a wrong password lets window events run.
@@ -70,8 +69,8 @@ void qboxPWenter::cmdOkay_Click()
         close();
         return;
     }
-    if (MsgBox(QStringLiteral("Invalid Password"), RetryCancel | Exclamation,
-               QStringLiteral("Quillbox")) == Retry) {
+    if (MsgBox(tr("Invalid Password"), RetryCancel | Exclamation, QStringLiteral("Quillbox")) ==
+        Retry) {
         txtBox->clear();
         txtBox->setFocus();
         return;

@@ -121,9 +121,10 @@ void tellSettingsNotSaved(const QString& file)
         QTimer::singleShot(250, qApp, [file] { tellSettingsNotSaved(file); });
         return;
     }
-    MsgBox(QStringLiteral("The settings could not be saved to ") + shownPath(file) +
-               QStringLiteral(".\rChanges to the options, the window's place and the "
-                              "recent files may be lost."),
+    MsgBox(QCoreApplication::translate("Startup", "The settings could not be saved to %1.\r"
+                                                  "Changes to the options, the window's place "
+                                                  "and the recent files may be lost.")
+               .arg(shownPath(file)),
            Exclamation);
 }
 
@@ -387,7 +388,7 @@ bool Main(const NamedFile& fileToOpen)
 
     const auto version = numberFromText(GetWindowsVersion());
     if (!version || roundHalfEven(*version) < 4) {
-        MsgBox(QStringLiteral("Quillbox requires Windows 95"), Information,
+        MsgBox(QCoreApplication::translate("Startup", "Quillbox requires Windows 95"), Information,
                QStringLiteral("Quillbox"));
         return false;
     }

@@ -3,10 +3,36 @@
 #include "app/module1.h"
 #include "ui/controls.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QSvgRenderer>
 
 using qbox::platform::twipsToPixels;
+
+namespace
+{
+
+// The picture of the box, its captions in the user's language, drawn at `size`.
+QPixmap aboutPicture(const QSize& size, qreal pixelRatio)
+{
+    QFile file(QStringLiteral(":/pictures/about.svg"));
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    for (const char* caption : {QT_TRANSLATE_NOOP("qboxAbout", "The card file manager"),
+                                QT_TRANSLATE_NOOP("qboxAbout", "Cards kept in title order,"),
+                                QT_TRANSLATE_NOOP("qboxAbout", "found, printed and dialled.")})
+        svg.replace(QByteArray(">") + caption + '<',
+                    '>' + qboxAbout::tr(caption).toHtmlEscaped().toUtf8() + '<');
+    QPixmap picture(size * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return picture;
+}
+
+} // namespace
 
 qboxAbout* qboxAbout::Show(QWidget* owner)
 {
@@ -29,9 +55,10 @@ qboxAbout::qboxAbout(QWidget* owner) : QWidget(owner)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Image1 = qbox::ui::makePicture(QStringLiteral("Image1"), tr("Quillbox, the card file manager"),
-                                   QStringLiteral(":/pictures/about.svg"),
-                                   QRect(QPoint(0, 0), design), this);
+    Image1 = qbox::ui::makeControl<QLabel>(QStringLiteral("Image1"),
+                                           tr("Quillbox, the card file manager"), this);
+    Image1->setGeometry(QRect(QPoint(0, 0), design));
+    Image1->setPixmap(aboutPicture(design, devicePixelRatioF()));
     // What the picture and the caption say, for a screen reader: read with the box.
     const QString text = tr("Quillbox, the card file manager. Version %1. Cards kept in title "
                             "order, found, printed and dialled.")
