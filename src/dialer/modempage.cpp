@@ -188,7 +188,7 @@ void ModemPage::SaveModem()
 {
     qbox::dialer::saveModemSettings(
         {txtComPort->text(), txtOutLine->text(), txtLongAccess->text()});
-    changed() = false;
+    setChanged(false);
 }
 
 void ModemPage::compareWithSaved(QLineEdit* box, const QString& saved)
@@ -197,7 +197,7 @@ void ModemPage::compareWithSaved(QLineEdit* box, const QString& saved)
     if (box->text() != saved)
         recordChange();
     else
-        changed() = false;
+        setChanged(false);
     setColour(box, QPalette::Text, box->text() == saved ? Saved : Edited);
 }
 

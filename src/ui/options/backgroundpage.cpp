@@ -237,7 +237,7 @@ void BackgroundPage::chkUseBmp_Click()
     const bool saved = qbox::settings().backgroundPicture();
     // Back at the saved state Apply goes off, but OK still saves the tab.
     setApplyEnabled(chkUseBmp->isChecked() != saved);
-    changed() = true;
+    setChanged(true);
     // A picture chosen and not saved gives way to the saved one.
     const QString name = qbox::settings().backgroundPictureName();
     if (!name.isEmpty()) {
@@ -281,6 +281,6 @@ void BackgroundPage::SaveBackground()
             m_frame.windowHandle()->setTransientParent(main->windowHandle());
     }
     showStoredNameAsToolTip();
-    changed() = false;
+    setChanged(false);
     setApplyEnabled(false);
 }

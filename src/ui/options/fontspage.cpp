@@ -285,5 +285,5 @@ void FontsPage::SaveFonts()
         qbox::settings().setFont(qbox::WindowFont(which), options.font[which]);
         DoEvents();
     }
-    changed() = false;
+    setChanged(false);
 }

@@ -75,23 +75,13 @@ OptionsPage::OptionsPage(OptionsTab& frame, int tab) : m_frame(frame), m_tab(tab
 
 void OptionsPage::recordChange()
 {
-    changed() = true;
+    setChanged(true);
     setApplyEnabled(true);
 }
 
-bool& OptionsPage::changed()
+bool OptionsPage::changed() const
 {
-    return m_frame.changeFlag(m_tab);
-}
-
-void OptionsPage::setApplyEnabled(bool enabled)
-{
-    m_frame.cmdApply->setEnabled(enabled);
-}
-
-void OptionsPage::setPasswordError(bool error)
-{
-    m_frame.PasswordError = error;
+    return m_frame.changes(m_tab);
 }
 
 qbox::platform::CommonDialog& OptionsPage::commonDialog()
@@ -174,6 +164,14 @@ void OptionsTab::setPage(Tab tab, OptionsPage* page)
         delete old;
     }
     m_pages.at(tab) = page;
+    // What the page tells of its edits.
+    connect(page, &OptionsPage::changesSet, this, [this, tab](bool changed) {
+        changeFlag(tab) = changed;
+    });
+    connect(page, &OptionsPage::applyEnabledSet, this,
+            [this](bool enabled) { cmdApply->setEnabled(enabled); });
+    connect(page, &OptionsPage::passwordErrorSet, this,
+            [this](bool error) { PasswordError = error; });
     tbsOptions->insertTab(tab, page, tr(Tabs[tab].caption));
     tbsOptions->setTabToolTip(tab, tr(Tabs[tab].toolTip));
     if (current >= 0)

@@ -40,15 +40,23 @@ public:
     // Runs when its tab is selected, once the frame has set Apply from the tab's flag.
     virtual void selected() {}
 
+signals:
+    // What the page tells the frame: its tab counts as changed, or no longer; Apply goes
+    // on or off; the last password save was refused, or not.
+    void changesSet(bool changed);
+    void applyEnabledSet(bool enabled);
+    void passwordErrorSet(bool error);
+
 protected:
     // What every handler that records an edit does: the tab counts as changed and Apply
     // comes on.
     void recordChange();
     // The tab's change flag, as OK reads it.
-    bool& changed();
-    void setApplyEnabled(bool enabled);
+    bool changed() const;
+    void setChanged(bool changed) { emit changesSet(changed); }
+    void setApplyEnabled(bool enabled) { emit applyEnabledSet(enabled); }
     // The last password save was refused (Apply then stays on).
-    void setPasswordError(bool error);
+    void setPasswordError(bool error) { emit passwordErrorSet(error); }
     // The file, font and colour dialog the pages share.
     qbox::platform::CommonDialog& commonDialog();
 
@@ -103,7 +111,7 @@ protected:
     void reject() override; // Esc
 
 private:
-    friend class OptionsPage; // the pages' own seam into the frame
+    friend class OptionsPage; // the pages share the frame's common dialog
 
     void tbsOptions_Click();
     // Ctrl+Tab selects the next tab, after the last the first; no other key is handled.
