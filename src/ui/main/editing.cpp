@@ -222,8 +222,12 @@ void qboxmain::carryOn(const CardInProgress& card)
 void qboxmain::storeWhatWasTyped()
 {
     txtComments_LostFocus();
-    if (m_session.CardUnsaved() && !trimBlanks(txtName->text()).isEmpty())
-        storeCardOnShow();
+    // A store refused because another program changed the card file leaves a card being
+    // added, which the file as it is now takes at the second try.
+    for (int tries = 0; tries < 2; ++tries) {
+        if (!m_session.CardUnsaved() || trimBlanks(txtName->text()).isEmpty() || storeCardOnShow())
+            break;
+    }
     if (m_session.CardUnsaved() && !m_session.EditingTitle()) {
         m_session.endEdit();
         clearCardOnShow();

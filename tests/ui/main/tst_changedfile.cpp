@@ -2,6 +2,7 @@
 // a new file over it, a script empties it): no write of the window lands in it, the user
 // is told, the titles are read again, and what was typed stays on show as a new card.
 
+#include "cardfile/cardfile.h"
 #include "cardfile/cardfixtures.h"
 #include "doubles/mainwindowfixture.h"
 #include "doubles/testmain.h"
@@ -12,6 +13,9 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include <QPointer>
+
+#include <csignal>
 #include <cstdio>
 
 using namespace qbox::test;
@@ -230,6 +234,53 @@ private slots:
         QCOMPARE(session().CurrentFile(), path);
         QCOMPARE(title->text(), QStringLiteral("Card 2 renamed"));
         QVERIFY(session().CardUnsaved() && !session().EditingTitle());
+    }
+
+    // Ended from outside while a card is edited, the file changed meanwhile: the store the
+    // stop makes is refused, and what was typed goes into the file as it is now, as a new card.
+    void aStopStoresWhatTheChangedFileRefused_data()
+    {
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<Change>("how");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("text of a card, replaced")
+            << Write::WriteBack << Change::Replaced
+            << QStringList{"Card 2", "Other 1", "Other 2", "Other 3"};
+        QTest::newRow("title edit, replaced")
+            << Write::TitleEdit << Change::Replaced
+            << QStringList{"Card 2b", "Other 1", "Other 2", "Other 3"};
+        QTest::newRow("new card, moved away")
+            << Write::SaveNewCard << Change::Vanished << QStringList{"New card"};
+    }
+    void aStopStoresWhatTheChangedFileRefused()
+    {
+        QFETCH(Write, write);
+        QFETCH(Change, how);
+        QFETCH(QStringList, titles);
+        MainWindowFixture fx;
+        qboxmain* main = fx.startWith("cards.qbox", Cards);
+        const QString path = session().CurrentFile();
+        auto* title = part<QLineEdit>(main, "txtName");
+        fx.clickTitle(1);
+        if (write == Write::TitleEdit) {
+            fx.trigger("mnuEditTitle");
+            title->selectAll();
+            QTest::keyClicks(title, "Card 2b");
+        } else if (write == Write::SaveNewCard) {
+            fx.trigger("mnuAddCard");
+            fx.typeInto(title, "New card");
+        }
+        fx.typeInto(part<CardTextEdit>(main, "txtComments"), "EDITED ");
+        const auto [otherPath, otherBytes] = change(how, path);
+
+        fx.prompts.expect(OK); // the refusal, answered as the stop answers it
+        QPointer<qboxmain> alive(main);
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!alive);
+        QCOMPARE(MainWindowFixture::fileTitles(path), titles);
+        QVERIFY(qbox::cardfile::CardFile(path).read(1).text().startsWith("EDITED "));
+        if (otherPath != path)
+            QCOMPARE(readAll(otherPath), otherBytes);
     }
 
     // The reload the Background tab runs writes the card back first: refused, the card
