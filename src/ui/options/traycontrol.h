@@ -33,13 +33,13 @@ public:
     void RemoveIcon();
     void DelSysTrayIcon_Timer();
 
+private:
     // Where the helper's copy goes.
     QString StartupPath;
     // Once, 3000 ms after RemoveIcon; if its owner, the Properties dialog, goes first, the
-    // removal is done then.
+    // removal is done then. Tests find it by its name.
     QTimer* DelSysTrayIcon = nullptr;
 
-private:
     // The copy and its desktop entry; false when either cannot be written.
     bool copyIntoStartupFolder(const QString& helper);
 };
