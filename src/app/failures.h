@@ -69,12 +69,6 @@ template <class Error, class Step, class Handle> bool meetFailure(Step&& step, H
     }
 }
 
-// A card-file failure closes the step with "No File Specified".
-template <class Step> bool orNoFileSpecified(Step&& step)
-{
-    return meetFailure<cardfile::CardFileError>(step, noFileSpecified);
-}
-
 // A card-file failure closes the step with "File Error".
 template <class Step> bool orFileError(Step&& step)
 {

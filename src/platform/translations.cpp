@@ -1,7 +1,6 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -94,17 +93,6 @@ void removeTranslations()
         }
     }
     installed().clear();
-}
-
-QStringList translatedLanguages()
-{
-    QStringList languages;
-    const QStringList files =
-        QDir(CatalogueFolder)
-            .entryList({CataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        languages.append(file.mid(CataloguePrefix.size()).chopped(3));
-    return languages;
 }
 
 QString installTranslations(const QStringList& languages)

@@ -37,7 +37,4 @@ QString installTranslations(const QStringList& languages);
 // Takes the catalogues installed out again: the program's own texts from here on.
 void removeTranslations();
 
-// The languages the program has a catalogue of, besides its own English.
-QStringList translatedLanguages();
-
 } // namespace qbox::platform

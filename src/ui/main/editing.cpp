@@ -58,16 +58,12 @@ bool askForDuplicate()
 bool qboxmain::writeCardFile(const std::function<void()>& write,
                              const std::function<void(const std::exception&)>& tell)
 {
-    try {
-        write();
-        return true;
-    } catch (const qbox::cardfile::CardFileChanged& error) {
-        tell(error);
-        takeUpChangedFile();
-    } catch (const qbox::cardfile::CardFileError& error) {
-        tell(error);
-    }
-    return false;
+    return qbox::meetFailure<qbox::cardfile::CardFileError>(
+        write, [&](const qbox::cardfile::CardFileError& error) {
+            tell(error);
+            if (dynamic_cast<const qbox::cardfile::CardFileChanged*>(&error))
+                takeUpChangedFile();
+        });
 }
 
 void qboxmain::takeUpChangedFile()
